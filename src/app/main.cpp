@@ -1,0 +1,17 @@
+// The calculator: one window, two pages.
+#include <QApplication>
+#include <QDir>
+
+#include "app/app_setup.h"
+#include "app/main_window.h"
+#include "app/qt_message_box.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InstallQtTranslations(app);
+  QtMessageBox messages;
+  MainWindow window(messages, SystemNumberLocale(), QDir::currentPath().toStdString());
+  messages.SetParent(&window);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,76 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/about_text.h"
+#include "common/qt_widgets.h"
+#include "coverage/coverage_page.h"
+#include "line/line_page.h"
+
+const char* const MainWindow::kCaption =
+    "Звуковое давление, озвучиваемая  площадь,  количество  громкоговорителей, потери на "
+    "проводах (версия 4)";
+
+namespace {
+
+// The client area of the window, in twips.
+constexpr int kClientWidthTwips = 10485;
+constexpr int kClientHeightTwips = 8385;
+
+}  // namespace
+
+MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
+                       const std::string& reportFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      messages_(messages) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setFont(VerdanaFont(9.75));
+  BuildMenu();
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(Twips(kClientWidthTwips), Twips(kClientHeightTwips));
+  setCentralWidget(client);
+
+  tabs_ = new QTabWidget(client);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->setGeometry(0, 0, client->width(), client->height());
+  tabs_->tabBar()->setFont(VerdanaFont(8.25));
+  tabs_->setUsesScrollButtons(false);
+
+  coverage_ = new CoveragePage(messages_, codes_, locale, reportFolder);
+  line_ = new LinePage(messages_, codes_, locale, reportFolder);
+  tabs_->addTab(coverage_, QStringLiteral("Расчет звукового давления"));
+  tabs_->addTab(line_, QStringLiteral("Расчет сечения проводов и потерь в линии"));
+  tabs_->setCurrentIndex(0);
+
+  // The load handler: the first page's start-up, then the second page's.
+  coverage_->Load();
+  line_->Load();
+
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::BuildMenu() {
+  auto* about = new QAction(QStringLiteral("&О программе"), this);
+  about->setObjectName(QStringLiteral("Mopr"));
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+
+  auto* exit = new QAction(QStringLiteral("&Выход"), this);
+  exit->setObjectName(QStringLiteral("Mvix"));
+  // Nothing is asked and nothing is saved: the only window closes and the program ends.
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  menuBar()->addAction(about);
+  menuBar()->addAction(exit);
+}
+
+void MainWindow::ShowAbout() {
+  messages_.ShowMessage(AboutText(), kAboutTitle);
+}

@@ -1,0 +1,36 @@
+// Form1: the fixed window with its menu (About, Exit) and the tab control with the two pages.
+// It only assembles; each page does its own work.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "common/message_box.h"
+#include "common/number_locale.h"
+
+class CoveragePage;
+class LinePage;
+class QTabWidget;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The window title, with its double blanks.
+  static const char* const kCaption;
+
+  MainWindow(MessageBox& messages, const NumberLocale& locale, const std::string& reportFolder,
+             QWidget* parent = nullptr);
+
+  CoveragePage* Coverage() const { return coverage_; }
+  LinePage* Line() const { return line_; }
+
+ private:
+  void BuildMenu();
+  void ShowAbout();
+
+  MessageBox& messages_;
+  MessageCodes codes_;
+  QTabWidget* tabs_ = nullptr;
+  CoveragePage* coverage_ = nullptr;
+  LinePage* line_ = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "support/qt_test_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+int allowModal = 0;
+}
+
+ScopedAllowModal::ScopedAllowModal() {
+  ++allowModal;
+}
+ScopedAllowModal::~ScopedAllowModal() {
+  --allowModal;
+}
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+
+  QTimer watchdog;
+  watchdog.setInterval(50);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && allowModal == 0) {
+      ADD_FAILURE() << "A modal dialog opened during the test: "
+                    << modal->windowTitle().toStdString();
+      modal->close();
+    }
+  });
+  watchdog.start();
+  return RUN_ALL_TESTS();
+}
