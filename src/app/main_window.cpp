@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTabBar>
@@ -32,6 +33,10 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(VerdanaFont(9.75));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/pa-calculator-32.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/icons/pa-calculator-64.png"), QSize(64, 64));
+  setWindowIcon(icon);
   BuildMenu();
 
   auto* client = new QWidget(this);
