@@ -16,6 +16,10 @@ const char* const MainWindow::kCaption =
     "Звуковое давление, озвучиваемая  площадь,  количество  громкоговорителей, потери на "
     "проводах (версия 4)";
 
+// The icons are compiled into a static library, whose automatic resource registration the linker
+// may drop; registering them here keeps them.
+static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace {
 
 // The client area of the window, in twips.
@@ -33,6 +37,7 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(VerdanaFont(9.75));
+  RegisterIconResources();
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/pa-calculator-32.png"), QSize(32, 32));
   icon.addFile(QStringLiteral(":/icons/pa-calculator-64.png"), QSize(64, 64));
