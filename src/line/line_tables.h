@@ -29,8 +29,8 @@ inline constexpr std::array<MaterialRow, kMaterialCount> kMaterials{{
     {"Нихром", 1.1, 0.00017},
 }};
 
-// The rows for which the table norm exists: copper and aluminium; aluminium carries 0.75 of it.
-inline constexpr int kCopperRow = 0;
+// The table norm exists for the rows up to aluminium (copper 0, aluminium 1); aluminium carries
+// 0.75 of it.
 inline constexpr int kAluminiumRow = 1;
 
 // A cross-section item of CmbDD (written with a point) and its table load norm in amperes.

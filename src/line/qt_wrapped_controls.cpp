@@ -2,6 +2,8 @@
 // word into the rest of the control.
 #include "line/qt_wrapped_controls.h"
 
+#include <algorithm>
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
