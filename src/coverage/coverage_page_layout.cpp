@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/qt_widgets.h"
 #include "coverage/coverage_page.h"
