@@ -6,12 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 
 #include "common/qt_widgets.h"
+#include "common/qt_wrapped_controls.h"
 #include "coverage/coverage_page.h"
 
 namespace {
@@ -28,26 +27,6 @@ W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
-
-// A button whose caption wraps onto a second line when it is wider than the button, as the
-// window's buttons have always shown a long caption.
-class CaptionButton : public QPushButton {
- public:
-  CaptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
-  }
-};
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place,
                      double points, const QColor& color) {
@@ -143,7 +122,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& capti
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place) {
-  auto* button = Named(new CaptionButton(caption, parent), name);
+  auto* button = Named(new CommandButton(caption, parent), name);
   button->setFont(VerdanaFont(11.25, true));
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, colors::kButtonGrey);

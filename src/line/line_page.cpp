@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "common/qt_widgets.h"
+#include "common/qt_wrapped_controls.h"
 #include "line/line_tables.h"
-#include "line/qt_wrapped_controls.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ QLabel* AddResult(QWidget* parent, const char* name, int top) {
 }
 
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, int top) {
-  auto* button = new WrappedButton(QString::fromUtf8(caption), parent);
+  auto* button = new CommandButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setFont(VerdanaFont(11.25, true));
   QPalette palette = button->palette();

@@ -10,7 +10,7 @@
 #include <QStyleOptionButton>
 
 #include "app/main_window.h"
-#include "line/qt_wrapped_controls.h"
+#include "common/qt_wrapped_controls.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
 
@@ -102,7 +102,7 @@ TEST_F(TextFitsTest, EveryLabelOptionAndButtonShowsItsWholeText) {
     styleOption.initFrom(button);
     const QRect room =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &styleOption, button);
-    if (dynamic_cast<WrappedButton*>(button) != nullptr) {
+    if (dynamic_cast<CommandButton*>(button) != nullptr) {
       ExpectWrappedFits(button, button->text(), room);
       continue;
     }

@@ -1,9 +1,10 @@
 // The style draws the indicator or the bevel without a caption; the caption is then drawn word by
 // word into the rest of the control.
-#include "line/qt_wrapped_controls.h"
+#include "common/qt_wrapped_controls.h"
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -41,7 +42,7 @@ bool WrappedOption::hitButton(const QPoint& pos) const {
   return rect().contains(pos);
 }
 
-void WrappedButton::paintEvent(QPaintEvent*) {
+void CommandButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
@@ -52,4 +53,13 @@ void WrappedButton::paintEvent(QPaintEvent*) {
   const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   painter.drawItemText(area, Qt::AlignCenter | kWrapFlags, palette(), isEnabled(), caption,
                        QPalette::ButtonText);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
-// An option button and a push button whose captions wrap onto more lines when they are wider than
-// the control, as the page's narrow buttons and its long option caption need.
+// An option button and a command button whose captions wrap onto more lines when they are wider
+// than the control, as the pages' narrow buttons and long option captions need. A command button
+// is also pressed by Enter while it has the focus.
 #pragma once
 
 #include <QPushButton>
@@ -17,10 +18,11 @@ class WrappedOption : public QRadioButton {
   bool hitButton(const QPoint& pos) const override;
 };
 
-class WrappedButton : public QPushButton {
+class CommandButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
