@@ -6,11 +6,27 @@
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace {
 
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+// Draws the control's look without its caption, then the caption wrapped into the room the style
+// gives it. Returns where the caption went.
+QRect PaintWrapped(const QWidget* widget, QStylePainter& painter, QStyleOptionButton option,
+                   QStyle::ControlElement look, QStyle::SubElement room, int alignment,
+                   QPalette::ColorRole role) {
+  const QString caption = option.text;
+  option.text.clear();
+  painter.drawControl(look, option);
+  option.text = caption;
+  const QRect area = painter.style()->subElementRect(room, &option, widget);
+  painter.drawItemText(area, alignment | kWrapFlags, option.palette,
+                       option.state & QStyle::State_Enabled, caption, role);
+  return painter.fontMetrics().boundingRect(area, alignment | kWrapFlags, caption);
+}
 
 }  // namespace
 
@@ -25,16 +41,19 @@ int WrappedOption::HeightForWidth(int width) const {
 }
 
 void WrappedOption::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QString caption = option.text;
-  option.text.clear();
-  painter.drawControl(QStyle::CE_RadioButton, option);
-  option.text = caption;
-  const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-  painter.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags, palette(), isEnabled(),
-                       caption, QPalette::WindowText);
+  QStylePainter painter(this);
+  const QRect text =
+      PaintWrapped(this, painter, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
+                   Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+  if (hasFocus()) {
+    // The style drew no focus frame around the caption it did not see.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = text.adjusted(-1, 0, 1, 0);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 bool WrappedOption::hitButton(const QPoint& pos) const {
@@ -43,16 +62,11 @@ bool WrappedOption::hitButton(const QPoint& pos) const {
 }
 
 void CommandButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QString caption = option.text;
-  option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
-  option.text = caption;
-  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(area, Qt::AlignCenter | kWrapFlags, palette(), isEnabled(), caption,
-                       QPalette::ButtonText);
+  QStylePainter painter(this);
+  PaintWrapped(this, painter, option, QStyle::CE_PushButton, QStyle::SE_PushButtonContents,
+               Qt::AlignCenter, QPalette::ButtonText);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
