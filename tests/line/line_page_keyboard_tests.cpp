@@ -141,14 +141,18 @@ TEST_F(LinePageKeyboardTest, InputsAndResultsAreNamedAfterTheirCaptions) {
     QWidget* control = Find(n.Control);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->accessibleName().toStdString(), n.Name) << n.Control;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     if (n.Caption == nullptr) {
+      // A list under an option has no caption label; its description says what it holds.
+      if (qobject_cast<ListBox*>(control) != nullptr) {
+        EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), n.Name) << n.Control;
+      }
       continue;
     }
     // Where the name of a list is its text, a screen reader finds the caption through this.
     QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(Find(n.Caption));
     bool labelled = false;
-    for (const auto& [other, relation] :
-         QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label)) {
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
       labelled = labelled || other == caption;
     }
     EXPECT_TRUE(labelled) << n.Control;
