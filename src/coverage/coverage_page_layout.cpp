@@ -84,7 +84,7 @@ QLabel* MakeResult(QWidget* parent, const char* name, const QRect& place, const 
   auto* label = Named(new QLabel(parent), name);
   label->setFont(font);
   SetTextColor(label, Qt::black);
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAutoFillBackground(!transparent);
   label->setGeometry(place);
@@ -106,6 +106,7 @@ void Lock(QLineEdit* box) {
 ListBox* MakeList(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
   auto* list = Named(new ListBox(parent), name);
   list->setFont(font);
+  SetTextColor(list, DefaultTextColor());  // its arrow, not in the colour of its frame's caption
   list->setGeometry(place);
   return list;
 }
