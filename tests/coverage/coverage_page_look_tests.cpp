@@ -12,7 +12,14 @@
 
 namespace {
 
-QRect TitleRect(QGroupBox* frame);
+QRect TitleRect(QGroupBox* frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.text = frame->title();
+  option.subControls = QStyle::SC_GroupBoxLabel;
+  return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        frame);
+}
 
 // The part of a control that is drawn: a caption without a border only where its text runs, an
 // option only as high as its mark and its text, a frame from its title down.
@@ -37,18 +44,7 @@ QRect DrawnRect(QWidget* widget) {
   return widget->geometry();
 }
 
-QRect TitleRect(QGroupBox* frame) {
-  QStyleOptionGroupBox option;
-  option.initFrom(frame);
-  option.text = frame->title();
-  option.subControls = QStyle::SC_GroupBoxLabel;
-  return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                        frame);
-}
-
-// Run also at a scale factor of 1.5, where the fonts are drawn by other metrics.
-TEST(CoveragePageLook, NothingRunsIntoAnotherControlOrOutOfItsFrame) {
-  PageHarness h;
+void ExpectNothingOverlaps(PageHarness& h) {
   std::vector<QWidget*> holders{&h.page};
   for (QGroupBox* frame : h.page.findChildren<QGroupBox*>()) {
     holders.push_back(frame);
@@ -76,11 +72,21 @@ TEST(CoveragePageLook, NothingRunsIntoAnotherControlOrOutOfItsFrame) {
   }
 }
 
+// Run also at a scale factor of 1.5, where the fonts are drawn by other metrics.
+TEST(CoveragePageLook, NothingRunsIntoAnotherControlOrOutOfItsFrame) {
+  PageHarness h;
+  ExpectNothingOverlaps(h);
+  // The square horn gives the directivity list its longest caption.
+  h.Pick("CmbG", "QL-32");
+  ASSERT_EQ(h.Text("Label23"), "Горизонтальная диаграмма направленности, Град");
+  ExpectNothingOverlaps(h);
+}
+
 // The object names Tab (or Shift+Tab) reaches from CmbG until it comes back there.
 std::vector<std::string> TabWalk(PageHarness& h, bool backward = false) {
   h.List("CmbG")->setFocus();
   std::vector<std::string> names{"CmbG"};
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 60 && h.Focused() != nullptr; ++i) {
     QTest::keyClick(h.Focused(), backward ? Qt::Key_Backtab : Qt::Key_Tab,
                     backward ? Qt::ShiftModifier : Qt::NoModifier);
     if (h.Focused() == h.List("CmbG")) {
@@ -103,7 +109,8 @@ TEST(CoveragePageKeyboard, TabWalksTheInputsInReadingOrderThenTheButtons) {
   back.insert(back.begin(), "CmbG");
   EXPECT_EQ(TabWalk(h, true), back);
 
-  // The square horn opens both angle lists: they take their places between the others.
+  // The square horn opens both angle lists: they take their places between the others. The
+  // pick chose Opt4 from code, after Tab had been on Opt1: the group's stop moved with it.
   h.Pick("CmbG", "QL-32");
   const std::vector<std::string> squareHorn = {
       "CmbG", "TxtPv", "TxtPd", "Opt_1_1", "Opt4", "CmbGn",  "CmbDv", "CmbUN",  "CmbUPS", "CmbVP",
