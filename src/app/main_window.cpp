@@ -18,7 +18,9 @@ const char* const MainWindow::kCaption =
 
 // The icons are compiled into a static library, whose automatic resource registration the linker
 // may drop; registering them here keeps them.
-static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
+static void RegisterIconResources() {
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 
@@ -63,6 +65,7 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
   // The load handler: the first page's start-up, then the second page's.
   coverage_->Load();
   line_->Load();
+  coverage_->setFocus();  // the first input, not the tab strip, has the focus at start
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

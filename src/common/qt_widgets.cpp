@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <vector>
 
 int Twips(int twips) {
   return static_cast<int>(std::lround(twips / 15.0));
@@ -55,6 +56,25 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(group, QPalette::ButtonText, color);
   }
   widget->setPalette(palette);
+}
+
+void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group) {
+  const std::vector<QRadioButton*> members(group.begin(), group.end());
+  const auto stopOn = [members](QRadioButton* chosen) {
+    for (QRadioButton* member : members) {
+      member->setFocusPolicy(member == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  for (QRadioButton* option : members) {
+    if (option->isChecked()) {
+      stopOn(option);
+    }
+    QObject::connect(option, &QRadioButton::toggled, context, [stopOn, option](bool checked) {
+      if (checked) {
+        stopOn(option);
+      }
+    });
+  }
 }
 
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {

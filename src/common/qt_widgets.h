@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRect>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 #include "common/number_locale.h"
 
@@ -37,6 +39,11 @@ QColor SystemColorOf(SystemColor role);
 // A text box's background and whether it takes typing.
 void SetBoxBackground(QLineEdit* box, const QColor& color);
 void SetTextColor(QWidget* widget, const QColor& color);
+
+// Keeps a group's Tab stop on its chosen option. Qt moves the stop only when a member takes the
+// focus, so an option chosen from code would leave it on another member, perhaps a disabled one,
+// and Tab would pass the whole group by.
+void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group);
 
 // An editable drop-down list. Its items never change after they are filled; its Click comes only
 // when the user picks an item from the popup or by the arrow keys. Typing, Return in its text,

@@ -168,6 +168,7 @@ void CoveragePage::BuildSpeakerFrame(QGroupBox* inputs) {
   auto* label10 = MakeCaption(frame, "Label10", QStringLiteral("Громкоговоритель"), 120, 360,
                               1920 - 120 - kGapTwips);
   cmbG_ = MakeList(frame, "CmbG", TwipsRect(1920, 360, 2175, 330), boxFont);
+  setFocusProxy(cmbG_);  // the page, when it takes the focus, hands it to its first input
   CaptionFor(label10, cmbG_);
   auto* label1 = MakeCaption(frame, "Label1", QStringLiteral("Мощность, Вт"), 120, 840,
                              1920 - 120 - kGapTwips);
@@ -321,28 +322,8 @@ void CoveragePage::OrderTabStops() {
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
-  // Qt moves a group's Tab stop only when a member takes the focus. A type chosen by a loudspeaker
-  // pick would leave the stop on a member that is now disabled, and Tab would pass the whole group
-  // by: the stop follows the chosen member instead.
-  const auto stopOnChosen = [this](auto& group) {
-    const auto stopOn = [members = &group](QRadioButton* chosen) {
-      for (QRadioButton* member : *members) {
-        member->setFocusPolicy(member == chosen ? Qt::StrongFocus : Qt::ClickFocus);
-      }
-    };
-    for (QRadioButton* option : group) {
-      if (option->isChecked()) {
-        stopOn(option);
-      }
-      connect(option, &QRadioButton::toggled, this, [stopOn, option](bool checked) {
-        if (checked) {
-          stopOn(option);
-        }
-      });
-    }
-  };
-  stopOnChosen(opt_1_);
-  stopOnChosen(optMount_);
+  KeepTabStopOnChosen(this, opt_1_);
+  KeepTabStopOnChosen(this, optMount_);
 }
 
 void CoveragePage::SetHeightCaption(const QString& caption) {

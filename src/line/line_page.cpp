@@ -1,6 +1,8 @@
 // Builds the second page's controls in their places with their looks, and runs its start-up.
 #include "line/line_page.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,6 +156,7 @@ void LinePage::BuildInputFrame() {
   QWidget* f = frme1_;
   QLabel* caption = AddCaption(f, "Lbel10", "Материал провода", 240, 600, 3120);
   cmbD_ = AddList(f, "CmbD", TwipsRect(3120, 600, 2295, 330));
+  setFocusProxy(cmbD_);  // the page, when it takes the focus, hands it to its first input
   NameAfter(caption, cmbD_);
   caption = AddCaption(f, "Lbel1", "Длина провода, м", 240, 1200, 3120);
   txtDl_ = AddTextBox(f, "TxtDl", TwipsRect(3120, 1200, 855, 315));
@@ -224,6 +227,9 @@ void LinePage::SetKeyboardOrder() {
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
+  // A material pick chooses Option1 from code.
+  KeepTabStopOnChosen(this, std::array<QRadioButton*, 2>{option1_, option2_});
+  KeepTabStopOnChosen(this, std::array<QRadioButton*, 2>{optZ_, optP_});
 }
 
 void LinePage::Load() {

@@ -58,6 +58,19 @@ TEST_F(MainWindowTest, HasTwoTabsWithTheFirstPageInFront) {
   EXPECT_DOUBLE_EQ(tabs->tabBar()->font().pointSizeF(), 8.25);
 }
 
+TEST_F(MainWindowTest, StartsWithTheFocusOnTheFirstInput) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  // A list's text field stands for its list.
+  if (focused->objectName().isEmpty()) {
+    focused = focused->parentWidget();
+  }
+  EXPECT_EQ(focused->objectName(), QStringLiteral("CmbG"));
+}
+
 TEST_F(MainWindowTest, MenuHoldsAboutAndExitInThatOrder) {
   const auto actions = window.menuBar()->actions();
   ASSERT_EQ(actions.size(), 2);

@@ -13,6 +13,7 @@
 
 #include "common/qt_widgets.h"
 #include "line/line_page.h"
+#include "support/list_pick.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
 
@@ -77,6 +78,11 @@ TEST_F(LinePageKeyboardTest, TabWalksTheInputsInReadingOrder) {
   QTest::mouseClick(Find("OptP"), Qt::LeftButton);
   EXPECT_EQ(TabWalkFrom("CmbD"), QStringList({"CmbD", "TxtDl", "CmbDD", "CmbT", "CmbN", "Option2",
                                               "OptP", "CmbP", "TxtK", "CmdRS", "CmdP", "CmdHlp"}));
+
+  // A material without a table norm chooses Option1 from code: the stop goes with it.
+  PickItem(Find<ListBox>("CmbD"), 3);
+  EXPECT_TRUE(Find<QRadioButton>("Option1")->isChecked());
+  EXPECT_EQ(TabWalkFrom("CmbN").mid(0, 3), QStringList({"CmbN", "Option1", "Cmb1"}));
 
   // Shift+Tab walks back.
   Find("TxtK")->setFocus(Qt::TabFocusReason);
