@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets into fuzz/corpus/<target>/: the texts and values the
+calculator's own checks turn on. The first byte of a seed picks the locale ('p' point, 'r' the
+Russian one). Run it again after changing the lists; the files are committed."""
+import pathlib
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent / "corpus"
+
+NUMBER_TEXTS = [
+    "", " ", "0", "0.0", "1", "-1", "+4", "--5", ".5", "-.5", "5.", "1.5", "2,5", "7,5", "1,2,3",
+    "1.2.3", "12abc", "1 2", "1\t2\n3", " -3.5 ", "1D2", "1d-2", "1E+3", "1e", "1e+", "2.5E1x",
+    "&H1F", "&hff", "&O17", "&O9", "&X1", "&HFFFFFFFFFFFFFFFFFFFF", "180", "180.5", "9", "10",
+    "300", "301", "90", "3333", "0.75", "1000000", "1000001", "1e309", "-1e309", "1e-400",
+    "4.9e-324", "1.79769313486232E+308", "999999999999999.5", "1E+15", "1E-05", "0.0001",
+    "1\u00a0234,5", "1\u202f234,5", "1.234,5", "1'234.5", "12,345.67", "0,5", "-0", "1e99999999",
+    "0e999", "9" * 400, "0." + "0" * 320 + "1",
+]
+
+# Values around the places where the written form changes, and the results the calculator shows.
+DOUBLES = [
+    0.0, -0.0, 1.0, -1.0, 0.5, 2.5, 7.5, 36.0, 94.0, 1e15, 1e15 - 1, 999999999999999.4,
+    999999999999999.5, 1e-5, 1.5e-5, 0.0001, 0.00001234, 123456789012345.6, 1.7976931348623157e308,
+    2.2250738585072014e-308, 5e-324, 0.0175, 0.0311, 52.02, 3.1111, 0.125, 0.005, 0.015, 1.005,
+    2.675, 4.35, 0.045, 1e300, -1e-300, 10.0 * 3.1415 / 180,
+    float("inf"), float("-inf"), float("nan"),
+]
+
+def write(target, name, data):
+    folder = HERE / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+def main():
+    for target in ("parse_leading_number", "is_number_text", "parse_number_text"):
+        for i, text in enumerate(NUMBER_TEXTS):
+            for loc in "pr":
+                write(target, f"{loc}{i:03d}", loc.encode() + text.encode("utf-8"))
+    for i, x in enumerate(DOUBLES):
+        for loc in "pr":
+            write("format_number", f"{loc}{i:03d}", loc.encode() + struct.pack("<d", x))
+            for decimals in (2, 4):
+                write("format_fixed", f"{loc}{decimals}{i:03d}",
+                      loc.encode() + bytes([decimals]) + struct.pack("<d", x))
+
+if __name__ == "__main__":
+    main()
