@@ -15,7 +15,7 @@ SANITIZER_ENV = \
   UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-asan fuzz-build fuzz clean
+.PHONY: all deps configure build run test test-asan fuzz-build fuzz bench clean
 
 all: build
 
@@ -42,6 +42,11 @@ $(ASAN_BUILD)/CMakeCache.txt: | deps
 test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The core's benchmarks, then the start-up of the window against a bare Qt window.
+bench: build
+	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
+	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_bare
 
 # The fuzz targets are a project of their own, built with clang; the main build keeps its compiler.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
