@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTabBar>
@@ -14,6 +15,10 @@
 const char* const MainWindow::kCaption =
     "Звуковое давление, озвучиваемая  площадь,  количество  громкоговорителей, потери на "
     "проводах (версия 4)";
+
+// The icons are compiled into a static library, whose automatic resource registration the linker
+// may drop; registering them here keeps them.
+static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace {
 
@@ -32,6 +37,11 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(VerdanaFont(9.75));
+  RegisterIconResources();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/pa-calculator-32.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/icons/pa-calculator-64.png"), QSize(64, 64));
+  setWindowIcon(icon);
   BuildMenu();
 
   auto* client = new QWidget(this);

@@ -40,6 +40,14 @@ TEST_F(MainWindowTest, HasTheCaptionAFixedSizeAndNoMinimizeOrMaximize) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
+TEST_F(MainWindowTest, ShowsItsOwnIcon) {
+  const QIcon icon = window.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
+  EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+}
+
 TEST_F(MainWindowTest, HasTwoTabsWithTheFirstPageInFront) {
   auto* tabs = window.findChild<QTabWidget*>("SSTab1");
   ASSERT_NE(tabs, nullptr);
