@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ struct CoverageOutcome {
 // CalcDone false.
 CoverageOutcome Calculate(CoverageState& state, const CoverageInputs& in,
                           const NumberLocale& locale);
+
+// Sets state.PowerDb to 10 log10 of the tapped power x (1 W or more).
+void Logdb(CoverageState& state, std::int32_t x);
 
 // The level drop from 1 m to the distance typed in TxtDln: the caption of LblZat, or the message
 // "Введите дальность" (focus on TxtDln, LblZat emptied).
