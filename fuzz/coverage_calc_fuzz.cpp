@@ -68,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       texts[field] += static_cast<char>(data[i]);
     }
   }
-  std::string* const boxes[] = {&in.CmbGn, &in.CmbDv, &in.CmbUN, &in.CmbUPS,
-                                &in.CmbVP, &in.TxtPv, &in.TxtPd, &in.TxtN,
-                                &in.TxtH,  &in.TxtL,  &in.TxtW};
+  std::string* const boxes[] = {&in.CmbGn, &in.CmbDv, &in.CmbUN, &in.CmbUPS, &in.CmbVP, &in.TxtPv,
+                                &in.TxtPd, &in.TxtN,  &in.TxtH,  &in.TxtL,   &in.TxtW};
   for (std::size_t i = 0; i < 11; ++i) {
     *boxes[i] = texts[i];
   }
