@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/qt_wrapped_controls.h"
 #include "support/list_pick.h"
 
 namespace {
@@ -116,6 +117,19 @@ TEST(KeyFilter, ADroppedKeyPutsTheFocusOnTheBox) {
   QTest::keyClick(&box, Qt::Key_A);
   EXPECT_EQ(window.focusWidget(), &box);
   EXPECT_EQ(box.text(), QString());
+}
+
+TEST(CommandButton, EnterAndSpacePressTheFocusedButton) {
+  QWidget window;
+  CommandButton button(QStringLiteral("Краткая справка"), &window);
+  QSignalSpy clicks(&button, &QPushButton::clicked);
+  window.show();
+  button.setFocus();
+  QTest::keyClick(&button, Qt::Key_Return);
+  QTest::keyClick(&button, Qt::Key_Enter);
+  QTest::keyClick(&button, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 3);
+  EXPECT_EQ(button.text(), QStringLiteral("Краткая справка"));
 }
 
 }  // namespace
