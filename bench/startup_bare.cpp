@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
   QuitAtFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();
-  return QApplication::exec();
+  // As for the calculator, the run ends at the first paint, without tearing the window down.
+  std::_Exit(QApplication::exec());
 }
