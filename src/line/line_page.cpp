@@ -24,12 +24,22 @@ QStringList Items(const std::array<std::string_view, N>& texts) {
   return items;
 }
 
+// A colour set on a frame for its caption passes to everything inside it; the controls that
+// show no caption of their own take the user's text colours back.
+void KeepDefaultTextColours(QWidget* widget) {
+  const QPalette defaults = QApplication::palette();
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, defaults.color(QPalette::WindowText));
+  palette.setColor(QPalette::ButtonText, defaults.color(QPalette::ButtonText));
+  widget->setPalette(palette);
+}
+
 QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
   frame->setObjectName(QString::fromLatin1(name));
   frame->setGeometry(place);
   frame->setFont(VerdanaFont(8.25));
-  SetTextColor(frame, SystemColorOf(SystemColor::WindowFrame));
+  KeepDefaultTextColours(frame);
   return frame;
 }
 
@@ -60,6 +70,7 @@ ListBox* AddList(QWidget* parent, const char* name, const QRect& place) {
   auto* list = new ListBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setFont(VerdanaFont(9, true));
+  KeepDefaultTextColours(list);  // its arrow, not in the frame's caption colour
   list->setGeometry(place);
   return list;
 }
@@ -89,7 +100,7 @@ QLabel* AddResult(QWidget* parent, const char* name, int top) {
   label->setFont(VerdanaFont(9.75, true));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
-  SetTextColor(label, SystemColorOf(SystemColor::WindowFrame));  // not the frame's caption colour
+  KeepDefaultTextColours(label);
   label->setGeometry(TwipsRect(3000, top, 1215, 375));
   return label;
 }
@@ -100,11 +111,27 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, i
   button->setFont(VerdanaFont(11.25, true));
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, colors::kButtonGrey);
-  palette.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
   button->setPalette(palette);
+  KeepDefaultTextColours(button);
   button->setAutoFillBackground(true);
   button->setGeometry(TwipsRect(240, top, 1695, 615));
   return button;
+}
+
+// The caption beside a control names it for a screen reader; a control that takes the focus
+// becomes the caption's buddy too.
+void NameAfter(QLabel* caption, QWidget* control) {
+  control->setAccessibleName(caption->text());
+  if (control->focusPolicy() != Qt::NoFocus) {
+    caption->setBuddy(control);
+  }
+}
+
+// A list under an option has no caption label beside it. Where a list's accessible name is its
+// text, as on Linux, the description still says what the list holds.
+void NameList(ListBox* list, const QString& name) {
+  list->setAccessibleName(name);
+  list->setAccessibleDescription(name);
 }
 
 }  // namespace
@@ -118,60 +145,85 @@ LinePage::LinePage(MessageBox& messages, MessageCodes& codes, const NumberLocale
       reportFolder_(reportFolder) {
   BuildInputFrame();
   BuildOutputFrame();
+  SetKeyboardOrder();
   Connect();
 }
 
 void LinePage::BuildInputFrame() {
   frme1_ = AddMainFrame(this, "Frme1", "Входные данные", PageRect(120, 480, 5655, 6735));
   QWidget* f = frme1_;
-  AddCaption(f, "Lbel10", "Материал провода", 240, 600, 3120);
+  QLabel* caption = AddCaption(f, "Lbel10", "Материал провода", 240, 600, 3120);
   cmbD_ = AddList(f, "CmbD", TwipsRect(3120, 600, 2295, 330));
-  AddCaption(f, "Lbel1", "Длина провода, м", 240, 1200, 3120);
+  NameAfter(caption, cmbD_);
+  caption = AddCaption(f, "Lbel1", "Длина провода, м", 240, 1200, 3120);
   txtDl_ = AddTextBox(f, "TxtDl", TwipsRect(3120, 1200, 855, 315));
-  AddCaption(f, "Lbel3", "Сечение провода, мм2", 240, 1800, 3120);
+  NameAfter(caption, txtDl_);
+  caption = AddCaption(f, "Lbel3", "Сечение провода, мм2", 240, 1800, 3120);
   cmbDD_ = AddList(f, "CmbDD", TwipsRect(3120, 1800, 1095, 330));
-  AddCaption(f, "Lbel12", "Температура окружающей среды, °С", 240, 2400, 3120);
+  NameAfter(caption, cmbDD_);
+  caption = AddCaption(f, "Lbel12", "Температура окружающей среды, °С", 240, 2400, 3120);
   cmbT_ = AddList(f, "CmbT", TwipsRect(3120, 2400, 1095, 330));
-  AddCaption(f, "Lbel14", "Напряжение в линии, В", 240, 3000, 3120);
+  NameAfter(caption, cmbT_);
+  caption = AddCaption(f, "Lbel14", "Напряжение в линии, В", 240, 3000, 3120);
   cmbN_ = AddList(f, "CmbN", TwipsRect(3120, 3000, 1095, 330));
+  NameAfter(caption, cmbN_);
 
   QGroupBox* frme3 = AddFrame(f, "Frme3", "Норма нагрузки", TwipsRect(120, 3480, 5295, 1215));
   option1_ = AddOption(frme3, "Option1", "А/мм2", 240, 360, 3060);
   cmb1_ = AddList(frme3, "Cmb1", TwipsRect(240, 720, 1095, 330));
+  NameList(cmb1_, QStringLiteral("Норма нагрузки, А/мм2"));
   option2_ = AddOption(frme3, "Option2", "Из таблицы для меди и алюминия", 3120, 240, 5235);
 
   QGroupBox* frme4 = AddFrame(f, "Frme4", "Параметры громкоговорителя (на 100В линии)",
                               TwipsRect(120, 4800, 5295, 1695));
   optZ_ = AddOption(frme4, "OptZ", "Сопротивление, Ом", 240, 360, 3060);
   cmbZ_ = AddList(frme4, "CmbZ", TwipsRect(240, 720, 1095, 330));
+  NameList(cmbZ_, QStringLiteral("Сопротивление громкоговорителя, Ом"));
   optP_ = AddOption(frme4, "OptP", "Мощность, Вт", 3120, 240, 5235);
   cmbP_ = AddList(frme4, "CmbP", TwipsRect(3120, 720, 1095, 330));
-  AddCaption(frme4, "Lbel4", "Количество громкоговорителей", 240, 1200, 3120);
+  NameList(cmbP_, QStringLiteral("Мощность громкоговорителя, Вт"));
+  caption = AddCaption(frme4, "Lbel4", "Количество громкоговорителей", 240, 1200, 3120);
   txtK_ = AddTextBox(frme4, "TxtK", TwipsRect(3120, 1200, 855, 315));
+  NameAfter(caption, txtK_);
 }
 
 void LinePage::BuildOutputFrame() {
   frme2_ = AddMainFrame(this, "Frme2", "Выходные данные", PageRect(5880, 480, 4335, 6735));
   QWidget* f = frme2_;
-  AddCaption(f, "Lbel19", "Удельное сопротивление провода, Ом х мм2", 240, 600, 3000);
-  lblU_ = AddResult(f, "LblU", 600);
-  AddCaption(f, "Lbel5", "Сопротивление провода, Ом", 240, 1200, 3000);
-  lblSp_ = AddResult(f, "LblSp", 1200);
-  AddCaption(f, "Lbel8", "Норма (плотности тока) нагрузки, А/мм2", 240, 1800, 3000);
-  lblN_ = AddResult(f, "LblN", 1800);
-  AddCaption(f, "Label11", "Максимально допустимая сила тока, А", 240, 2400, 3000);
-  lblI_ = AddResult(f, "LblI", 2400);
-  AddCaption(f, "Lbel16", "Максимально допустимая мощность нагрузки, Вт", 240, 3000, 3000);
-  lblP_ = AddResult(f, "LblP", 3000);
-  AddCaption(f, "Lbel6", "Потери мощности в линии, %", 240, 3600, 3000);
-  lblPt_ = AddResult(f, "LblPt", 3600);
+  struct Row {
+    const char* CaptionName;
+    const char* Caption;
+    const char* ResultName;
+    QLabel** Result;
+    int Top;
+  };
+  const Row rows[] = {
+      {"Lbel19", "Удельное сопротивление провода, Ом х мм2", "LblU", &lblU_, 600},
+      {"Lbel5", "Сопротивление провода, Ом", "LblSp", &lblSp_, 1200},
+      {"Lbel8", "Норма (плотности тока) нагрузки, А/мм2", "LblN", &lblN_, 1800},
+      {"Label11", "Максимально допустимая сила тока, А", "LblI", &lblI_, 2400},
+      {"Lbel16", "Максимально допустимая мощность нагрузки, Вт", "LblP", &lblP_, 3000},
+      {"Lbel6", "Потери мощности в линии, %", "LblPt", &lblPt_, 3600},
+  };
+  for (const Row& row : rows) {
+    QLabel* caption = AddCaption(f, row.CaptionName, row.Caption, 240, row.Top, 3000);
+    *row.Result = AddResult(f, row.ResultName, row.Top);
+    NameAfter(caption, *row.Result);
+  }
 
-  QPushButton* calculate = AddButton(f, "CmdRS", "РАСЧИТАТЬ", 4200);
-  QPushButton* print = AddButton(f, "CmdP", "Печать в файл", 5040);
-  QPushButton* help = AddButton(f, "CmdHlp", "Краткая справка", 5880);
-  connect(calculate, &QPushButton::clicked, this, &LinePage::CmdRSClick);
-  connect(print, &QPushButton::clicked, this, &LinePage::CmdPClick);
-  connect(help, &QPushButton::clicked, this, &LinePage::CmdHlpClick);
+  cmdRS_ = AddButton(f, "CmdRS", "РАСЧИТАТЬ", 4200);
+  cmdP_ = AddButton(f, "CmdP", "Печать в файл", 5040);
+  cmdHlp_ = AddButton(f, "CmdHlp", "Краткая справка", 5880);
+}
+
+void LinePage::SetKeyboardOrder() {
+  // Reading order: down the input frame, left to right within a row, then the buttons. The two
+  // options of a frame are one stop; the arrow keys choose between them.
+  QWidget* const order[] = {cmbD_, txtDl_, cmbDD_, cmbT_, cmbN_, option1_, option2_, cmb1_,
+                            optZ_, optP_,  cmbZ_,  cmbP_, txtK_, cmdRS_,   cmdP_,    cmdHlp_};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QWidget::setTabOrder(order[i - 1], order[i]);
+  }
 }
 
 void LinePage::Load() {

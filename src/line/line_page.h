@@ -14,6 +14,7 @@ class ListBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 class LinePage : public QWidget {
@@ -30,6 +31,7 @@ class LinePage : public QWidget {
  private:
   void BuildInputFrame();
   void BuildOutputFrame();
+  void SetKeyboardOrder();
   void Connect();
 
   // The handlers of the page's controls.
@@ -77,4 +79,7 @@ class LinePage : public QWidget {
   QLabel* lblI_ = nullptr;
   QLabel* lblP_ = nullptr;
   QLabel* lblPt_ = nullptr;
+  QPushButton* cmdRS_ = nullptr;
+  QPushButton* cmdP_ = nullptr;
+  QPushButton* cmdHlp_ = nullptr;
 };

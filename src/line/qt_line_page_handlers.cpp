@@ -2,6 +2,7 @@
 // the help box.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/qt_widgets.h"
@@ -10,6 +11,9 @@
 #include "line/line_report.h"
 
 void LinePage::Connect() {
+  connect(cmdRS_, &QPushButton::clicked, this, &LinePage::CmdRSClick);
+  connect(cmdP_, &QPushButton::clicked, this, &LinePage::CmdPClick);
+  connect(cmdHlp_, &QPushButton::clicked, this, &LinePage::CmdHlpClick);
   connect(cmbD_, &ListBox::Click, this, &LinePage::CmbDClick);
   connect(cmbDD_, &ListBox::Click, this, &LinePage::CmbDDClick);
   connect(cmbT_, &ListBox::Click, this, &LinePage::ClearLineResults);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,10 @@ TEST_F(LinePageTest, LooksFollowTheCommonRules) {
     EXPECT_DOUBLE_EQ(font(name).pointSizeF(), 9) << name;
     EXPECT_TRUE(font(name).bold()) << name;
     EXPECT_TRUE(List(name)->isEditable()) << name;
+    // The list's arrow is drawn in the user's colour, not in its frame's dark green.
+    EXPECT_EQ(List(name)->palette().color(QPalette::ButtonText),
+              QApplication::palette().color(QPalette::ButtonText))
+        << name;
   }
   EXPECT_DOUBLE_EQ(font("TxtDl").pointSizeF(), 8.25);
   EXPECT_TRUE(font("TxtK").bold());
