@@ -48,9 +48,12 @@ void SetBoxBackground(QLineEdit* box, const QColor& color) {
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
+  // A disabled control keeps the palette's grey text, so that it is seen to be closed.
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, color);
-  palette.setColor(QPalette::ButtonText, color);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, color);
+    palette.setColor(group, QPalette::ButtonText, color);
+  }
   widget->setPalette(palette);
 }
 

@@ -70,8 +70,9 @@ void CommandButton::paintEvent(QPaintEvent*) {
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
+  // The Enter of the number pad comes with the keypad modifier.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-      event->modifiers() == Qt::NoModifier) {
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     click();
     return;
   }

@@ -42,6 +42,7 @@ class CoveragePage : public QWidget {
   void BuildRoomFrame(QGroupBox* inputs);
   void BuildAttenuationFrame();
   void BuildOutputFrame();
+  void OrderTabStops();
   void ConnectHandlers();
 
   // Handlers.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
 #include "common/qt_widgets.h"
 #include "common/qt_wrapped_controls.h"
@@ -83,7 +84,7 @@ QLabel* MakeResult(QWidget* parent, const char* name, const QRect& place, const 
   auto* label = Named(new QLabel(parent), name);
   label->setFont(font);
   SetTextColor(label, Qt::black);
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
   label->setAutoFillBackground(!transparent);
   label->setGeometry(place);
@@ -105,6 +106,7 @@ void Lock(QLineEdit* box) {
 ListBox* MakeList(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
   auto* list = Named(new ListBox(parent), name);
   list->setFont(font);
+  SetTextColor(list, DefaultTextColor());  // its arrow, not in the colour of its frame's caption
   list->setGeometry(place);
   return list;
 }
@@ -132,6 +134,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
+// What a screen reader says for a control: the caption beside it. A caption that names one input
+// is that input's buddy too.
+void CaptionFor(QLabel* caption, QWidget* control) {
+  caption->setBuddy(control);
+  control->setAccessibleName(caption->text());
+}
+
 }  // namespace
 
 void CoveragePage::BuildControls() {
@@ -142,6 +151,8 @@ void CoveragePage::BuildControls() {
   BuildRoomFrame(inputs);
   BuildAttenuationFrame();
   BuildOutputFrame();
+
+  OrderTabStops();
 
   timer1_ = Named(new QTimer(this), "Timer1");
   timer1_->setSingleShot(true);
@@ -154,15 +165,20 @@ void CoveragePage::BuildSpeakerFrame(QGroupBox* inputs) {
   auto* frame = MakeFrame(inputs, "Frame3", QStringLiteral("Параметры громкоговорителя"),
                           TwipsRect(120, 360, 9615, 1815), 8.25, highlight);
   const QFont boxFont = VerdanaFont(9, true);
-  MakeCaption(frame, "Label10", QStringLiteral("Громкоговоритель"), 120, 360,
-              1920 - 120 - kGapTwips);
+  auto* label10 = MakeCaption(frame, "Label10", QStringLiteral("Громкоговоритель"), 120, 360,
+                              1920 - 120 - kGapTwips);
   cmbG_ = MakeList(frame, "CmbG", TwipsRect(1920, 360, 2175, 330), boxFont);
-  MakeCaption(frame, "Label1", QStringLiteral("Мощность, Вт"), 120, 840, 1920 - 120 - kGapTwips);
+  CaptionFor(label10, cmbG_);
+  auto* label1 = MakeCaption(frame, "Label1", QStringLiteral("Мощность, Вт"), 120, 840,
+                             1920 - 120 - kGapTwips);
   txtPv_ = MakeBox(frame, "TxtPv", TwipsRect(1920, 840, 855, 375), 9);
   Lock(txtPv_);
-  MakeCaption(frame, "Label2", QStringLiteral("SPL,Вт/м"), 240, 1320, 1920 - 240 - kGapTwips);
+  CaptionFor(label1, txtPv_);
+  auto* label2 =
+      MakeCaption(frame, "Label2", QStringLiteral("SPL,Вт/м"), 240, 1320, 1920 - 240 - kGapTwips);
   txtPd_ = MakeBox(frame, "TxtPd", TwipsRect(1920, 1320, 855, 375), 9);
   Lock(txtPd_);
+  CaptionFor(label2, txtPd_);
 
   auto* taps =
       MakeFrame(frame, "Frame6", QStringLiteral("Градация мощности"),
@@ -196,18 +212,24 @@ void CoveragePage::BuildManualFrame(QGroupBox* inputs) {
   label23_ = MakeCaption(frame, "Label23", QStringLiteral("Диаграмма направленности, Град"), 120,
                          360, kCaptionWidth);
   cmbGn_ = MakeList(frame, "CmbGn", TwipsRect(3720, 360, 1335, 360), windowFont);
-  MakeCaption(frame, "Label6", QStringLiteral("Вертикальная диаграмма направленности, Град"), 120,
-              840, kCaptionWidth);
+  CaptionFor(label23_, cmbGn_);
+  auto* label6 =
+      MakeCaption(frame, "Label6", QStringLiteral("Вертикальная диаграмма направленности, Град"),
+                  120, 840, kCaptionWidth);
   cmbDv_ = MakeList(frame, "CmbDv", TwipsRect(3720, 840, 1335, 360), windowFont);
-  MakeCaption(frame, "Label8", QStringLiteral("Угол наклона громкоговорителя, Град"), 120, 1320,
-              kCaptionWidth);
+  CaptionFor(label6, cmbDv_);
+  auto* label8 = MakeCaption(frame, "Label8", QStringLiteral("Угол наклона громкоговорителя, Град"),
+                             120, 1320, kCaptionWidth);
   cmbUN_ = MakeList(frame, "CmbUN", TwipsRect(3720, 1320, 1335, 360), windowFont);
-  MakeCaption(frame, "Label25", QStringLiteral("Уровень перекрытия шума, дБ"), 120, 1800,
-              kCaptionWidth);
+  CaptionFor(label8, cmbUN_);
+  auto* label25 = MakeCaption(frame, "Label25", QStringLiteral("Уровень перекрытия шума, дБ"), 120,
+                              1800, kCaptionWidth);
   cmbUPS_ = MakeList(frame, "CmbUPS", TwipsRect(3720, 1800, 1335, 360), windowFont);
-  MakeCaption(frame, "Label26", QStringLiteral("Высота точки прослушивания, см"), 120, 2280,
-              kCaptionWidth);
+  CaptionFor(label25, cmbUPS_);
+  auto* label26 = MakeCaption(frame, "Label26", QStringLiteral("Высота точки прослушивания, см"),
+                              120, 2280, kCaptionWidth);
   cmbVP_ = MakeList(frame, "CmbVP", TwipsRect(3720, 2280, 1335, 360), windowFont);
+  CaptionFor(label26, cmbVP_);
 }
 
 void CoveragePage::BuildRoomFrame(QGroupBox* inputs) {
@@ -218,29 +240,43 @@ void CoveragePage::BuildRoomFrame(QGroupBox* inputs) {
   label3_ =
       MakeCaption(frame, "Label3", QStringLiteral("Высота потолков, м"), 240, 360, kCaptionWidth);
   txtH_ = MakeBox(frame, "TxtH", TwipsRect(2640, 360, 1095, 315), 9);
-  MakeCaption(frame, "Label19", QStringLiteral("Длина, м"), 240, 720, kCaptionWidth);
+  CaptionFor(label3_, txtH_);
+  auto* label19 =
+      MakeCaption(frame, "Label19", QStringLiteral("Длина, м"), 240, 720, kCaptionWidth);
   txtL_ = MakeBox(frame, "TxtL", TwipsRect(2640, 720, 1095, 315), 9);
-  MakeCaption(frame, "Label21", QStringLiteral("Ширина, м"), 240, 1080, kCaptionWidth);
+  CaptionFor(label19, txtL_);
+  auto* label21 =
+      MakeCaption(frame, "Label21", QStringLiteral("Ширина, м"), 240, 1080, kCaptionWidth);
   txtW_ = MakeBox(frame, "TxtW", TwipsRect(2640, 1080, 1095, 315), 9);
-  MakeCaption(frame, "Label15", QStringLiteral("Площадь, м2"), 240, 1560, kCaptionWidth);
+  CaptionFor(label21, txtW_);
+  auto* label15 =
+      MakeCaption(frame, "Label15", QStringLiteral("Площадь, м2"), 240, 1560, kCaptionWidth);
   lblSr_ = MakeResult(frame, "LblSr", TwipsRect(2640, 1560, 1095, 375), VerdanaFont(9, true), true);
+  lblSr_->setAccessibleName(label15->text());
+  // One heading over both controls of the room type: each gets a name of its own.
   MakeBlockCaption(
       frame, "Label4",
       QStringLiteral("Тип") + QString(34, QLatin1Char(' ')) + QStringLiteral("шум, дБ"),
       TwipsRect(360, 2040, 3375, 255), Qt::black);
   cmbOn_ = MakeList(frame, "CmbOn", TwipsRect(240, 2280, 2055, 330), VerdanaFont(9, true));
+  cmbOn_->setAccessibleName(QStringLiteral("Тип помещения"));
   txtN_ = MakeBox(frame, "TxtN", TwipsRect(2640, 2280, 1095, 375), 9);
   Lock(txtN_);
+  txtN_->setAccessibleName(QStringLiteral("Уровень шума, дБ"));
 }
 
 void CoveragePage::BuildAttenuationFrame() {
   auto* frame = MakeFrame(this, "Frame5", QStringLiteral("Зависимость"),
                           PageRect(120, 5520, 1935, 2775), 12, colors::kDarkGreen);
   constexpr int kCaptionWidth = 1935 - 240 - kGapTwips;
-  MakeCaption(frame, "Label22", QStringLiteral("Дальность, м"), 240, 360, kCaptionWidth);
+  auto* label22 =
+      MakeCaption(frame, "Label22", QStringLiteral("Дальность, м"), 240, 360, kCaptionWidth);
   txtDln_ = MakeBox(frame, "TxtDln", TwipsRect(360, 720, 855, 375), 8.25);
-  MakeCaption(frame, "Label24", QStringLiteral("Затухание, дБ"), 240, 1200, kCaptionWidth);
+  CaptionFor(label22, txtDln_);
+  auto* label24 =
+      MakeCaption(frame, "Label24", QStringLiteral("Затухание, дБ"), 240, 1200, kCaptionWidth);
   lblZat_ = MakeResult(frame, "LblZat", TwipsRect(360, 1560, 855, 375), VerdanaFont(9, true), true);
+  lblZat_->setAccessibleName(label24->text());
   cmdZ_ = MakeButton(frame, "CmdZ", QStringLiteral("ПОКАЗАТЬ"), TwipsRect(120, 2040, 1695, 615));
 }
 
@@ -254,28 +290,69 @@ void CoveragePage::BuildOutputFrame() {
                        TwipsRect(120, 2040, 1695, 615));
 
   const QFont resultFont = VerdanaFont(9.75, true);
-  MakeBlockCaption(frame, "Label5", QStringLiteral("Общее звуковое давление громкоговорителя, дБ"),
-                   TwipsRect(2040, 360, 3735, 495), colors::kNavy);
-  lblPd_ = MakeResult(frame, "LblPd", TwipsRect(6120, 360, 1095, 375), resultFont, false);
-  MakeBlockCaption(frame, "Label7",
-                   QStringLiteral("Эффективная дальность, обеспечивающая разборчивость сообщения "
-                                  "громкоговорителя, м"),
-                   TwipsRect(2040, 960, 3735, 735), colors::kNavy);
-  lblD_ = MakeResult(frame, "LblD", TwipsRect(6120, 960, 1095, 375), resultFont, false);
-  MakeBlockCaption(frame, "Label13", QStringLiteral("Эффективно озвучиваемая площадь, м2"),
-                   TwipsRect(2040, 1680, 2535, 375), colors::kNavy);
-  lblS_ = MakeResult(frame, "LblS", TwipsRect(6120, 1560, 1095, 375), resultFont, false);
-  MakeBlockCaption(frame, "Label9", QStringLiteral("Необходимое кол-во громкоговорителей"),
-                   TwipsRect(2040, 2160, 3735, 375), colors::kNavy);
-  lblKs_ = MakeResult(frame, "LblKs", TwipsRect(6120, 2160, 1095, 375), resultFont, false);
+  const auto result = [&](const char* captionName, const QString& caption,
+                          const QRect& captionPlace, const char* name, const QRect& place) {
+    MakeBlockCaption(frame, captionName, caption, captionPlace, colors::kNavy);
+    QLabel* label = MakeResult(frame, name, place, resultFont, false);
+    label->setAccessibleName(caption);
+    return label;
+  };
+  lblPd_ = result("Label5", QStringLiteral("Общее звуковое давление громкоговорителя, дБ"),
+                  TwipsRect(2040, 360, 3735, 495), "LblPd", TwipsRect(6120, 360, 1095, 375));
+  lblD_ = result("Label7",
+                 QStringLiteral("Эффективная дальность, обеспечивающая разборчивость сообщения "
+                                "громкоговорителя, м"),
+                 TwipsRect(2040, 960, 3735, 735), "LblD", TwipsRect(6120, 960, 1095, 375));
+  lblS_ = result("Label13", QStringLiteral("Эффективно озвучиваемая площадь, м2"),
+                 TwipsRect(2040, 1680, 2535, 375), "LblS", TwipsRect(6120, 1560, 1095, 375));
+  lblKs_ = result("Label9", QStringLiteral("Необходимое кол-во громкоговорителей"),
+                  TwipsRect(2040, 2160, 3735, 375), "LblKs", TwipsRect(6120, 2160, 1095, 375));
+}
+
+// Tab walks the inputs as they are read: frame by frame from the top, down each column and then to
+// the column on its right, each frame's button after its inputs. The options of a group are one
+// stop; a disabled list is passed over until its mounting type opens it.
+void CoveragePage::OrderTabStops() {
+  QWidget* const order[] = {cmbG_,     txtPv_,       txtPd_,       opt_1_[0],    opt_1_[1],
+                            opt_1_[2], optMount_[0], optMount_[1], optMount_[2], optMount_[3],
+                            cmbGn_,    cmbDv_,       cmbUN_,       cmbUPS_,      cmbVP_,
+                            txtH_,     txtL_,        txtW_,        cmbOn_,       txtN_,
+                            txtDln_,   cmdZ_,        cmdRkl_,      cmdPch_,      cmdSpr_};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+  // Qt moves a group's Tab stop only when a member takes the focus. A type chosen by a loudspeaker
+  // pick would leave the stop on a member that is now disabled, and Tab would pass the whole group
+  // by: the stop follows the chosen member instead.
+  const auto stopOnChosen = [this](auto& group) {
+    const auto stopOn = [members = &group](QRadioButton* chosen) {
+      for (QRadioButton* member : *members) {
+        member->setFocusPolicy(member == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+      }
+    };
+    for (QRadioButton* option : group) {
+      if (option->isChecked()) {
+        stopOn(option);
+      }
+      connect(option, &QRadioButton::toggled, this, [stopOn, option](bool checked) {
+        if (checked) {
+          stopOn(option);
+        }
+      });
+    }
+  };
+  stopOnChosen(opt_1_);
+  stopOnChosen(optMount_);
 }
 
 void CoveragePage::SetHeightCaption(const QString& caption) {
   label3_->setText(caption);
   FitCaption(label3_, label3_->property("maxWidth").toInt());
+  CaptionFor(label3_, txtH_);
 }
 
 void CoveragePage::SetDirectivityCaption(const QString& caption) {
   label23_->setText(caption);
   FitCaption(label23_, label23_->property("maxWidth").toInt());
+  CaptionFor(label23_, cmbGn_);
 }

@@ -125,7 +125,13 @@ TEST(CoveragePageLayout, ControlsStandInTheirPlacesWithTheirFonts) {
   EXPECT_EQ(h.Find("Label7")->palette().color(QPalette::WindowText), colors::kNavy);
   EXPECT_EQ(h.Find("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(h.Find("CmdPch")->palette().color(QPalette::Button), colors::kButtonGrey);
-  EXPECT_NE(h.Label("LblPd")->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(h.Label("LblPd")->frameShape(), QFrame::Box);
+  // Text and arrows in the window's own colours, not their frame's; a closed type shows grey.
+  const QPalette window = QApplication::palette();
+  EXPECT_EQ(h.Find("CmbGn")->palette().color(QPalette::ButtonText),
+            window.color(QPalette::ButtonText));
+  EXPECT_EQ(h.Find("Opt2")->palette().color(QPalette::WindowText),
+            window.color(QPalette::Disabled, QPalette::WindowText));
 }
 
 TEST(CoveragePageStartUp, PutsEveryInputIntoItsStartState) {
