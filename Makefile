@@ -1,9 +1,21 @@
 # The quick start: `make run` opens the calculator, `make test` builds and runs every test.
+# `make test-asan` runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS, `make bench` prints the benchmark table.
 # Each target installs what is missing first; a second call is incremental.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+# Any report of either sanitizer stops the test that caused it; leaks inside the system's own
+# libraries (Qt, fontconfig) are suppressed by name, never wholesale.
+SANITIZER_ENV = \
+  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test test-asan fuzz-build fuzz bench clean
 
 all: build
 
@@ -24,5 +36,27 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+$(ASAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPACALC_SANITIZE=ON
+
+test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The core's benchmarks, then the start-up of the window against a bare Qt window.
+bench: build
+	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
+	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_bare
+
+# The fuzz targets are a project of their own, built with clang; the main build keeps its compiler.
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run-all $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,27 @@
+// The calculator's start-up as the user sees it: the application, the window with both pages
+// loaded, shown, up to its first paint, where it ends. Prints the number of widgets, for the bare
+// window to match.
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_setup.h"
+#include "app/main_window.h"
+#include "bench/first_paint.h"
+#include "bench/null_message_box.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InstallQtTranslations(app);
+  NullMessageBox messages;
+  MainWindow window(messages, SystemNumberLocale(), QDir::currentPath().toStdString());
+  QuitAtFirstPaint quit;
+  window.installEventFilter(&quit);
+  window.show();
+  const int result = QApplication::exec();
+  std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size()));
+  std::fflush(stdout);
+  // Start-up ends at the first paint: tearing the window down is no part of it.
+  std::_Exit(result);
+}
