@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "app/about_text.h"
 #include "common/qt_widgets.h"
@@ -35,7 +36,9 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      messages_(messages) {
+      messages_(messages),
+      locale_(locale),
+      reportFolder_(reportFolder) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kCaption));
   setFont(VerdanaFont(9.75));
@@ -57,17 +60,36 @@ MainWindow::MainWindow(MessageBox& messages, const NumberLocale& locale,
   tabs_->setUsesScrollButtons(false);
 
   coverage_ = new CoveragePage(messages_, codes_, locale, reportFolder);
-  line_ = new LinePage(messages_, codes_, locale, reportFolder);
+  // The second page shares nothing with the first but the window: it is built when its tab is
+  // first opened, so that start-up does no work the first paint does not show.
+  lineHolder_ = new QWidget;
+  auto* holderLayout = new QVBoxLayout(lineHolder_);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
   tabs_->addTab(coverage_, QStringLiteral("Расчет звукового давления"));
-  tabs_->addTab(line_, QStringLiteral("Расчет сечения проводов и потерь в линии"));
+  tabs_->addTab(lineHolder_, QStringLiteral("Расчет сечения проводов и потерь в линии"));
   tabs_->setCurrentIndex(0);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    if (tabs_->widget(index) == lineHolder_) {
+      Line();
+    }
+  });
 
-  // The load handler: the first page's start-up, then the second page's.
+  // The load handler: the first page's start-up; the second page's runs when it is built.
   coverage_->Load();
-  line_->Load();
   coverage_->setFocus();  // the first input, not the tab strip, has the focus at start
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+LinePage* MainWindow::Line() {
+  if (line_ == nullptr) {
+    line_ = new LinePage(messages_, codes_, locale_, reportFolder_, lineHolder_);
+    lineHolder_->layout()->addWidget(line_);
+    line_->Load();
+    lineHolder_->setFocusProxy(line_);
+    line_->setVisible(lineHolder_->isVisible());
+  }
+  return line_;
 }
 
 void MainWindow::BuildMenu() {

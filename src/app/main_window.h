@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QWidget>
 #include <string>
 
 #include "common/message_box.h"
@@ -22,7 +23,8 @@ class MainWindow : public QMainWindow {
              QWidget* parent = nullptr);
 
   CoveragePage* Coverage() const { return coverage_; }
-  LinePage* Line() const { return line_; }
+  // The second page, built and started the first time it is asked for or its tab is opened.
+  LinePage* Line();
 
  private:
   void BuildMenu();
@@ -30,7 +32,10 @@ class MainWindow : public QMainWindow {
 
   MessageBox& messages_;
   MessageCodes codes_;
+  NumberLocale locale_;
+  std::string reportFolder_;
   QTabWidget* tabs_ = nullptr;
   CoveragePage* coverage_ = nullptr;
+  QWidget* lineHolder_ = nullptr;
   LinePage* line_ = nullptr;
 };

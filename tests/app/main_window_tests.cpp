@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +70,21 @@ TEST_F(MainWindowTest, StartsWithTheFocusOnTheFirstInput) {
     focused = focused->parentWidget();
   }
   EXPECT_EQ(focused->objectName(), QStringLiteral("CmbG"));
+}
+
+TEST_F(MainWindowTest, SecondPageIsBuiltAndStartedWhenItsTabOpens) {
+  window.show();
+  EXPECT_EQ(window.findChild<QWidget*>("CmbD"), nullptr);
+  auto* tabs = window.findChild<QTabWidget*>("SSTab1");
+  tabs->setCurrentIndex(1);
+  auto* material = window.findChild<QComboBox*>("CmbD");
+  ASSERT_NE(material, nullptr);
+  EXPECT_TRUE(material->isVisible());
+  EXPECT_EQ(material->currentText(), QStringLiteral("Медь"));
+  EXPECT_EQ(window.Line(), window.Line());
+  tabs->setCurrentIndex(0);
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(window.findChildren<QComboBox*>("CmbD").size(), 1);
 }
 
 TEST_F(MainWindowTest, MenuHoldsAboutAndExitInThatOrder) {

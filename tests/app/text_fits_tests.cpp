@@ -50,6 +50,7 @@ class TextFitsTest : public ::testing::Test {
  protected:
   TextFitsTest() {
     window.show();
+    window.Line();  // the second page is built on demand
     // Each page lays itself out when first shown.
     auto* tabs = window.findChild<QWidget*>("SSTab1");
     for (auto* page : tabs->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

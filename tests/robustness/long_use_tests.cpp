@@ -57,6 +57,7 @@ class LongUseTest : public ::testing::Test {
   void SetUp() override {
     previousHandler = qInstallMessageHandler(QuietPopups);
     window.show();
+    window.Line();  // the second page is built on demand
     for (const char* name : kCoverageLists) {
       lists.push_back(Find<ListBox>(name));
     }

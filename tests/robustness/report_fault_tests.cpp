@@ -63,6 +63,7 @@ class ReportFaultTest : public ::testing::TestWithParam<PageReport> {
   void SetUp() override {
     fs::create_directory(reports);
     window = std::make_unique<MainWindow>(box, NumberLocale::Point(), reports);
+    window->Line();  // the second page is built on demand
     Click(GetParam().CalculateButton);
     ASSERT_TRUE(box.Calls.empty()) << box.Calls.front().Text;
   }
