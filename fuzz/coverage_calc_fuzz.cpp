@@ -100,13 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Check(IsWholeWrittenNumber(caption, locale), "a result is not a whole number",
                   caption + " in " + all);
     }
-    // The range is never negative and every zone covers at least 1 m². A room of positive area
-    // needs at least one loudspeaker (negative sizes pass the checks and give what they give).
+    // The range is never negative, every zone covers at least 1 m² and every room needs at least
+    // one loudspeaker.
     fuzz::Check(*ParseNumberText(out.Results[1], locale) >= 0, "a negative range", all);
     fuzz::Check(*ParseNumberText(out.Results[2], locale) >= 1, "an area below 1", all);
-    if (state.RoomArea >= 0) {
-      fuzz::Check(*ParseNumberText(out.Results[3], locale) >= 1, "a count below 1", all);
-    }
+    fuzz::Check(*ParseNumberText(out.Results[3], locale) >= 1, "a count below 1", all);
   }
   if (out.AreaCaption && !out.AreaCaption->empty()) {
     fuzz::Check(fuzz::IsWrittenNumber(*out.AreaCaption, locale), "the area is not a number",

@@ -30,6 +30,16 @@ std::optional<double> ReadBox(const std::string& text, const NumberLocale& local
   return v;
 }
 
+// A room's length and width must be positive: a negative one (it can only be pasted in) would give
+// a negative area and a negative number of loudspeakers.
+std::optional<double> ReadRoomSize(const std::string& text, const NumberLocale& locale) {
+  const auto v = ReadBox(text, locale);
+  if (!v || *v < 0) {
+    return std::nullopt;
+  }
+  return v;
+}
+
 double ToRadians(double degrees) {
   return degrees * 3.1415 / 180;
 }
@@ -127,12 +137,12 @@ CoverageOutcome Calculate(CoverageState& state, const CoverageInputs& in,
                 Control::TxtH);
   }
   state.MountHeight = *height;
-  const auto length = ReadBox(in.TxtL, locale);
+  const auto length = ReadRoomSize(in.TxtL, locale);
   if (!length) {
     return stop("Введите длину помещения", Control::TxtL);
   }
   state.RoomLength = *length;
-  const auto width = ReadBox(in.TxtW, locale);
+  const auto width = ReadRoomSize(in.TxtW, locale);
   if (!width) {
     return stop("Введите ширину помещения", Control::TxtW);
   }

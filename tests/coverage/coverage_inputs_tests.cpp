@@ -114,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{&CoverageInputs::TxtL, "м", "Введите длину помещения", Control::TxtL,
                      std::nullopt},
         RejectedCase{&CoverageInputs::TxtW, "0", "Введите ширину помещения", Control::TxtW,
+                     std::nullopt},
+        // A pasted negative size would count a negative number of loudspeakers.
+        RejectedCase{&CoverageInputs::TxtL, "-30", "Введите длину помещения", Control::TxtL,
+                     std::nullopt},
+        RejectedCase{&CoverageInputs::TxtW, "-2", "Введите ширину помещения", Control::TxtW,
                      std::nullopt}));
 
 struct AcceptedCase {
