@@ -3,27 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "coverage/coverage_calc.h"
+#include "coverage/coverage_fixtures.h"  // the page's start-up inputs, shared with the tests
 
 namespace {
 
 const NumberLocale kLocale = NumberLocale::Russian();
-
-CoverageInputs StartUpInputs() {
-  CoverageInputs in;
-  in.CmbGn = "90";
-  in.CmbDv = "90";
-  in.CmbUN = "0";
-  in.CmbUPS = "10";
-  in.CmbVP = "150";
-  in.TxtPv = "3";
-  in.TxtPd = "90";
-  in.TxtN = "70";
-  in.TxtH = "3";
-  in.TxtL = "6";
-  in.TxtW = "6";
-  in.Mount = MountType::Ceiling;
-  return in;
-}
 
 void Run(benchmark::State& state, const CoverageInputs& in, std::size_t warnings) {
   CoverageState coverage;
@@ -38,12 +22,12 @@ void Run(benchmark::State& state, const CoverageInputs& in, std::size_t warnings
 }
 
 void BM_CoverageCeiling(benchmark::State& state) {
-  Run(state, StartUpInputs(), 0);
+  Run(state, StartupInputs(), 0);
 }
 BENCHMARK(BM_CoverageCeiling);
 
 void BM_CoverageHornWithWarning(benchmark::State& state) {
-  CoverageInputs in = StartUpInputs();
+  CoverageInputs in = StartupInputs();
   in.Mount = MountType::SquareHorn;
   in.CmbGn = "60";
   in.CmbDv = "170";

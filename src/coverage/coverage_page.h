@@ -35,7 +35,7 @@ class CoveragePage : public QWidget {
   static constexpr const char* kReportFileName = "Расчет-Г.txt";
 
  private:
-  // Building the controls in their places (coverage_page_layout.cpp).
+  // Building the controls in their places (qt_coverage_page_layout.cpp).
   void BuildControls();
   void BuildSpeakerFrame(QGroupBox* inputs);
   void BuildManualFrame(QGroupBox* inputs);
