@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "common/report_text.h"
 
 namespace {
 
@@ -14,22 +15,8 @@ namespace {
 constexpr std::size_t kLabelWidth = 47;
 constexpr std::string_view kSeparator = "-  ";
 
-std::size_t CharCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-      ++count;
-    }
-  }
-  return count;
-}
-
 std::string Labelled(std::string_view label, std::string_view value) {
-  std::string line(label);
-  const std::size_t chars = CharCount(label);
-  if (chars < kLabelWidth) {
-    line.append(kLabelWidth - chars, ' ');
-  }
+  std::string line = PadToWidth(label, kLabelWidth);
   line += kSeparator;
   line += value;
   return line;

@@ -5,22 +5,16 @@
 #include <algorithm>
 
 #include "common/numbers.h"
+#include "common/report_text.h"
 
 namespace {
 
 constexpr std::size_t kInputLabelWidth = 35;
 constexpr std::size_t kOutputLabelWidth = 40;
 
-std::size_t CharacterCount(const std::string& utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 std::string Padded(const std::string& label, std::size_t width, const std::string& value) {
-  const std::size_t length = CharacterCount(label);
   // Every label is followed by at least one blank before the dash.
-  const std::size_t blanks = length < width ? width - length : 1;
-  return label + std::string(blanks, ' ') + "- " + value;
+  return PadToWidth(label, std::max(width, CharacterCount(label) + 1)) + "- " + value;
 }
 
 std::string Input(const std::string& label, const std::string& value) {
