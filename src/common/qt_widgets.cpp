@@ -58,6 +58,17 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
+void KeepDefaultTextColours(QWidget* widget) {
+  const QPalette defaults = QApplication::palette();
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+      palette.setColor(group, role, defaults.color(group, role));
+    }
+  }
+  widget->setPalette(palette);
+}
+
 void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group) {
   const std::vector<QRadioButton*> members(group.begin(), group.end());
   const auto stopOn = [members](QRadioButton* chosen) {

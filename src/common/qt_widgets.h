@@ -39,6 +39,9 @@ QColor SystemColorOf(SystemColor role);
 // A text box's background and whether it takes typing.
 void SetBoxBackground(QLineEdit* box, const QColor& color);
 void SetTextColor(QWidget* widget, const QColor& color);
+// A colour set on a frame for its caption passes to everything inside it; a control that shows
+// no caption in that colour takes the user's text colours back, the grey of a closed one included.
+void KeepDefaultTextColours(QWidget* widget);
 
 // Keeps a group's Tab stop on its chosen option. Qt moves the stop only when a member takes the
 // focus, so an option chosen from code would leave it on another member, perhaps a disabled one,

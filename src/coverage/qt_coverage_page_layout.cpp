@@ -106,7 +106,7 @@ void Lock(QLineEdit* box) {
 ListBox* MakeList(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
   auto* list = Named(new ListBox(parent), name);
   list->setFont(font);
-  SetTextColor(list, DefaultTextColor());  // its arrow, not in the colour of its frame's caption
+  KeepDefaultTextColours(list);  // its arrow, not in the colour of its frame's caption
   list->setGeometry(place);
   return list;
 }
@@ -115,7 +115,7 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& capti
                          int top, int maxWidthTwips) {
   auto* option = Named(new QRadioButton(caption, parent), name);
   option->setFont(VerdanaFont(8.25));
-  SetTextColor(option, DefaultTextColor());
+  KeepDefaultTextColours(option);
   const QSize natural = option->sizeHint();
   option->setGeometry(Twips(left), Twips(top), std::max(natural.width(), Twips(maxWidthTwips)),
                       natural.height());
@@ -129,7 +129,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, colors::kButtonGrey);
   button->setPalette(palette);
-  SetTextColor(button, DefaultTextColor());
+  KeepDefaultTextColours(button);
   button->setGeometry(place);
   return button;
 }

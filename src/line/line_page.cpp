@@ -26,16 +26,6 @@ QStringList Items(const std::array<std::string_view, N>& texts) {
   return items;
 }
 
-// A colour set on a frame for its caption passes to everything inside it; the controls that
-// show no caption of their own take the user's text colours back.
-void KeepDefaultTextColours(QWidget* widget) {
-  const QPalette defaults = QApplication::palette();
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, defaults.color(QPalette::WindowText));
-  palette.setColor(QPalette::ButtonText, defaults.color(QPalette::ButtonText));
-  widget->setPalette(palette);
-}
-
 QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
   frame->setObjectName(QString::fromLatin1(name));

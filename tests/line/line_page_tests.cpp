@@ -169,11 +169,17 @@ TEST_F(LinePageTest, LooksFollowTheCommonRules) {
     EXPECT_DOUBLE_EQ(font(name).pointSizeF(), 9) << name;
     EXPECT_TRUE(font(name).bold()) << name;
     EXPECT_TRUE(List(name)->isEditable()) << name;
-    // The list's arrow is drawn in the user's colour, not in its frame's dark green.
-    EXPECT_EQ(List(name)->palette().color(QPalette::ButtonText),
-              QApplication::palette().color(QPalette::ButtonText))
+    // The list's arrow is drawn in the user's colour for its state, not in its frame's dark
+    // green.
+    const QPalette& palette = List(name)->palette();
+    EXPECT_EQ(palette.color(QPalette::ButtonText),
+              QApplication::palette().color(palette.currentColorGroup(), QPalette::ButtonText))
         << name;
   }
+  // The closed power list shows the grey of a closed control.
+  EXPECT_FALSE(List("CmbP")->isEnabled());
+  EXPECT_EQ(List("CmbP")->palette().color(QPalette::ButtonText),
+            QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
   EXPECT_DOUBLE_EQ(font("TxtDl").pointSizeF(), 8.25);
   EXPECT_TRUE(font("TxtK").bold());
   auto* result = Find<QLabel>("LblPt");
