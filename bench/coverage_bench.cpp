@@ -2,8 +2,8 @@
 // loudspeaker, and the longest path, a square horn whose near point needs the warning.
 #include <benchmark/benchmark.h>
 
-#include "coverage/coverage_calc.h"
-#include "coverage/coverage_fixtures.h"  // the page's start-up inputs, shared with the tests
+#include "core/coverage/coverage_calc.h"
+#include "support/coverage_fixtures.h"  // the page's start-up inputs, shared with the tests
 
 namespace {
 

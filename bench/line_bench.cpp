@@ -2,7 +2,7 @@
 // longest path, the table norm for aluminium with the loudspeakers given by their power.
 #include <benchmark/benchmark.h>
 
-#include "line/line_calc.h"
+#include "core/line/line_calc.h"
 
 namespace {
 

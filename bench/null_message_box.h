@@ -2,7 +2,7 @@
 // window.
 #pragma once
 
-#include "common/message_box.h"
+#include "core/report/message_box.h"
 
 class NullMessageBox : public MessageBox {
  public:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/numbers.h"
+#include "core/numbers/numbers.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_setup.h"
-#include "app/main_window.h"
 #include "bench/first_paint.h"
 #include "bench/null_message_box.h"
+#include "ui/app_setup.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

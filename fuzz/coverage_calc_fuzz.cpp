@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "coverage/coverage_calc.h"
+#include "core/coverage/coverage_calc.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/number_locale.h"
-#include "common/numbers.h"
+#include "core/numbers/number_locale.h"
+#include "core/numbers/numbers.h"
 
 namespace fuzz {
 

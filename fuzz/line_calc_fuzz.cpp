@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/line/line_calc.h"
 #include "fuzz/fuzz_support.h"
-#include "line/line_calc.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/app_setup.h"
-#include "app/main_window.h"
-#include "app/qt_message_box.h"
+#include "ui/app_setup.h"
+#include "ui/main_window.h"
+#include "ui/qt_message_box.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -17,14 +17,14 @@
 #include <map>
 #include <random>
 
-#include "app/main_window.h"
-#include "common/numbers.h"
-#include "coverage/coverage_page.h"
-#include "line/line_page.h"
+#include "core/numbers/numbers.h"
 #include "support/list_pick.h"
 #include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
+#include "ui/coverage_page.h"
+#include "ui/line_page.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/main_window.h"
 #include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
+#include "ui/main_window.h"
 
 namespace {
 

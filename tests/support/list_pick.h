@@ -4,7 +4,7 @@
 #include <QAbstractItemView>
 #include <QTest>
 
-#include "common/qt_widgets.h"
+#include "ui/widgets.h"
 
 inline void PickItem(ListBox* list, int index) {
   list->showPopup();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/message_box.h"
+#include "core/report/message_box.h"
 
 struct RecordedMessage {
   std::string Text;

@@ -1,0 +1,70 @@
+// The report block: input values from column 38, output values from column 43, padded by
+// characters, not by bytes.
+#include "core/line/line_report.h"
+
+#include <algorithm>
+
+#include "core/numbers/numbers.h"
+#include "core/report/report_text.h"
+
+namespace {
+
+constexpr std::size_t kInputLabelWidth = 35;
+constexpr std::size_t kOutputLabelWidth = 40;
+
+std::string Padded(const std::string& label, std::size_t width, const std::string& value) {
+  // Every label is followed by at least one blank before the dash.
+  return PadToWidth(label, std::max(width, CharacterCount(label) + 1)) + "- " + value;
+}
+
+std::string Input(const std::string& label, const std::string& value) {
+  return Padded(label, kInputLabelWidth, value);
+}
+
+std::string Output(const std::string& label, const std::string& value) {
+  return Padded(label, kOutputLabelWidth, value);
+}
+
+}  // namespace
+
+std::vector<std::string> LineReportLines(const LineState& s, const std::string& materialText,
+                                         const NumberLocale& locale) {
+  const std::string underline(54, '_');
+  const auto number = [&locale](double x) { return FormatNumber(x, locale); };
+  const auto fixed = [&locale](double x, int n) { return FormatFixed(x, n, locale); };
+  const double resistivity = s.Resistivity[static_cast<std::size_t>(s.MaterialIndex)];
+  return {
+      "ВХОДНЫЕ ДАННЫЕ",
+      underline,
+      Input("Материал провода:", materialText),
+      Input("Длина провода, м:", std::to_string(s.WireLength)),
+      Input("Сечение провода, мм2:", number(s.WireSection)),
+      Input("Температура окружающей среды, °С:", number(s.AmbientTemp)),
+      Input("Напряжение в линии, В:", number(s.LineVoltage)),
+      // All loudspeakers of the line together, not one of them.
+      Input("Сопротивление громкоговорителя,Ом:", number(s.LoadImpedance)),
+      Input("Количество громкоговорителей, шт:", number(s.SpkQuantity)),
+      underline,
+      "",
+      "ВЫХОДНЫЕ ДАННЫЕ",
+      underline,
+      Output("Удельное сопротивление провода, Омхмм2:", fixed(resistivity, 4)),
+      Output("Сопротивление провода, Ом:", fixed(s.WireResistance, 4)),
+      Output("Норма нагрузки, А:", fixed(s.LoadNorm, 2)),
+      Output("Допустимая сила тока, А:", fixed(s.MaxCurrent, 2)),
+      Output("Допустимая мощность нагрузки, Вт:", fixed(s.MaxPower, 2)),
+      Output("Потери мощности в линии, %:", fixed(s.LossPercent, 2)),
+      std::string(68, '-'),
+      "",
+  };
+}
+
+std::string LineHelpText() {
+  return "Расчет потерь в линии осуществляется при следующих допущениях:\r\n"
+         "Реактивными составляющими проводов пренебрегаем.\r\n"
+         "Вся нагрузка сосредотачивается на конце линии.\r\n"
+         "Потери считаются на частоте 1 кГц.\r\n"
+         "ВНИМАНИЕ: Результаты расчетов не являются основанием для принятия решения,\r\n"
+         "а служат для предварительной и примерной оценки!\r\n"
+         "Разработчик ответственности за результаты расчета НЕ НЕСЕТ!";
+}

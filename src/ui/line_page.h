@@ -1,0 +1,85 @@
+// The page "Расчет сечения проводов и потерь в линии": its controls in their places, its start-up,
+// the handlers of its lists, options and numeric boxes, the calculation, the report and the help.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "core/line/line_calc.h"
+#include "core/line/line_state.h"
+#include "core/numbers/number_locale.h"
+#include "core/report/message_box.h"
+
+class ListBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class LinePage : public QWidget {
+  Q_OBJECT
+ public:
+  LinePage(MessageBox& messages, MessageCodes& codes, const NumberLocale& locale,
+           const std::string& reportFolder, QWidget* parent = nullptr);
+
+  // The page's part of the window's load handler.
+  void Load();
+
+  const LineState& State() const { return state_; }
+
+ private:
+  void BuildInputFrame();
+  void BuildOutputFrame();
+  void SetKeyboardOrder();
+  void Connect();
+
+  // The handlers of the page's controls.
+  void CmbDClick();
+  void CmbDDClick();
+  void CmbZClick();
+  void CmbPClick();
+  void Option1Click();
+  void Option2Click();
+  void OptZClick();
+  void OptPClick();
+  void CmdRSClick();
+  void CmdPClick();
+  void CmdHlpClick();
+
+  // Empties the six result labels.
+  void ClearLineResults();
+
+  QWidget* ControlOf(LineControl control) const;
+
+  MessageBox& messages_;
+  MessageCodes& codes_;
+  NumberLocale locale_;
+  std::string reportFolder_;
+  LineState state_;
+
+  QGroupBox* frme1_ = nullptr;
+  QGroupBox* frme2_ = nullptr;
+  ListBox* cmbD_ = nullptr;
+  ListBox* cmbDD_ = nullptr;
+  ListBox* cmbT_ = nullptr;
+  ListBox* cmbN_ = nullptr;
+  ListBox* cmb1_ = nullptr;
+  ListBox* cmbZ_ = nullptr;
+  ListBox* cmbP_ = nullptr;
+  QLineEdit* txtDl_ = nullptr;
+  QLineEdit* txtK_ = nullptr;
+  QRadioButton* option1_ = nullptr;
+  QRadioButton* option2_ = nullptr;
+  QRadioButton* optZ_ = nullptr;
+  QRadioButton* optP_ = nullptr;
+  QLabel* lblU_ = nullptr;
+  QLabel* lblSp_ = nullptr;
+  QLabel* lblN_ = nullptr;
+  QLabel* lblI_ = nullptr;
+  QLabel* lblP_ = nullptr;
+  QLabel* lblPt_ = nullptr;
+  QPushButton* cmdRS_ = nullptr;
+  QPushButton* cmdP_ = nullptr;
+  QPushButton* cmdHlp_ = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <vector>
+
+int Twips(int twips) {
+  return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect TwipsRect(int left, int top, int width, int height) {
+  return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+QRect PageRect(int left, int top, int width, int height) {
+  return TwipsRect(left, top - kTabStripTwips, width, height);
+}
+
+QFont VerdanaFont(double points, bool bold) {
+  QFont font(QStringLiteral("Verdana"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QColor SystemColorOf(SystemColor role) {
+  const QPalette palette = QApplication::palette();
+  switch (role) {
+    case SystemColor::MenuBackground:
+      return palette.color(QPalette::Window);
+    case SystemColor::WindowBackground:
+      return palette.color(QPalette::Base);
+    case SystemColor::WindowFrame:
+      return palette.color(QPalette::WindowText);
+    case SystemColor::Highlight:
+      return palette.color(QPalette::Highlight);
+  }
+  return palette.color(QPalette::Window);
+}
+
+void SetBoxBackground(QLineEdit* box, const QColor& color) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, color);
+  box->setPalette(palette);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  // A disabled control keeps the palette's grey text, so that it is seen to be closed.
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, color);
+    palette.setColor(group, QPalette::ButtonText, color);
+  }
+  widget->setPalette(palette);
+}
+
+void KeepDefaultTextColours(QWidget* widget) {
+  const QPalette defaults = QApplication::palette();
+  QPalette palette = widget->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+      palette.setColor(group, role, defaults.color(group, role));
+    }
+  }
+  widget->setPalette(palette);
+}
+
+void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group) {
+  const std::vector<QRadioButton*> members(group.begin(), group.end());
+  const auto stopOn = [members](QRadioButton* chosen) {
+    for (QRadioButton* member : members) {
+      member->setFocusPolicy(member == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  for (QRadioButton* option : members) {
+    if (option->isChecked()) {
+      stopOn(option);
+    }
+    QObject::connect(option, &QRadioButton::toggled, context, [stopOn, option](bool checked) {
+      if (checked) {
+        stopOn(option);
+      }
+    });
+  }
+}
+
+ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);  // what the user types is what the calculation reads
+  setMaxVisibleItems(12);
+  connect(this, &QComboBox::activated, this, [this] {
+    // Only a pick from the popup counts here: Return in the text and leaving it emit this too.
+    if (popupClosing_) {
+      popupClosing_ = false;
+      emit Click();
+    }
+  });
+}
+
+void ListBox::Fill(const QString& text, const QStringList& items) {
+  clear();
+  addItems(items);
+  setCurrentIndex(-1);
+  setEditText(text);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool moves =
+      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+  if (moves && !(event->modifiers() & Qt::AltModifier)) {
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() != before) {
+      emit Click();
+    }
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void ListBox::wheelEvent(QWheelEvent* event) {
+  // A turn of the wheel over a closed list is no pick: the value stays as it is.
+  event->ignore();
+}
+
+void ListBox::hidePopup() {
+  // A pick in the popup closes it and then reports the item, in the same call.
+  popupClosing_ = true;
+  QComboBox::hidePopup();
+  QTimer::singleShot(0, this, [this] { popupClosing_ = false; });
+}
+
+int KeyCharCode(const QKeyEvent& event) {
+  const int key = event.key();
+  if (key == Qt::Key_Backspace) {
+    return 8;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    return 0;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    return 13;
+  }
+  if (key == Qt::Key_Escape) {
+    return 27;
+  }
+  const auto modifiers = event.modifiers();
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier) && key >= Qt::Key_A &&
+      key <= Qt::Key_Z) {
+    return key - Qt::Key_A + 1;
+  }
+  const QString text = event.text();
+  if (text.isEmpty()) {
+    return 0;
+  }
+  return static_cast<int>(text.at(0).unicode());
+}
+
+KeyFilter::KeyFilter(QLineEdit* box, Accepts accepts, std::function<void()> action)
+    : QObject(box), box_(box), accepts_(std::move(accepts)), action_(std::move(action)) {
+  box->installEventFilter(this);
+}
+
+KeyFilter::Accepts KeyFilter::Digits() {
+  return [](int code, const QString&) { return code >= '0' && code <= '9'; };
+}
+
+KeyFilter::Accepts KeyFilter::DigitsAndPoint(const NumberLocale& locale) {
+  const QString separator = QString::fromStdString(locale.DecimalSeparator);
+  return [separator](int code, const QString& text) {
+    return (code >= '0' && code <= '9') || code == '.' || (!text.isEmpty() && text == separator);
+  };
+}
+
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != box_ || event->type() != QEvent::KeyPress) {
+    return false;
+  }
+  const auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const int code = KeyCharCode(*keyEvent);
+  if (code == 0 || code == 8) {
+    return false;
+  }
+  if (accepts_(code, keyEvent->text())) {
+    if (action_) {
+      action_();
+    }
+    return false;
+  }
+  box_->setFocus();
+  return true;
+}

@@ -1,0 +1,161 @@
+// The report block of the first page and its short help text.
+#include "core/coverage/coverage_report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/coverage/coverage_help.h"
+#include "core/report/cp1251.h"
+
+namespace {
+
+// The state the calculation leaves after start-up with no edit.
+CoverageState DefaultResult() {
+  CoverageState s;
+  s.SpkPower = 3;
+  s.SpkSens = 90;
+  s.DirAngle = 90;
+  s.VertAngle = 90;
+  s.NoiseOverlap = 10;
+  s.ListenHeight = 150;
+  s.NoiseLevel = 70;
+  s.MountHeight = 3;
+  s.RoomLength = 6;
+  s.RoomWidth = 6;
+  s.RoomArea = 36;
+  s.SplTotal = 94;
+  s.EffRange = 6;
+  s.SpkArea = 8;
+  s.SpkCount = 5;
+  s.CalcDone = true;
+  return s;
+}
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(COVERAGE_FIXTURES) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    bytes += EncodeCp1251(line) + "\r\n";
+  }
+  return bytes;
+}
+
+std::size_t Chars(const std::string& utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) {
+    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }
+  return n;
+}
+
+// The column (from 1) where the value after "-  " begins, counted in characters.
+std::size_t ValueColumn(const std::string& line) {
+  const auto at = line.find("-  ");
+  return at == std::string::npos ? 0 : Chars(line.substr(0, at)) + 4;
+}
+
+std::vector<std::string> Report(MountType mount, const NumberLocale& locale = NumberLocale::Point(),
+                                const CoverageState& state = DefaultResult()) {
+  return CoverageReportLines(state, "QL-12", "АВТОСТОЯНКА", mount, locale);
+}
+
+TEST(CoverageReport, TheDefaultCalculationGivesTheFileByteForByte) {
+  const std::string expected = ReadFixture("default_report.txt");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(FileBytes(Report(MountType::Ceiling)), expected);
+}
+
+TEST(CoverageReport, EveryLabelledLineHasItsValueInColumn51) {
+  for (const MountType mount :
+       {MountType::Ceiling, MountType::Wall, MountType::RoundHorn, MountType::SquareHorn}) {
+    const auto lines = Report(mount);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find("-  ") == std::string::npos || lines[i].rfind("Высота установки", 0) == 0) {
+        continue;
+      }
+      EXPECT_EQ(ValueColumn(lines[i]), 51u) << lines[i];
+    }
+  }
+}
+
+TEST(CoverageReport, TheMountingTypeDecidesLines4To7And12) {
+  struct Case {
+    MountType Mount;
+    std::size_t Count;
+    const char* TypeLine;
+    const char* HeightLine;
+  };
+  const Case cases[] = {
+      {MountType::Ceiling, 25, "Потолочный", "Высота   потолков, м"},
+      {MountType::Wall, 25, "Настенный", "Высота установки громкоговорителя, м -  3"},
+      {MountType::RoundHorn, 25, "Рупорный", "Высота установки громкоговорителя, м -  3"},
+      {MountType::SquareHorn, 26, "Рупорный", "Высота установки громкоговорителя, м -  3"},
+  };
+  for (const auto& c : cases) {
+    const auto lines = Report(c.Mount);
+    ASSERT_EQ(lines.size(), c.Count);
+    EXPECT_EQ(lines[3].substr(lines[3].find("-  ") + 3), c.TypeLine);
+    const std::string& height = lines[c.Count == 26 ? 12 : 11];
+    EXPECT_EQ(height.rfind(c.HeightLine, 0), 0u) << height;
+    if (c.Mount == MountType::Ceiling) {
+      EXPECT_EQ(ValueColumn(height), 51u);
+    } else {
+      EXPECT_EQ(ValueColumn(height), 41u);
+      EXPECT_EQ(Chars(height), 41u);
+    }
+  }
+}
+
+TEST(CoverageReport, TheSquareHornHasAHorizontalAndAVerticalDirectivityLine) {
+  CoverageState state = DefaultResult();
+  state.DirAngle = 60;
+  state.VertAngle = 40;
+  const auto lines = Report(MountType::SquareHorn, NumberLocale::Point(), state);
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[6], "Диаграмма направленности горизонтальная, Град  -  60");
+  EXPECT_EQ(lines[7], "Диаграмма направленности вертикальная,   Град  -  40");
+  EXPECT_EQ(lines[8].rfind("Уровень перекрытия шума, дБ", 0), 0u);
+  EXPECT_EQ(lines[25], "");
+  EXPECT_EQ(lines[24], std::string(64, '-'));
+}
+
+TEST(CoverageReport, NumbersUseTheUsersSeparatorAndTextsAreWrittenAsShown) {
+  CoverageState state = DefaultResult();
+  state.SpkPower = 2.5;
+  state.RoomArea = 7;
+  const auto lines = CoverageReportLines(state, "мой  громкоговоритель", "ЗАЛ №1",
+                                         MountType::Ceiling, NumberLocale::Russian());
+  EXPECT_EQ(lines[2].substr(lines[2].find("-  ") + 3), "мой  громкоговоритель");
+  EXPECT_EQ(lines[4].substr(lines[4].find("-  ") + 3), "2,5");
+  EXPECT_EQ(lines[9].substr(lines[9].find("-  ") + 3), "ЗАЛ №1");
+}
+
+TEST(CoverageHelp, ShowsTwelveLinesWithTheBlanksThatEndLines6To9) {
+  const std::string text = CoverageHelpText();
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2) {
+    lines.push_back(text.substr(start, at - start));
+  }
+  lines.push_back(text.substr(start));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "Площадь озвучиваемая одним громкоговорителем расчитываются исходя из:");
+  EXPECT_EQ(lines[5], "Количество громкоговорителей - это площадь помещения деленая на площадь, ");
+  EXPECT_EQ(lines[6], "озвучиваемую одним громкоговорителем, ");
+  EXPECT_EQ(lines[7], "Для коридоров количество будет зависить от диаграммы направленности. ");
+  EXPECT_EQ(lines[8], "Эффективная дальность - это расстояние от громкоговорителя, ");
+  EXPECT_EQ(lines[11], "Результаты расчетов служат для предварительной оценки.");
+  for (std::size_t i : {0, 1, 2, 3, 4, 9, 10, 11}) {
+    EXPECT_NE(lines[i].back(), ' ') << i;
+  }
+  EXPECT_EQ(text.find('\n', text.rfind("\r\n") + 2), std::string::npos);
+  EXPECT_STREQ(kCoverageHelpTitle, "Краткая справка!");
+}
+
+}  // namespace

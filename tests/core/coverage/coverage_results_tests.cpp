@@ -1,0 +1,90 @@
+// The loudspeaker count and the result captions, and the attenuation box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_results.h"
+#include "core/numbers/number_locale.h"
+
+namespace {
+
+const NumberLocale kPoint = NumberLocale::Point();
+const NumberLocale kComma = NumberLocale::Russian();
+
+struct CountCase {
+  double RoomArea, SpkArea, RowCount, SpkCount;
+};
+
+class Count : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(Count, RoundsHalfUpAndNeverFallsBelowOneOrTheRow) {
+  const CountCase& c = GetParam();
+  CoverageState state;
+  state.RoomArea = c.RoomArea;
+  state.SpkArea = c.SpkArea;
+  FinishResults(state, c.RowCount, kPoint);
+  EXPECT_EQ(state.SpkCount, c.SpkCount);
+  EXPECT_TRUE(state.CalcDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Count,
+                         ::testing::Values(CountCase{36, 8, 3, 5},     // 4.5 → 5, not the even 4
+                                           CountCase{20, 8, 0, 3},     // 2.5 → 3
+                                           CountCase{34, 8, 0, 4},     // 4.25 → 4
+                                           CountCase{60, 8, 11, 11},   // the row beats 7.5 → 8
+                                           CountCase{3.9, 8, 0, 1},    // below 0.5
+                                           CountCase{4, 8, 0, 1},      // exactly 0.5
+                                           CountCase{36, 27, 0, 1},    // 1.33
+                                           CountCase{60, 27, 3, 3}));  // 2.22, three in a row
+
+TEST(Count, TheCaptionsAreTheFourResultsAsNumbers) {
+  CoverageState state;
+  state.SplTotal = -3;
+  state.EffRange = 12;
+  state.SpkArea = 20;
+  state.RoomArea = 7.5;
+  EXPECT_EQ(FinishResults(state, 5, kComma), (std::array<std::string, 4>{"-3", "12", "20", "5"}));
+}
+
+struct AttenuationCase {
+  std::string Distance;
+  std::string Caption;
+};
+
+class Attenuation : public ::testing::TestWithParam<AttenuationCase> {};
+
+TEST_P(Attenuation, IsTheLevelDropFromOneMetreRoundedDown) {
+  for (const NumberLocale& locale : {kPoint, kComma}) {
+    const AttenuationOutcome out = Attenuate(GetParam().Distance, locale);
+    EXPECT_FALSE(out.Message.has_value());
+    EXPECT_EQ(out.Caption, GetParam().Caption);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, Attenuation,
+                         ::testing::Values(AttenuationCase{"10", "20"}, AttenuationCase{"6", "15"},
+                                           AttenuationCase{"1", "0"}, AttenuationCase{"2", "6"},
+                                           AttenuationCase{"100", "40"},
+                                           AttenuationCase{"1000", "59"},  // just under 60
+                                           AttenuationCase{"0.5", "-7"},
+                                           AttenuationCase{" 10 ", "20"}));
+
+TEST(Attenuation, TheCommaCountsInTheCommaLocale) {
+  EXPECT_EQ(Attenuate("0,5", kComma).Caption, "-7");
+  EXPECT_EQ(Attenuate("1,5", kComma).Caption, "3");
+}
+
+TEST(Attenuation, AsksForTheDistanceWhenThereIsNoPositiveNumber) {
+  for (const char* text : {"", "0", "0.0", "-5", "abc", "5 м", "1.5.3", "1e999"}) {
+    for (const NumberLocale& locale : {kPoint, kComma}) {
+      const AttenuationOutcome out = Attenuate(text, locale);
+      EXPECT_EQ(out.Message, "Введите дальность") << text;
+      EXPECT_EQ(out.Caption, "") << text;
+    }
+  }
+  // Where the comma groups digits, "0,5" is no distance.
+  EXPECT_EQ(Attenuate("0,5", kPoint).Message, "Введите дальность");
+}
+
+}  // namespace

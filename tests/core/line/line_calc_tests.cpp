@@ -1,0 +1,330 @@
+#include "core/line/line_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+#include "support/line_test_inputs.h"
+
+namespace {
+
+// The six captions in the order LblU, LblSp, LblN, LblI, LblP, LblPt.
+struct Expected {
+  const char* LblU;
+  const char* LblSp;
+  const char* LblN;
+  const char* LblI;
+  const char* LblP;
+  const char* LblPt;
+};
+
+void ExpectCaptions(const LineOutcome& out, const Expected& e) {
+  ASSERT_FALSE(out.Stopped.has_value()) << out.Stopped->Message;
+  EXPECT_EQ(out.Captions.LblU, e.LblU);
+  EXPECT_EQ(out.Captions.LblSp, e.LblSp);
+  EXPECT_EQ(out.Captions.LblN, e.LblN);
+  EXPECT_EQ(out.Captions.LblI, e.LblI);
+  EXPECT_EQ(out.Captions.LblP, e.LblP);
+  EXPECT_EQ(out.Captions.LblPt, e.LblPt);
+}
+
+struct ResultCase {
+  const char* Name;
+  std::function<void(LineState&, LineInputs&)> Change;
+  Expected Want;
+};
+
+class LineResults : public ::testing::TestWithParam<ResultCase> {};
+
+// 1000 m of the picked cross-section 1.5 with ten 10 W loudspeakers chosen by power.
+void LongLineByPower(LineState& s, LineInputs& in) {
+  in.TxtDl = "1000";
+  in.CmbDD = "1.5";
+  s.SectionIndex = 11;
+  in.OptZ = false;
+  in.CmbP = "10";
+  in.TxtK = "10";
+}
+
+const ResultCase kResultCases[] = {
+    {"StartUp",
+     [](LineState&, LineInputs&) {},
+     {"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.00"}},
+    {"HundredMetres",
+     [](LineState&, LineInputs& in) { in.TxtDl = "100"; },
+     {"0.0175", "3.1111", "1.50", "0.52", "52.02", "0.09"}},
+    {"HundredMetresAtMinus70",
+     [](LineState&, LineInputs& in) {
+       in.TxtDl = "100";
+       in.CmbT = "-70";
+     },
+     {"0.0175", "2.0160", "1.50", "0.52", "52.02", "0.06"}},
+    {"EmptyTemperatureIsZeroDegrees",
+     [](LineState&, LineInputs& in) {
+       in.TxtDl = "100";
+       in.CmbT = "";
+     },
+     {"0.0175", "2.8871", "1.50", "0.52", "52.02", "0.09"}},
+    {"At500Degrees",
+     [](LineState&, LineInputs& in) {
+       in.TxtDl = "100";
+       in.CmbT = "500";
+     },
+     {"0.0175", "9.1093", "1.50", "0.52", "52.02", "0.27"}},
+    {"LongLineByPower", LongLineByPower, {"0.0175", "7.7778", "3.00", "4.16", "416.15", "7.22"}},
+    {"LongLineTableNorm",
+     [](LineState& s, LineInputs& in) {
+       LongLineByPower(s, in);
+       s.NormFromTable = true;
+     },
+     {"0.0175", "7.7778", "14.00", "19.42", "1942.04", "7.22"}},
+    {"LongLineAluminiumTableNorm",
+     [](LineState& s, LineInputs& in) {
+       LongLineByPower(s, in);
+       s.NormFromTable = true;
+       s.MaterialIndex = 1;
+     },
+     {"0.0281", "12.4889", "10.50", "14.57", "1456.53", "11.10"}},
+    {"TableNormFollowsThePickNotTheText",
+     [](LineState& s, LineInputs& in) {
+       LongLineByPower(s, in);
+       s.NormFromTable = true;
+       in.CmbDD = "1.5";
+       s.SectionIndex = 0;  // last picked "0.2", then "1.5" typed: the norm of "0.2", 2 A
+     },
+     {"0.0175", "7.7778", "2.00", "2.77", "277.43", "7.22"}},
+    {"PowerOptionIgnoresTheVoltageFor10000",
+     [](LineState&, LineInputs& in) {
+       in.OptZ = false;
+       in.CmbP = "1";
+       in.CmbZ = "100";  // not used under the power option
+       in.CmbN = "70";
+     },
+     {"0.0175", "0.0311", "1.50", "0.52", "36.41", "0.00"}},
+    {"SeventeenLoudspeakersPass",
+     [](LineState&, LineInputs& in) { in.TxtK = "17"; },
+     {"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.02"}},
+    {"HalfAMetreHasNoResistance",
+     [](LineState&, LineInputs& in) { in.TxtDl = "0.5"; },
+     {"0.0175", "0.0000", "1.50", "0.52", "52.02", "0.00"}},
+    {"LeadingNumberOfATextCounts",
+     [](LineState&, LineInputs& in) { in.TxtDl = "100abc"; },
+     {"0.0175", "3.1111", "1.50", "0.52", "52.02", "0.09"}},
+};
+
+TEST_P(LineResults, GiveTheCaptions) {
+  LineState state;
+  LineInputs in = StartupInputs();
+  GetParam().Change(state, in);
+  const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+  ExpectCaptions(out, GetParam().Want);
+  EXPECT_TRUE(state.LineCalcDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineResults, ::testing::ValuesIn(kResultCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LineCalc, StoresWholeMetresWithHalvesToEven) {
+  for (const auto& [text, metres] : {std::pair{"0.4", 0},
+                                     {"0.5", 0},
+                                     {"1.5", 2},
+                                     {"2.5", 2},
+                                     {"3.5", 4},
+                                     {"1000000", 1000000}}) {
+    LineState state;
+    LineInputs in = StartupInputs();
+    in.TxtDl = text;
+    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    EXPECT_FALSE(out.Stopped.has_value()) << text;
+    EXPECT_EQ(state.WireLength, metres) << text;
+  }
+}
+
+TEST(LineCalc, ManganinIgnoresTheTemperatureOthersDoNot) {
+  for (int row = 0; row < 7; ++row) {
+    std::string resistance[2];
+    const char* temperatures[2] = {"-40", "300"};
+    for (int i = 0; i < 2; ++i) {
+      LineState state;
+      state.MaterialIndex = static_cast<std::int16_t>(row);
+      LineInputs in = StartupInputs();
+      in.TxtDl = "100";
+      in.CmbT = temperatures[i];
+      resistance[i] = CalculateLine(state, in, NumberLocale::Point()).Captions.LblSp;
+    }
+    if (row == 5) {
+      EXPECT_EQ(resistance[0], resistance[1]);
+      EXPECT_EQ(resistance[0], "76.4444");
+    } else {
+      EXPECT_NE(resistance[0], resistance[1]) << row;
+    }
+  }
+}
+
+struct StopCase {
+  const char* Name;
+  std::function<void(LineInputs&)> Change;
+  const char* Message;
+  LineControl Control;
+  const char* PutBack;
+};
+
+class LineStops : public ::testing::TestWithParam<StopCase> {};
+
+const StopCase kStopCases[] = {
+    {"LengthZero", [](LineInputs& in) { in.TxtDl = "0"; }, "Введите реальную длину провода",
+     LineControl::TxtDl, "1"},
+    {"LengthNegative", [](LineInputs& in) { in.TxtDl = "-5"; }, "Введите реальную длину провода",
+     LineControl::TxtDl, "1"},
+    {"LengthOverAMillion", [](LineInputs& in) { in.TxtDl = "1000001"; },
+     "Введите реальную длину провода", LineControl::TxtDl, "1"},
+    {"LengthAndVoltageBadLengthWins",
+     [](LineInputs& in) {
+       in.TxtDl = "abc";
+       in.CmbN = "0";
+     },
+     "Введите реальную длину провода", LineControl::TxtDl, "1"},
+    {"EmptySection", [](LineInputs& in) { in.CmbDD = ""; },
+     "Введите положительное значение диаметра провода", LineControl::CmbDD, "1"},
+    {"VoltageZero", [](LineInputs& in) { in.CmbN = "0"; },
+     "Введите положительное значение напряжения в линии", LineControl::CmbN, "100"},
+    {"NormCheckedUnderTheTableNormToo", [](LineInputs& in) { in.Cmb1 = "x"; },
+     "Введите положительное значение нормы нагрузки", LineControl::Cmb1, "2"},
+    {"BadImpedanceUnderThePowerOption",
+     [](LineInputs& in) {
+       in.OptZ = false;
+       in.CmbZ = "abc";
+     },
+     "Введите положительное значение сопротивления", LineControl::CmbZ, "3333"},
+    {"BadPowerUnderTheImpedanceOption", [](LineInputs& in) { in.CmbP = "-3"; },
+     "Введите положительное значение мощности", LineControl::CmbP, "3"},
+    {"QuantityZero", [](LineInputs& in) { in.TxtK = "0"; },
+     "Введите реальное количество громкоговорителей", LineControl::TxtK, "1"},
+    {"QuantityEmpty", [](LineInputs& in) { in.TxtK = ""; },
+     "Введите реальное количество громкоговорителей", LineControl::TxtK, "1"},
+    {"QuantityOverAMillion", [](LineInputs& in) { in.TxtK = "1000001"; },
+     "Введите реальное количество громкоговорителей", LineControl::TxtK, "1"},
+};
+
+TEST_P(LineStops, ShowTheRowsMessageAndPutBackItsText) {
+  LineState state;
+  state.NormFromTable = true;  // every row is checked whatever the options say
+  state.WireDiameter = 7;
+  state.LossPercent = 9;
+  LineInputs in = StartupInputs();
+  GetParam().Change(in);
+  const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+  ASSERT_TRUE(out.Stopped.has_value());
+  EXPECT_EQ(out.Stopped->Message, GetParam().Message);
+  EXPECT_EQ(out.Stopped->Control, GetParam().Control);
+  EXPECT_EQ(out.Stopped->PutBack, GetParam().PutBack);
+  EXPECT_FALSE(state.LineCalcDone);
+  // The two values that the start of a calculation does not zero keep theirs.
+  EXPECT_EQ(state.WireDiameter, 7);
+  EXPECT_EQ(state.LossPercent, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineStops, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LineCalc, StoresTheRowsBeforeTheFailingOne) {
+  LineState state;
+  state.MaxPower = 5;
+  LineInputs in = StartupInputs();
+  in.TxtDl = "20";
+  in.CmbDD = "2.5";
+  in.CmbT = "40";
+  in.CmbN = "70";
+  in.Cmb1 = "0";
+  CalculateLine(state, in, NumberLocale::Point());
+  EXPECT_EQ(state.WireLength, 20);
+  EXPECT_EQ(state.WireSection, 2.5);
+  EXPECT_EQ(state.AmbientTemp, 40);
+  EXPECT_EQ(state.LineVoltage, 70);
+  EXPECT_EQ(state.NormDensity, 2);  // not stored: its row failed
+  EXPECT_EQ(state.MaxPower, 0);     // zeroed at the start
+}
+
+TEST(LineCalc, EighteenLoudspeakersOverloadTheWire) {
+  LineState state;
+  LineInputs in = StartupInputs();
+  in.TxtK = "18";
+  const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+  ASSERT_TRUE(out.Stopped.has_value());
+  EXPECT_EQ(out.Stopped->Message,
+            "Суммарная мощность громкоговорителей превосходит допустимую для данного провода");
+  EXPECT_EQ(out.Stopped->Control, LineControl::None);
+  EXPECT_FALSE(out.Stopped->PutBack.has_value());
+  EXPECT_FALSE(state.LineCalcDone);
+}
+
+std::string ShortestText(double x) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return {buffer, result.ptr};
+}
+
+TEST(LineCalc, EqualPowersPassAndOneStepMoreIsRefused) {
+  // On a 1 V line with one loudspeaker the load draws 1 / impedance; find the impedance whose
+  // power is exactly the wire's permissible power.
+  const double diameter = std::pow((std::pow(1.0, 2) * 3.1415) / 4, 0.5);
+  const double maxPower = std::pow(diameter, 2) * ((1.0 * 2) * 0.785) * 1;
+  double impedance = 1 / maxPower;
+  for (int i = 0; i < 8 && 1 / impedance != maxPower; ++i) {
+    impedance = std::nextafter(impedance, 1 / impedance > maxPower ? 1e9 : 0.0);
+  }
+  ASSERT_EQ(1 / impedance, maxPower);
+  LineInputs in = StartupInputs();
+  in.CmbDD = "1";
+  in.CmbN = "1";
+  in.CmbZ = ShortestText(impedance);
+  LineState state;
+  EXPECT_FALSE(CalculateLine(state, in, NumberLocale::Point()).Stopped.has_value());
+  EXPECT_TRUE(state.LineCalcDone);
+
+  double smaller = std::nextafter(impedance, 0.0);
+  while (1 / smaller == maxPower) {
+    smaller = std::nextafter(smaller, 0.0);
+  }
+  in.CmbZ = ShortestText(smaller);
+  const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+  ASSERT_TRUE(out.Stopped.has_value());
+  EXPECT_EQ(out.Stopped->Message, kOverloadMessage);
+}
+
+TEST(LineCalc, ValuesThatAreNoFiniteNumberStopWithAMessage) {
+  const std::function<void(LineInputs&)> changes[] = {
+      [](LineInputs& in) { in.CmbDD = "1e-200"; },  // its square is 0
+      [](LineInputs& in) { in.CmbDD = "1e200"; },   // its square overflows
+      [](LineInputs& in) { in.CmbT = "1e400"; },
+      [](LineInputs& in) { in.CmbN = "1e300"; },
+      [](LineInputs& in) { in.TxtK = "1e-320"; },
+      [](LineInputs& in) {
+        in.OptZ = false;
+        in.CmbP = "1e-310";
+      },
+  };
+  for (const auto& change : changes) {
+    LineState state;
+    LineInputs in = StartupInputs();
+    change(in);
+    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    ASSERT_TRUE(out.Stopped.has_value());
+    EXPECT_EQ(out.Stopped->Message, "Недопустимые значения исходных данных");
+    EXPECT_EQ(out.Stopped->Control, LineControl::None);
+    EXPECT_FALSE(state.LineCalcDone);
+  }
+}
+
+TEST(LineCalc, CommaLocaleReadsTheCommaAndWritesIt) {
+  LineState state;
+  LineInputs in = StartupInputs();
+  in.CmbDD = "0,75";
+  const LineOutcome out = CalculateLine(state, in, NumberLocale::Russian());
+  ExpectCaptions(out, {"0,0175", "0,0311", "1,50", "0,52", "52,02", "0,00"});
+  EXPECT_EQ(state.WireSection, 0.75);
+}
+
+}  // namespace
