@@ -2,6 +2,7 @@
 // loudspeaker, and the longest path, a square horn whose near point needs the warning.
 #include <benchmark/benchmark.h>
 
+#include "core/coverage/coverage_attenuation.h"
 #include "core/coverage/coverage_calc.h"
 #include "support/coverage_fixtures.h"  // the page's start-up inputs, shared with the tests
 

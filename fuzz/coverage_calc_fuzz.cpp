@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coverage/coverage_attenuation.h"
 #include "core/coverage/coverage_calc.h"
 #include "fuzz/fuzz_support.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_rules.h"
 #include "core/coverage/coverage_state.h"
 #include "core/numbers/number_locale.h"
 #include "core/report/message_box.h"
@@ -32,10 +33,8 @@ class CoveragePage : public QWidget {
   // The window-level values of the page, as the last calculation and start-up left them.
   const CoverageState& State() const { return state_; }
 
-  static constexpr const char* kReportFileName = "Расчет-Г.txt";
-
  private:
-  // Building the controls in their places (qt_coverage_page_layout.cpp).
+  // Building the controls in their places (coverage_page_layout.cpp).
   void BuildControls();
   void BuildSpeakerFrame(QGroupBox* inputs);
   void BuildManualFrame(QGroupBox* inputs);
@@ -46,16 +45,16 @@ class CoveragePage : public QWidget {
   void ConnectHandlers();
 
   // Handlers.
-  void PickSpeaker();
-  void PickDirectivity();
-  void PickRoomType();
-  void ChangePowerTap();
-  void ChangeMountType(MountType type);
-  void UpdateArea();
-  void CalculateCoverage();
-  void ShowAttenuation();
-  void PrintCoverageReport();
-  void ShowHelp();
+  void CmbGClick();
+  void CmbGnClick();
+  void CmbOnClick();
+  void Opt_1Click();
+  void OptTypeClick(MountType type);
+  void Timer1Timer();
+  void CmdRklClick();
+  void CmdZClick();
+  void CmdPchClick();
+  void CmdSprClick();
 
   // Empties LblPd, LblD, LblS and LblKs; the attenuation stays.
   void ClearCoverageResults();
@@ -64,6 +63,7 @@ class CoveragePage : public QWidget {
   void SetHeightCaption(const QString& caption);
   void SetDirectivityCaption(const QString& caption);
   QWidget* ControlOf(CoverageControl control) const;
+  QLineEdit* BoxOf(CoverageBox box) const;
   CoverageInputs CollectInputs() const;
   MountType CurrentMount() const;
 

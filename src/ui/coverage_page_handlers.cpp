@@ -8,31 +8,20 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "core/coverage/coverage_catalogue.h"
+#include "core/coverage/coverage_attenuation.h"
 #include "core/coverage/coverage_help.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/coverage/coverage_report.h"
-#include "core/numbers/numbers.h"
+#include "core/coverage/coverage_rules.h"
 #include "core/report/report_print.h"
+#include "ui/put_back.h"
+#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Text(const QString& text) {
   return text.toStdString();
-}
-
-template <typename Items>
-QStringList ItemList(const Items& items) {
-  QStringList list;
-  for (const std::string_view item : items) {
-    list << Text(item);
-  }
-  return list;
 }
 
 void Unlock(QLineEdit* box) {
@@ -47,31 +36,20 @@ void LockGrey(QLineEdit* box) {
 
 }  // namespace
 
-CoveragePage::CoveragePage(MessageBox& messages, MessageCodes& codes, const NumberLocale& locale,
-                           const std::string& reportFolder, QWidget* parent)
-    : QWidget(parent),
-      messages_(messages),
-      codes_(codes),
-      locale_(locale),
-      reportFolder_(reportFolder) {
-  BuildControls();
-  ConnectHandlers();
-}
-
 void CoveragePage::ConnectHandlers() {
-  connect(cmbG_, &ListBox::Click, this, &CoveragePage::PickSpeaker);
-  connect(cmbGn_, &ListBox::Click, this, &CoveragePage::PickDirectivity);
+  connect(cmbG_, &ListBox::Click, this, &CoveragePage::CmbGClick);
+  connect(cmbGn_, &ListBox::Click, this, &CoveragePage::CmbGnClick);
   for (ListBox* list : {cmbDv_, cmbUN_, cmbUPS_, cmbVP_}) {
     connect(list, &ListBox::Click, this, &CoveragePage::ClearCoverageResults);
   }
-  connect(cmbOn_, &ListBox::Click, this, &CoveragePage::PickRoomType);
+  connect(cmbOn_, &ListBox::Click, this, &CoveragePage::CmbOnClick);
 
   // An option's Click runs whenever it becomes chosen, by the user or by code, and runs to its end
   // before the code that chose it goes on.
   for (QRadioButton* tap : opt_1_) {
     connect(tap, &QRadioButton::toggled, this, [this](bool checked) {
       if (checked) {
-        ChangePowerTap();
+        Opt_1Click();
       }
     });
   }
@@ -81,82 +59,38 @@ void CoveragePage::ConnectHandlers() {
     const MountType type = types[i];
     connect(optMount_[i], &QRadioButton::toggled, this, [this, type](bool checked) {
       if (checked) {
-        ChangeMountType(type);
+        OptTypeClick(type);
       }
     });
   }
 
-  connect(timer1_, &QTimer::timeout, this, &CoveragePage::UpdateArea);
+  connect(timer1_, &QTimer::timeout, this, &CoveragePage::Timer1Timer);
 
-  const auto clear = [this] { ClearCoverageResults(); };
-  const auto sizeChanged = [this] {
-    // Arming an armed timer keeps its countdown: the area follows at most 500 ms after the
-    // first of several keys.
-    if (!timer1_->isActive()) {
-      timer1_->start();
-    }
-    ClearCoverageResults();
-  };
-  new KeyFilter(txtPv_, KeyFilter::DigitsAndPoint(locale_), clear);
-  new KeyFilter(txtPd_, KeyFilter::Digits(), clear);
-  new KeyFilter(txtH_, KeyFilter::DigitsAndPoint(locale_), clear);
-  new KeyFilter(txtL_, KeyFilter::DigitsAndPoint(locale_), sizeChanged);
-  new KeyFilter(txtW_, KeyFilter::DigitsAndPoint(locale_), sizeChanged);
-  new KeyFilter(txtN_, KeyFilter::Digits(), clear);
-  new KeyFilter(txtDln_, KeyFilter::DigitsAndPoint(locale_), [this] { lblZat_->clear(); });
-
-  connect(cmdRkl_, &QPushButton::clicked, this, &CoveragePage::CalculateCoverage);
-  connect(cmdZ_, &QPushButton::clicked, this, &CoveragePage::ShowAttenuation);
-  connect(cmdPch_, &QPushButton::clicked, this, &CoveragePage::PrintCoverageReport);
-  connect(cmdSpr_, &QPushButton::clicked, this, &CoveragePage::ShowHelp);
-}
-
-void CoveragePage::Load() {
-  lblSr_->setToolTip(QStringLiteral("Площадь помещения"));
-  state_.CalcDone = false;
-  txtPv_->setText(QStringLiteral("3"));
-  txtPd_->setText(QStringLiteral("90"));
-  txtN_->setText(QStringLiteral("70"));
-  txtH_->setText(QStringLiteral("3"));
-  txtL_->setText(QStringLiteral("6"));
-  txtW_->setText(QStringLiteral("6"));
-  lblSr_->setText(QStringLiteral("36"));
-  txtDln_->setText(QStringLiteral("10"));
-
-  // The tap "1" replaces the layout's "1/3"; choosing it runs the tap's Click.
-  opt_1_[0]->setChecked(true);
-  opt_1_[1]->setChecked(false);
-  opt_1_[2]->setChecked(false);
-
-  cmbDv_->setEnabled(false);
-  cmbUN_->setEnabled(false);
-
-  QStringList rooms;
-  for (std::size_t i = 0; i < kRoomTypes; ++i) {
-    rooms << Text(RoomTypes()[i].Name);
-    state_.RoomNoise[i] = RoomTypes()[i].Noise;
+  for (const CoverageKeyRule& rule : CoverageKeyRules()) {
+    new KeyFilter(BoxOf(rule.Box), rule.Accepts, locale_, [this, action = rule.Action] {
+      switch (action) {
+        case KeyAction::ClearResults:
+          ClearCoverageResults();
+          break;
+        case KeyAction::ArmAreaTimer:
+          // Arming an armed timer keeps its countdown: the area follows at most 500 ms after
+          // the first of several keys.
+          if (!timer1_->isActive()) {
+            timer1_->start();
+          }
+          ClearCoverageResults();
+          break;
+        case KeyAction::ClearAttenuation:
+          lblZat_->clear();
+          break;
+      }
+    });
   }
-  cmbOn_->Fill(QStringLiteral("АВТОСТОЯНКА"), rooms);
 
-  QStringList speakers;
-  for (std::size_t i = 0; i < kCatalogueRows; ++i) {
-    speakers << Text(Catalogue()[i].Name);
-    state_.SpeakerTypes[i] = std::string(Catalogue()[i].Letter);
-  }
-  cmbG_->Fill(QStringLiteral("QL-12"), speakers);
-
-  state_.DirAngleRad = 3.1415 / 2;
-  state_.DirAngle = 90;
-  cmbGn_->Fill(QStringLiteral("90"), ItemList(DirectivityItems()));
-  state_.VertAngleRad = 3.1415 / 2;
-  state_.VertAngle = 90;
-  cmbDv_->Fill(QStringLiteral("90"), ItemList(DirectivityItems()));
-  state_.TiltAngle = 0;
-  cmbUN_->Fill(QStringLiteral("0"), ItemList(TiltItems()));
-  state_.NoiseOverlap = 10;
-  cmbUPS_->Fill(QStringLiteral("10"), ItemList(OverlapItems()));
-  state_.ListenHeight = 150;
-  cmbVP_->Fill(QStringLiteral("150"), ItemList(ListenHeightItems()));
+  connect(cmdRkl_, &QPushButton::clicked, this, &CoveragePage::CmdRklClick);
+  connect(cmdZ_, &QPushButton::clicked, this, &CoveragePage::CmdZClick);
+  connect(cmdPch_, &QPushButton::clicked, this, &CoveragePage::CmdPchClick);
+  connect(cmdSpr_, &QPushButton::clicked, this, &CoveragePage::CmdSprClick);
 }
 
 void CoveragePage::ClearCoverageResults() {
@@ -166,32 +100,28 @@ void CoveragePage::ClearCoverageResults() {
   lblKs_->clear();
 }
 
-void CoveragePage::PickSpeaker() {
+void CoveragePage::CmbGClick() {
   const int i = cmbG_->currentIndex();
-  const int n = cmbG_->count();
-  if (i < 0 || i >= n || static_cast<std::size_t>(i) >= state_.SpeakerTypes.size()) {
+  const std::optional<SpeakerPick> pick =
+      PickSpeaker(state_, i, cmbG_->count(), Text(cmbG_->itemText(i)));
+  if (!pick) {
     return;
   }
-  const std::string name = Text(cmbG_->itemText(i));
-  if (i < n - 1) {
-    if (const auto power = ModelPower(name)) {
-      txtPv_->setText(QString::number(*power));
-    }
-    if (const auto sens = ModelSens(name)) {
-      txtPd_->setText(QString::number(*sens));
-    }
+  if (pick->Power) {
+    txtPv_->setText(QtText(*pick->Power));
   }
-  if (i == n - 1) {
-    // A loudspeaker outside the catalogue: the user types its values and picks its type.
+  if (pick->Sens) {
+    txtPd_->setText(QtText(*pick->Sens));
+  }
+  if (pick->Manual) {
     Unlock(txtPv_);
     txtPv_->setFocus();
     Unlock(txtPd_);
     for (QRadioButton* option : optMount_) {
       option->setEnabled(true);
     }
-  } else if (const auto type = MountTypeOfLetter(state_.SpeakerTypes[i])) {
-    QRadioButton* chosen = optMount_[static_cast<int>(*type)];
-    ChooseOnly(chosen, *type == MountType::Ceiling);
+  } else if (pick->Mount) {
+    ChooseOnly(optMount_[static_cast<int>(*pick->Mount)], pick->ChooseBeforeEnable);
     LockGrey(txtPv_);
     LockGrey(txtPd_);
   }
@@ -213,7 +143,7 @@ void CoveragePage::ChooseOnly(QRadioButton* chosen, bool chooseFirst) {
   }
 }
 
-void CoveragePage::PickDirectivity() {
+void CoveragePage::CmbGnClick() {
   ClearCoverageResults();
   if (optMount_[static_cast<int>(MountType::RoundHorn)]->isChecked()) {
     // The round horn's vertical angle follows the horizontal one.
@@ -221,45 +151,43 @@ void CoveragePage::PickDirectivity() {
   }
 }
 
-void CoveragePage::PickRoomType() {
-  const int i = cmbOn_->currentIndex();
-  if (i < 0 || static_cast<std::size_t>(i) >= kRoomTypes) {
+void CoveragePage::CmbOnClick() {
+  const std::optional<RoomPick> pick = PickRoom(state_, cmbOn_->currentIndex());
+  if (!pick) {
     return;
   }
-  if (static_cast<std::size_t>(i) == kOtherRoomIndex) {
+  if (pick->Open) {
     Unlock(txtN_);
     txtN_->setFocus();
   } else {
     LockGrey(txtN_);
   }
-  txtN_->setText(QString::number(state_.RoomNoise[i]));
+  txtN_->setText(QtText(pick->Noise));
   ClearCoverageResults();
 }
 
-void CoveragePage::ChangePowerTap() {
+void CoveragePage::Opt_1Click() {
   ClearCoverageResults();
   lblZat_->clear();
 }
 
-void CoveragePage::ChangeMountType(MountType type) {
+void CoveragePage::OptTypeClick(MountType type) {
   const MountLook& look = MountLookOf(type);
-  SetHeightCaption(Text(look.HeightCaption));
-  SetDirectivityCaption(Text(look.DirectivityCaption));
+  SetHeightCaption(QtText(look.HeightCaption));
+  SetDirectivityCaption(QtText(look.DirectivityCaption));
   ClearCoverageResults();
-  cmbGn_->setEditText(Text(look.DirAngle));
-  cmbDv_->setEditText(Text(look.VertAngle));
+  cmbGn_->setEditText(QtText(look.DirAngle));
+  cmbDv_->setEditText(QtText(look.VertAngle));
   if (look.Tilt) {
-    cmbUN_->setEditText(Text(*look.Tilt));
+    cmbUN_->setEditText(QtText(*look.Tilt));
   }
   cmbDv_->setEnabled(look.VertOpen);
   cmbUN_->setEnabled(look.TiltOpen);
 }
 
-void CoveragePage::UpdateArea() {
-  const double area = ParseLeadingNumber(Text(txtL_->text()), locale_) *
-                      ParseLeadingNumber(Text(txtW_->text()), locale_);
+void CoveragePage::Timer1Timer() {
   // A product out of the range of a double shows no area; the calculation reports the sizes.
-  lblSr_->setText(Text(FormatNumber(area, locale_)));
+  lblSr_->setText(QtText(RoomAreaOf(Text(txtL_->text()), Text(txtW_->text()), locale_).Caption));
   timer1_->stop();
 }
 
@@ -294,6 +222,26 @@ CoverageInputs CoveragePage::CollectInputs() const {
   return in;
 }
 
+QLineEdit* CoveragePage::BoxOf(CoverageBox box) const {
+  switch (box) {
+    case CoverageBox::TxtPv:
+      return txtPv_;
+    case CoverageBox::TxtPd:
+      return txtPd_;
+    case CoverageBox::TxtH:
+      return txtH_;
+    case CoverageBox::TxtL:
+      return txtL_;
+    case CoverageBox::TxtW:
+      return txtW_;
+    case CoverageBox::TxtN:
+      return txtN_;
+    case CoverageBox::TxtDln:
+      return txtDln_;
+  }
+  return txtPv_;
+}
+
 QWidget* CoveragePage::ControlOf(CoverageControl control) const {
   switch (control) {
     case CoverageControl::None:
@@ -324,10 +272,10 @@ QWidget* CoveragePage::ControlOf(CoverageControl control) const {
   return nullptr;
 }
 
-void CoveragePage::CalculateCoverage() {
+void CoveragePage::CmdRklClick() {
   const CoverageOutcome outcome = Calculate(state_, CollectInputs(), locale_);
   if (outcome.AreaCaption) {
-    lblSr_->setText(Text(*outcome.AreaCaption));
+    lblSr_->setText(QtText(*outcome.AreaCaption));
   }
   for (const std::string& warning : outcome.Warnings) {
     messages_.ShowMessage(warning);
@@ -336,32 +284,20 @@ void CoveragePage::CalculateCoverage() {
     ApplyStop(*outcome.Stopped);
     return;
   }
-  lblPd_->setText(Text(outcome.Results[0]));
-  lblD_->setText(Text(outcome.Results[1]));
-  lblS_->setText(Text(outcome.Results[2]));
-  lblKs_->setText(Text(outcome.Results[3]));
+  lblPd_->setText(QtText(outcome.Results[0]));
+  lblD_->setText(QtText(outcome.Results[1]));
+  lblS_->setText(QtText(outcome.Results[2]));
+  lblKs_->setText(QtText(outcome.Results[3]));
 }
 
 void CoveragePage::ApplyStop(const CoverageStop& stop) {
   messages_.ShowMessage(stop.Message);
-  QWidget* control = ControlOf(stop.Control);
-  if (stop.PutBack) {
-    if (auto* list = qobject_cast<ListBox*>(control)) {
-      list->setEditText(Text(*stop.PutBack));
-    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
-      box->setText(Text(*stop.PutBack));
-    }
-  }
-  // A list the mounting type keeps closed cannot take the focus; the text is put back all the
-  // same.
-  if (control != nullptr && control->isEnabled()) {
-    control->setFocus();
-  }
+  PutBackAndFocus(ControlOf(stop.Control), stop.PutBack);
   ClearCoverageResults();
   lblZat_->clear();
 }
 
-void CoveragePage::ShowAttenuation() {
+void CoveragePage::CmdZClick() {
   const AttenuationOutcome outcome = Attenuate(Text(txtDln_->text()), locale_);
   if (outcome.Message) {
     messages_.ShowMessage(*outcome.Message);
@@ -369,16 +305,16 @@ void CoveragePage::ShowAttenuation() {
     lblZat_->clear();
     return;
   }
-  lblZat_->setText(Text(outcome.Caption));
+  lblZat_->setText(QtText(outcome.Caption));
 }
 
-void CoveragePage::PrintCoverageReport() {
-  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kReportFileName, [this] {
+void CoveragePage::CmdPchClick() {
+  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kCoverageReportFile, [this] {
     return CoverageReportLines(state_, Text(cmbG_->currentText()), Text(cmbOn_->currentText()),
                                CurrentMount(), locale_);
   });
 }
 
-void CoveragePage::ShowHelp() {
+void CoveragePage::CmdSprClick() {
   messages_.ShowMessage(CoverageHelpText(), kCoverageHelpTitle);
 }

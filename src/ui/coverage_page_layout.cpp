@@ -1,5 +1,5 @@
 // The controls of the page "Расчет звукового давления" in their places, with their captions,
-// fonts, colours and the state they have before start-up runs.
+// fonts, colours and the state they have before start-up runs; then the start-up itself.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/coverage/coverage_catalogue.h"
+#include "core/coverage/coverage_lists.h"
+#include "core/coverage/coverage_startup.h"
 #include "ui/coverage_page.h"
+#include "ui/qt_text.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
 
@@ -142,6 +146,55 @@ void CaptionFor(QLabel* caption, QWidget* control) {
 }
 
 }  // namespace
+
+CoveragePage::CoveragePage(MessageBox& messages, MessageCodes& codes, const NumberLocale& locale,
+                           const std::string& reportFolder, QWidget* parent)
+    : QWidget(parent),
+      messages_(messages),
+      codes_(codes),
+      locale_(locale),
+      reportFolder_(reportFolder) {
+  BuildControls();
+  ConnectHandlers();
+}
+
+void CoveragePage::Load() {
+  const CoverageStartup& start = CoverageStartupTexts();
+  state_ = StartupCoverageState();
+  lblSr_->setToolTip(QtText(start.AreaTip));
+  txtPv_->setText(QtText(start.Inputs.TxtPv));
+  txtPd_->setText(QtText(start.Inputs.TxtPd));
+  txtN_->setText(QtText(start.Inputs.TxtN));
+  txtH_->setText(QtText(start.Inputs.TxtH));
+  txtL_->setText(QtText(start.Inputs.TxtL));
+  txtW_->setText(QtText(start.Inputs.TxtW));
+  lblSr_->setText(QtText(start.AreaCaption));
+  txtDln_->setText(QtText(start.Distance));
+
+  // Choosing the start-up tap runs the tap's Click; the other two are then set to not chosen.
+  for (int member = 1; member <= 3; ++member) {
+    opt_1_[member - 1]->setChecked(member == start.Inputs.PowerTapMember);
+  }
+
+  cmbDv_->setEnabled(false);
+  cmbUN_->setEnabled(false);
+
+  QStringList rooms;
+  for (const RoomType& room : RoomTypes()) {
+    rooms << QtText(room.Name);
+  }
+  cmbOn_->Fill(QtText(start.RoomType), rooms);
+  QStringList speakers;
+  for (const CatalogueRow& row : Catalogue()) {
+    speakers << QtText(row.Name);
+  }
+  cmbG_->Fill(QtText(start.Speaker), speakers);
+  cmbGn_->Fill(QtText(start.Inputs.CmbGn), QtItems(DirectivityItems()));
+  cmbDv_->Fill(QtText(start.Inputs.CmbDv), QtItems(DirectivityItems()));
+  cmbUN_->Fill(QtText(start.Inputs.CmbUN), QtItems(TiltItems()));
+  cmbUPS_->Fill(QtText(start.Inputs.CmbUPS), QtItems(OverlapItems()));
+  cmbVP_->Fill(QtText(start.Inputs.CmbVP), QtItems(ListenHeightItems()));
+}
 
 void CoveragePage::BuildControls() {
   auto* inputs = MakeFrame(this, "Frame1", QStringLiteral("Входные данные"),

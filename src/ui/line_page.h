@@ -31,8 +31,8 @@ class LinePage : public QWidget {
  private:
   void BuildInputFrame();
   void BuildOutputFrame();
-  void SetKeyboardOrder();
-  void Connect();
+  void OrderTabStops();
+  void ConnectHandlers();
 
   // The handlers of the page's controls.
   void CmbDClick();

@@ -6,11 +6,13 @@
 #include <QRadioButton>
 
 #include "core/line/line_report.h"
+#include "core/line/line_rules.h"
 #include "core/report/report_print.h"
 #include "ui/line_page.h"
+#include "ui/put_back.h"
 #include "ui/widgets.h"
 
-void LinePage::Connect() {
+void LinePage::ConnectHandlers() {
   connect(cmdRS_, &QPushButton::clicked, this, &LinePage::CmdRSClick);
   connect(cmdP_, &QPushButton::clicked, this, &LinePage::CmdPClick);
   connect(cmdHlp_, &QPushButton::clicked, this, &LinePage::CmdHlpClick);
@@ -36,8 +38,8 @@ void LinePage::Connect() {
   onChosen(optP_, &LinePage::OptPClick);
 
   const auto clear = [this] { ClearLineResults(); };
-  new KeyFilter(txtDl_, KeyFilter::DigitsAndPoint(locale_), clear);
-  new KeyFilter(txtK_, KeyFilter::DigitsAndPoint(locale_), clear);
+  new KeyFilter(txtDl_, kLineBoxKeys, locale_, clear);
+  new KeyFilter(txtK_, kLineBoxKeys, locale_, clear);
 }
 
 void LinePage::ClearLineResults() {
@@ -52,8 +54,8 @@ void LinePage::ClearLineResults() {
 void LinePage::CmbDClick() {
   state_.MaterialIndex = static_cast<std::int16_t>(cmbD_->currentIndex());
   ClearLineResults();
-  if (state_.MaterialIndex > kAluminiumRow) {
-    option1_->setChecked(true);  // the table norm exists for copper and aluminium only
+  if (!HasTableNorm(state_.MaterialIndex)) {
+    option1_->setChecked(true);
   }
 }
 
@@ -80,14 +82,14 @@ void LinePage::Option1Click() {
 }
 
 void LinePage::Option2Click() {
-  if (state_.MaterialIndex <= kAluminiumRow) {
+  if (HasTableNorm(state_.MaterialIndex)) {
     state_.NormFromTable = true;
     cmb1_->setEnabled(false);
     ClearLineResults();
     return;
   }
   option1_->setChecked(true);
-  messages_.ShowMessage("Только для меди и алюминия");
+  messages_.ShowMessage(kTableNormOnlyMessage);
 }
 
 void LinePage::OptZClick() {
@@ -138,19 +140,7 @@ void LinePage::CmdRSClick() {
   const LineOutcome out = CalculateLine(state_, in, locale_);
   if (out.Stopped) {
     messages_.ShowMessage(out.Stopped->Message);
-    QWidget* control = ControlOf(out.Stopped->Control);
-    if (control != nullptr && out.Stopped->PutBack) {
-      const QString text = QString::fromStdString(*out.Stopped->PutBack);
-      if (auto* box = qobject_cast<QLineEdit*>(control)) {
-        box->setText(text);
-      } else if (auto* list = qobject_cast<ListBox*>(control)) {
-        list->setEditText(text);
-      }
-      // A disabled list cannot take the focus: it stays where it was.
-      if (control->isEnabled()) {
-        control->setFocus();
-      }
-    }
+    PutBackAndFocus(ControlOf(out.Stopped->Control), out.Stopped->PutBack);
     return;
   }
   lblU_->setText(QString::fromStdString(out.Captions.LblU));

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/line/line_startup.h"
 #include "core/line/line_tables.h"
+#include "ui/qt_text.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
 
@@ -16,15 +18,6 @@ namespace {
 
 // A small gap between a caption and the control to its right, in twips.
 constexpr int kCaptionGapTwips = 60;
-
-template <std::size_t N>
-QStringList Items(const std::array<std::string_view, N>& texts) {
-  QStringList items;
-  for (const std::string_view text : texts) {
-    items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
-  return items;
-}
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -137,8 +130,8 @@ LinePage::LinePage(MessageBox& messages, MessageCodes& codes, const NumberLocale
       reportFolder_(reportFolder) {
   BuildInputFrame();
   BuildOutputFrame();
-  SetKeyboardOrder();
-  Connect();
+  OrderTabStops();
+  ConnectHandlers();
 }
 
 void LinePage::BuildInputFrame() {
@@ -209,7 +202,7 @@ void LinePage::BuildOutputFrame() {
   cmdHlp_ = AddButton(f, "CmdHlp", "Краткая справка", 5880);
 }
 
-void LinePage::SetKeyboardOrder() {
+void LinePage::OrderTabStops() {
   // Reading order: down the input frame, left to right within a row, then the buttons. The two
   // options of a frame are one stop; the arrow keys choose between them.
   QWidget* const order[] = {cmbD_, txtDl_, cmbDD_, cmbT_, cmbN_, option1_, option2_, cmb1_,
@@ -223,42 +216,27 @@ void LinePage::SetKeyboardOrder() {
 }
 
 void LinePage::Load() {
-  state_.MaterialIndex = 0;
+  // LineState starts with the page's start-up values; this fills the lists and chooses the
+  // options, each list's text before its items.
+  const LineStartup& start = LineStartupTexts();
   QStringList materials;
-  for (std::size_t i = 0; i < kMaterialCount; ++i) {
-    const std::string_view name = kMaterials[i].Name;
-    materials << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    state_.Resistivity[i] = kMaterials[i].Resistivity;
-    state_.TempCoef[i] = kMaterials[i].TempCoef;
+  for (const MaterialRow& row : kMaterials) {
+    materials << QtText(row.Name);
   }
-  cmbD_->Fill(QStringLiteral("Медь"), materials);
-  state_.WireLength = 1;
-  state_.WireDiameter = 0;
-  state_.WireSection = 0.75;
-  txtDl_->setText(QStringLiteral("1"));
-  state_.SpkQuantity = 1;
-  txtK_->setText(QStringLiteral("1"));
-  state_.SectionIndex = 7;
-  state_.NormFromTable = false;
-  state_.NormDensity = 2;
-  state_.LineCalcDone = false;
+  cmbD_->Fill(QtText(start.Material), materials);
+  txtDl_->setText(QtText(start.Inputs.TxtDl));
+  txtK_->setText(QtText(start.Inputs.TxtK));
   option1_->setChecked(true);  // runs its Click
 
   QStringList sections;
-  for (std::size_t i = 0; i < kSectionCount; ++i) {
-    const std::string_view item = kSections[i].Item;
-    sections << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
-    state_.SectionNorms[i] = kSections[i].Norm;
+  for (const SectionRow& row : kSections) {
+    sections << QtText(row.Item);
   }
-  cmbDD_->Fill(QStringLiteral("0.75"), sections);
-  cmb1_->Fill(QStringLiteral("2.0"), Items(kNormItems));
-  cmbZ_->Fill(QStringLiteral("3333"), Items(kImpedanceItems));
-  optZ_->setChecked(true);  // runs its Click
-  state_.SpkImpedance = 3333;
-  state_.SpkLinePower = 3;
-  cmbP_->Fill(QStringLiteral("3"), Items(kPowerItems));
-  state_.AmbientTemp = 18;
-  cmbT_->Fill(QStringLiteral("18"), Items(kTemperatureItems));
-  state_.LineVoltage = 100;
-  cmbN_->Fill(QStringLiteral("100"), Items(kVoltageItems));
+  cmbDD_->Fill(QtText(start.Inputs.CmbDD), sections);
+  cmb1_->Fill(QtText(start.Inputs.Cmb1), QtItems(kNormItems));
+  cmbZ_->Fill(QtText(start.Inputs.CmbZ), QtItems(kImpedanceItems));
+  (start.Inputs.OptZ ? optZ_ : optP_)->setChecked(true);  // runs its Click
+  cmbP_->Fill(QtText(start.Inputs.CmbP), QtItems(kPowerItems));
+  cmbT_->Fill(QtText(start.Inputs.CmbT), QtItems(kTemperatureItems));
+  cmbN_->Fill(QtText(start.Inputs.CmbN), QtItems(kVoltageItems));
 }

@@ -162,20 +162,10 @@ int KeyCharCode(const QKeyEvent& event) {
   return static_cast<int>(text.at(0).unicode());
 }
 
-KeyFilter::KeyFilter(QLineEdit* box, Accepts accepts, std::function<void()> action)
-    : QObject(box), box_(box), accepts_(std::move(accepts)), action_(std::move(action)) {
+KeyFilter::KeyFilter(QLineEdit* box, KeyChars accepts, const NumberLocale& locale,
+                     std::function<void()> action)
+    : QObject(box), box_(box), accepts_(accepts), locale_(locale), action_(std::move(action)) {
   box->installEventFilter(this);
-}
-
-KeyFilter::Accepts KeyFilter::Digits() {
-  return [](int code, const QString&) { return code >= '0' && code <= '9'; };
-}
-
-KeyFilter::Accepts KeyFilter::DigitsAndPoint(const NumberLocale& locale) {
-  const QString separator = QString::fromStdString(locale.DecimalSeparator);
-  return [separator](int code, const QString& text) {
-    return (code >= '0' && code <= '9') || code == '.' || (!text.isEmpty() && text == separator);
-  };
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -184,14 +174,16 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto* keyEvent = static_cast<QKeyEvent*>(event);
   const int code = KeyCharCode(*keyEvent);
-  if (code == 0 || code == 8) {
-    return false;
-  }
-  if (accepts_(code, keyEvent->text())) {
-    if (action_) {
-      action_();
-    }
-    return false;
+  switch (FilterKey(accepts_, code, keyEvent->text().toStdString(), locale_)) {
+    case KeyVerdict::Pass:
+      return false;
+    case KeyVerdict::Accept:
+      if (action_) {
+        action_();
+      }
+      return false;
+    case KeyVerdict::Drop:
+      break;
   }
   box_->setFocus();
   return true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 
+#include "core/numbers/number_keys.h"
 #include "core/numbers/number_locale.h"
 
 // 15 twips are one device-independent pixel at 96 dpi.
@@ -76,23 +77,20 @@ class ListBox : public QComboBox {
 // and 0 for keys that produce no character (arrows, Delete, Home, End, Tab).
 int KeyCharCode(const QKeyEvent& event);
 
-// The key filter of a numeric text box. Backspace passes with no other effect; an accepted
-// character passes and runs the action first; anything else is dropped and the focus is put on
-// the box. It sees keys also while the box is read-only.
+// The key filter of a numeric text box, by the core's rule (FilterKey): backspace passes with no
+// other effect; an accepted character passes and runs the action first; anything else is dropped
+// and the focus is put on the box. It sees keys also while the box is read-only.
 class KeyFilter : public QObject {
  public:
-  using Accepts = std::function<bool(int code, const QString& text)>;
-  KeyFilter(QLineEdit* box, Accepts accepts, std::function<void()> action);
-
-  // Digits alone; digits with the point and the user's decimal separator.
-  static Accepts Digits();
-  static Accepts DigitsAndPoint(const NumberLocale& locale);
+  KeyFilter(QLineEdit* box, KeyChars accepts, const NumberLocale& locale,
+            std::function<void()> action);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLineEdit* box_;
-  Accepts accepts_;
+  KeyChars accepts_;
+  NumberLocale locale_;
   std::function<void()> action_;
 };

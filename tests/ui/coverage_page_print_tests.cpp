@@ -7,11 +7,12 @@
 #include <iterator>
 
 #include "core/coverage/coverage_help.h"
+#include "core/coverage/coverage_report.h"
 #include "support/coverage_page_harness.h"
 
 namespace {
 
-const std::string kReport = CoveragePage::kReportFileName;
+const std::string kReport = kCoverageReportFile;
 
 std::string DefaultReport() {
   std::ifstream in(std::string(COVERAGE_FIXTURES) + "/default_report.txt", std::ios::binary);

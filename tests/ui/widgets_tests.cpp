@@ -89,7 +89,7 @@ TEST(KeyFilter, PassesAcceptedKeysDropsOthersAndSeesLockedBoxes) {
   QLineEdit box(&window);
   QLineEdit other(&window);
   int actions = 0;
-  new KeyFilter(&box, KeyFilter::DigitsAndPoint(NumberLocale::Russian()), [&] { ++actions; });
+  new KeyFilter(&box, KeyChars::DigitsAndPoint, NumberLocale::Russian(), [&] { ++actions; });
   window.show();
   box.setFocus();
   QTest::keyClicks(&box, "1.5,2a");
@@ -111,7 +111,7 @@ TEST(KeyFilter, ADroppedKeyPutsTheFocusOnTheBox) {
   QWidget window;
   QLineEdit box(&window);
   QLineEdit other(&window);
-  new KeyFilter(&box, KeyFilter::Digits(), nullptr);
+  new KeyFilter(&box, KeyChars::Digits, NumberLocale::Point(), nullptr);
   window.show();
   other.setFocus();
   QTest::keyClick(&box, Qt::Key_A);

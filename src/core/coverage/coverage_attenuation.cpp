@@ -1,7 +1,8 @@
 // The attenuation box: the level drop in dB from 1 m to the distance typed in TxtDln.
+#include "core/coverage/coverage_attenuation.h"
+
 #include <cmath>
 
-#include "core/coverage/coverage_calc.h"
 #include "core/numbers/numbers.h"
 
 AttenuationOutcome Attenuate(const std::string& distanceText, const NumberLocale& locale) {

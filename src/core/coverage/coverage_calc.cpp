@@ -7,6 +7,7 @@
 #include "core/coverage/coverage_messages.h"
 #include "core/coverage/coverage_mount.h"
 #include "core/coverage/coverage_results.h"
+#include "core/coverage/coverage_rules.h"
 #include "core/numbers/numbers.h"
 
 namespace {
@@ -150,15 +151,14 @@ CoverageOutcome Calculate(CoverageState& state, const CoverageInputs& in,
 
   // The area is the number as the label shows it. An area beyond the range of numbers leaves
   // the label empty rather than showing a figure that is not one.
-  const double widthValue = ParseLeadingNumber(in.TxtW, locale);
-  const double product = widthValue * ParseLeadingNumber(in.TxtL, locale);
-  const std::string caption = FormatNumber(product, locale);
-  const double shownArea = ParseLeadingNumber(caption, locale);
-  if (!std::isfinite(product) || !std::isfinite(shownArea)) {
+  const RoomAreaFigure area = RoomAreaOf(in.TxtL, in.TxtW, locale);
+  const double shownArea = ParseLeadingNumber(area.Caption, locale);
+  if (!std::isfinite(area.Product) || !std::isfinite(shownArea)) {
     out.AreaCaption = "";
-    return stop(kValuesTooLargeMessage, std::isfinite(widthValue) ? Control::TxtL : Control::TxtW);
+    return stop(kValuesTooLargeMessage,
+                std::isfinite(ParseLeadingNumber(in.TxtW, locale)) ? Control::TxtL : Control::TxtW);
   }
-  out.AreaCaption = caption;
+  out.AreaCaption = area.Caption;
   state.RoomArea = shownArea;
 
   const double splTotal = IntegerPart(state.SpkSens + state.PowerDb);

@@ -1,5 +1,6 @@
-// The first page's calculation ("РАСЧИТАТЬ") and attenuation ("ПОКАЗАТЬ") as functions from the
-// texts of the page's inputs to what the page then shows.
+// The first page's calculation ("РАСЧИТАТЬ") as a function from the texts of the page's inputs to
+// what the page then shows. The checks and the level budget are here; the mounting-type steps
+// (coverage_mount.h, coverage_horn.h) work out the covered area, coverage_results.h the count.
 #pragma once
 
 #include <array>
@@ -9,23 +10,8 @@
 #include <vector>
 
 #include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_stop.h"
 #include "core/numbers/number_locale.h"
-
-// The controls a calculation can put a text back into or move the focus to.
-enum class CoverageControl {
-  None,
-  CmbGn,
-  CmbDv,
-  CmbUN,
-  CmbUPS,
-  CmbVP,
-  TxtPv,
-  TxtPd,
-  TxtN,
-  TxtH,
-  TxtL,
-  TxtW
-};
 
 // The texts of the page's inputs at the moment of the calculation, and the chosen options.
 struct CoverageInputs {
@@ -33,15 +19,6 @@ struct CoverageInputs {
   std::string TxtPv, TxtPd, TxtN, TxtH, TxtL, TxtW;
   int PowerTapMember = 1;  // 1 "1", 2 "1/2", 3 "1/3"
   MountType Mount = MountType::Ceiling;
-};
-
-// Why a calculation stopped: the message to show, then the text to put back into Control (where
-// there is one) and the control to focus (None: the focus stays). The five result labels are
-// emptied on every stop.
-struct CoverageStop {
-  std::string Message;
-  CoverageControl Control = CoverageControl::None;
-  std::optional<std::string> PutBack;
 };
 
 // What the page applies, in this order: the area caption of LblSr (written once the area step is
@@ -62,11 +39,3 @@ CoverageOutcome Calculate(CoverageState& state, const CoverageInputs& in,
 
 // Sets state.PowerDb to 10 log10 of the tapped power x (1 W or more).
 void Logdb(CoverageState& state, std::int32_t x);
-
-// The level drop from 1 m to the distance typed in TxtDln: the caption of LblZat, or the message
-// "Введите дальность" (focus on TxtDln, LblZat emptied).
-struct AttenuationOutcome {
-  std::string Caption;
-  std::optional<std::string> Message;
-};
-AttenuationOutcome Attenuate(const std::string& distanceText, const NumberLocale& locale);

@@ -1,10 +1,11 @@
 // The horn step: the zone that a tilted horn's beam cuts out of the listening plane, taken as an
 // ellipse for the round horn and as a trapezoid for the square one.
+#include "core/coverage/coverage_horn.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/coverage/coverage_messages.h"
-#include "core/coverage/coverage_mount.h"
 #include "core/numbers/numbers.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/coverage/coverage_horn.h"
 #include "core/coverage/coverage_messages.h"
 #include "core/numbers/numbers.h"
 
@@ -14,10 +15,6 @@ MountStepOutcome Stop(MountStepOutcome out, std::string message, CoverageControl
 }
 
 }  // namespace
-
-CoverageControl RangeBox(const CoverageState& state) {
-  return state.SpkSens >= -state.NoiseLevel ? CoverageControl::TxtPd : CoverageControl::TxtN;
-}
 
 MountStepOutcome RunMountStep(CoverageState& state, MountType mount, double heightAboveEar,
                               const NumberLocale& locale) {

@@ -8,6 +8,8 @@
 #include "core/coverage/coverage_state.h"
 #include "core/numbers/number_locale.h"
 
+inline constexpr const char* kCoverageReportFile = "Расчет-Г.txt";
+
 // 25 lines, 26 for the square horn; the caller ends each with CR LF.
 std::vector<std::string> CoverageReportLines(const CoverageState& state,
                                              const std::string& speakerText,

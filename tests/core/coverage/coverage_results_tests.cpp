@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/coverage/coverage_attenuation.h"
 #include "core/coverage/coverage_calc.h"
 #include "core/coverage/coverage_results.h"
 #include "core/numbers/number_locale.h"
