@@ -1,8 +1,10 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -88,10 +90,29 @@ void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group)
   }
 }
 
+namespace {
+
+// Stands in for a list's completer while its text box is handed over, and completes nothing: the
+// combo box builds a completer of its own only for a box that comes without one. One serves every
+// list; it belongs to the application.
+QCompleter* PlaceholderCompleter() {
+  static QPointer<QCompleter> placeholder;
+  if (placeholder == nullptr) {
+    placeholder = new QCompleter(QCoreApplication::instance());
+  }
+  return placeholder;
+}
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);
+  // Editable through a text box of its own: setEditable(true) would build a completer only for it
+  // to be removed here, and popup scrollers the style never shows for an editable list.
+  auto* text = new QLineEdit(this);
+  text->setCompleter(PlaceholderCompleter());
+  setLineEdit(text);
   setCompleter(nullptr);  // what the user types is what the calculation reads
+  setInsertPolicy(QComboBox::NoInsert);
   setMaxVisibleItems(12);
   connect(this, &QComboBox::activated, this, [this] {
     // Only a pick from the popup counts here: Return in the text and leaving it emit this too.
