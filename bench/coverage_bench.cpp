@@ -4,7 +4,7 @@
 
 #include "core/coverage/coverage_attenuation.h"
 #include "core/coverage/coverage_calc.h"
-#include "support/coverage_fixtures.h"  // the page's start-up inputs, shared with the tests
+#include "core/coverage/coverage_startup.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ void Run(benchmark::State& state, const CoverageInputs& in, std::size_t warnings
 }
 
 void BM_CoverageCeiling(benchmark::State& state) {
-  Run(state, StartupInputs(), 0);
+  Run(state, CoverageStartupTexts().Inputs, 0);
 }
 BENCHMARK(BM_CoverageCeiling);
 
 void BM_CoverageHornWithWarning(benchmark::State& state) {
-  CoverageInputs in = StartupInputs();
+  CoverageInputs in = CoverageStartupTexts().Inputs;
   in.Mount = MountType::SquareHorn;
   in.CmbGn = "60";
   in.CmbDv = "170";

@@ -3,23 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/line/line_calc.h"
+#include "core/line/line_startup.h"
 
 namespace {
 
 const NumberLocale kLocale = NumberLocale::Russian();
-
-LineInputs StartUpInputs() {
-  LineInputs in;
-  in.TxtDl = "1";
-  in.CmbDD = "0.75";
-  in.CmbT = "18";
-  in.CmbN = "100";
-  in.Cmb1 = "2";
-  in.CmbZ = "3333";
-  in.CmbP = "3";
-  in.TxtK = "1";
-  return in;
-}
 
 void Run(benchmark::State& bench, LineState state, const LineInputs& in) {
   for (auto _ : bench) {
@@ -32,7 +20,7 @@ void Run(benchmark::State& bench, LineState state, const LineInputs& in) {
 }
 
 void BM_LineStartUp(benchmark::State& bench) {
-  Run(bench, LineState{}, StartUpInputs());
+  Run(bench, LineState{}, LineStartupTexts().Inputs);
 }
 BENCHMARK(BM_LineStartUp);
 
@@ -41,7 +29,7 @@ void BM_LineTableNorm(benchmark::State& bench) {
   state.MaterialIndex = 1;  // aluminium
   state.SectionIndex = 11;  // 1.5
   state.NormFromTable = true;
-  LineInputs in = StartUpInputs();
+  LineInputs in = LineStartupTexts().Inputs;
   in.TxtDl = "1000";
   in.CmbDD = "1.5";
   in.CmbP = "10";

@@ -3,27 +3,12 @@
 #pragma once
 
 #include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_startup.h"
 #include "core/coverage/coverage_state.h"
 
-// The texts and options of the first page right after start-up: a 3 W, 90 dB ceiling
-// loudspeaker at the tap "1", noise 70 dB, overlap 10 dB, a 6 m × 6 m room with a 3 m ceiling,
-// listening height 150 cm.
+// The texts and options of the first page right after start-up, as the page writes them.
 inline CoverageInputs StartupInputs() {
-  CoverageInputs in;
-  in.CmbGn = "90";
-  in.CmbDv = "90";
-  in.CmbUN = "0";
-  in.CmbUPS = "10";
-  in.CmbVP = "150";
-  in.TxtPv = "3";
-  in.TxtPd = "90";
-  in.TxtN = "70";
-  in.TxtH = "3";
-  in.TxtL = "6";
-  in.TxtW = "6";
-  in.PowerTapMember = 1;
-  in.Mount = MountType::Ceiling;
-  return in;
+  return CoverageStartupTexts().Inputs;
 }
 
 struct Geometry {

@@ -11,28 +11,17 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/list_pick.h"
-#include "support/recording_message_box.h"
-#include "support/temp_folder.h"
+#include "support/page_harness.h"
 #include "ui/line_page.h"
 #include "ui/widgets.h"
 
 namespace {
 
-class LinePageKeyboardTest : public ::testing::Test {
+class LinePageKeyboardTest : public ::testing::Test, public PageFixture<LinePage> {
  protected:
-  LinePageKeyboardTest() : page(box, codes, NumberLocale::Point(), folder.Path()) {
-    page.Load();
-    page.show();
+  LinePageKeyboardTest() {
     page.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
-  }
-
-  template <typename T = QWidget>
-  T* Find(const char* name) {
-    T* widget = page.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
   }
 
   // The control that has the focus, by name; a list's text field stands for its list.
@@ -60,11 +49,6 @@ class LinePageKeyboardTest : public ::testing::Test {
     }
     return walk;
   }
-
-  RecordingMessageBox box;
-  MessageCodes codes;
-  TempFolder folder;
-  LinePage page;
 };
 
 TEST_F(LinePageKeyboardTest, TabWalksTheInputsInReadingOrder) {

@@ -16,32 +16,16 @@
 
 #include "core/report/cp1251.h"
 #include "core/report/report_file.h"
-#include "support/list_pick.h"
-#include "support/recording_message_box.h"
-#include "support/temp_folder.h"
+#include "support/page_harness.h"
 #include "ui/widgets.h"
 
 namespace {
 
-class LinePageTest : public ::testing::Test {
+class LinePageTest : public ::testing::Test, public PageFixture<LinePage> {
  protected:
-  explicit LinePageTest(const NumberLocale& locale = NumberLocale::Point())
-      : page(box, codes, locale, folder.Path()) {
-    page.Load();
-    page.show();
-  }
+  explicit LinePageTest(const NumberLocale& locale = NumberLocale::Point()) : PageFixture(locale) {}
 
-  template <typename T>
-  T* Find(const char* name) {
-    T* widget = page.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  ListBox* List(const char* name) { return Find<ListBox>(name); }
-  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-  QRadioButton* Option(const char* name) { return Find<QRadioButton>(name); }
-  QString Caption(const char* name) { return Find<QLabel>(name)->text(); }
-  void Press(const char* name) { Find<QPushButton>(name)->click(); }
+  QString Caption(const char* name) { return Label(name)->text(); }
 
   // LblU, LblSp, LblN, LblI, LblP, LblPt.
   QStringList Results() {
@@ -53,11 +37,6 @@ class LinePageTest : public ::testing::Test {
   }
   const QStringList kEmpty{"", "", "", "", "", ""};
   const QStringList kStartUpResults{"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.00"};
-
-  RecordingMessageBox box;
-  MessageCodes codes;
-  TempFolder folder;
-  LinePage page;
 };
 
 TEST_F(LinePageTest, StartsWithTheDefaultTextsAndNoPickedItem) {
