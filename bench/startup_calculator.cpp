@@ -2,12 +2,12 @@
 // loaded, shown, up to its first paint, where it ends. Prints the number of widgets, for the bare
 // window to match.
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/first_paint.h"
 #include "bench/null_message_box.h"
+#include "core/report/report_file.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InstallQtTranslations(app);
   NullMessageBox messages;
-  MainWindow window(messages, SystemNumberLocale(), QDir::currentPath().toStdString());
+  MainWindow window(messages, SystemNumberLocale(), CurrentFolder());
   QuitAtFirstPaint quit;
   window.installEventFilter(&quit);
   window.show();

@@ -1,7 +1,7 @@
 // The calculator: one window, two pages.
 #include <QApplication>
-#include <QDir>
 
+#include "core/report/report_file.h"
 #include "ui/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_message_box.h"
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InstallQtTranslations(app);
   QtMessageBox messages;
-  MainWindow window(messages, SystemNumberLocale(), QDir::currentPath().toStdString());
+  MainWindow window(messages, SystemNumberLocale(), CurrentFolder());
   messages.SetParent(&window);
   window.show();
   return QApplication::exec();

@@ -1,9 +1,11 @@
-// Both pages' print buttons under file faults, through the real window: a folder in the report's
-// place, a full disk, a folder that vanishes while the user answers, a file that cannot be
-// written. Each gives a clear message and no final one, keeps every byte the file held, and
-// printing works again once the fault is gone.
+// Both pages' print buttons under file faults, through the real window: a folder, a pipe or a
+// link in the report's place, a full disk, a folder that vanishes while the user answers or is
+// named in another encoding, a file that cannot be written. Each gives a clear message and no final
+// one, keeps every byte the file held, and printing works again once the fault is gone.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/report/report_file.h"
+#include "support/ordinary_user.h"
 #include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
@@ -62,7 +66,12 @@ class ReportFaultTest : public ::testing::TestWithParam<PageReport> {
  protected:
   void SetUp() override {
     fs::create_directory(reports);
-    window = std::make_unique<MainWindow>(box, NumberLocale::Point(), reports);
+    Open(reports);
+  }
+
+  // A window whose report folder is `where`, with a completed calculation on the page.
+  void Open(const std::string& where) {
+    window = std::make_unique<MainWindow>(box, NumberLocale::Point(), where);
     window->Line();  // the second page is built on demand
     Click(GetParam().CalculateButton);
     ASSERT_TRUE(box.Calls.empty()) << box.Calls.front().Text;
@@ -81,7 +90,10 @@ class ReportFaultTest : public ::testing::TestWithParam<PageReport> {
     Click(GetParam().PrintButton);
   }
 
-  std::string ReportPath() const { return reports + "/" + GetParam().FileName; }
+  std::string ReportPath(const std::string& where) const {
+    return where + "/" + GetParam().FileName;
+  }
+  std::string ReportPath() const { return ReportPath(reports); }
   std::string Read(const std::string& path) const {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     std::string bytes;
@@ -151,17 +163,120 @@ TEST_P(ReportFaultTest, AFolderInThePlaceOfTheReport) {
   EXPECT_TRUE(Read(ReportPath()).ends_with("\r\n"));
 }
 
-TEST_P(ReportFaultTest, AFullDiskWhileAppending) {
-  fs::create_symlink("/dev/full", ReportPath());
-  Print({MsgYes});
-  ExpectFailure(true, true);
-  EXPECT_NE(box.Calls.back().Text.find("нет свободного места"), std::string::npos);
+// Opening a pipe for writing waits for a reader: the report is refused before anything is opened.
+// The test holds a reader of its own, so that a writer that does open the pipe fails the test
+// instead of hanging it.
+TEST_P(ReportFaultTest, APipeInThePlaceOfTheReport) {
+  ASSERT_EQ(::mkfifo(ReportPath().c_str(), 0666), 0);
+  const int reader = ::open(ReportPath().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const int answer : {MsgYes, MsgNo}) {
+    Print({answer});
+    ExpectFailure(false, false);
+    EXPECT_NE(box.Calls.back().Text.find("На месте файла находится именованный канал."),
+              std::string::npos)
+        << box.Calls.back().Text;
+    EXPECT_TRUE(fs::is_fifo(ReportPath()));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "the report went into the pipe";
+  }
+  ::close(reader);
 
   fs::remove(ReportPath());
-  WriteOld(ReportPath());
+  Print();
+  ExpectWritten();
+}
+
+// A link to a regular file is followed both for appending and for writing anew, and stays a
+// link; a link to a device, or to nothing, is refused without a question.
+TEST_P(ReportFaultTest, ALinkInThePlaceOfTheReport) {
+  const std::string elsewhere = folder.File("elsewhere");
+  fs::create_directory(elsewhere);
+  const std::string target = elsewhere + "/kept.txt";
+  WriteOld(target);
+  fs::create_symlink(target, ReportPath());
   Print({MsgYes});
   ExpectWritten();
   ExpectAppendedToOld();
+  const std::string appended = Read(target);
+  Print({MsgNo});
+  ExpectWritten();
+  EXPECT_EQ(Read(target), appended.substr(kOld.size()));
+  EXPECT_TRUE(fs::is_symlink(ReportPath()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+
+  const struct {
+    const char* LeadsTo;
+    const char* Said;
+  } refused[] = {
+      {"/dev/full", "ссылка на устройство."},
+      {"nowhere.txt", "ссылка, которая никуда не ведет."},
+  };
+  for (const auto& link : refused) {
+    fs::remove(ReportPath());
+    fs::create_symlink(link.LeadsTo, ReportPath());
+    Print({MsgYes});
+    ExpectFailure(false, false);
+    EXPECT_NE(box.Calls.back().Text.find(link.Said), std::string::npos) << box.Calls.back().Text;
+    EXPECT_TRUE(fs::is_symlink(ReportPath()));
+    EXPECT_FALSE(fs::exists(reports + "/nowhere.txt"));
+  }
+}
+
+// Folder writable, file not: writing anew must not rename a new file over it.
+TEST_P(ReportFaultTest, AReadOnlyFileIsKeptWhenWritingAnew) {
+  WriteOld(ReportPath());
+  for (const std::string& path : {folder.Path(), reports, ReportPath()}) {
+    ASSERT_TRUE(OrdinaryUser::Own(path));
+  }
+  fs::permissions(ReportPath(), fs::perms::owner_read | fs::perms::group_read);
+  {
+    OrdinaryUser user;
+    if (!user.Ok()) {
+      GTEST_SKIP() << "cannot act as an ordinary user here";
+    }
+    for (const int answer : {MsgNo, MsgYes}) {
+      Print({answer});
+      ExpectFailure(true, true);
+      EXPECT_NE(box.Calls.back().Text.find("Нет прав на запись"), std::string::npos)
+          << box.Calls.back().Text;
+    }
+  }
+  EXPECT_EQ(Read(ReportPath()), kOld);
+  EXPECT_EQ(fs::status(ReportPath()).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+  fs::permissions(ReportPath(), fs::perms::owner_write, fs::perm_options::add);
+  OrdinaryUser user;
+  Print({MsgNo});
+  ExpectWritten();
+  EXPECT_FALSE(Read(ReportPath()).starts_with(kOld));
+}
+
+// The folder the program starts in may be named in another encoding than UTF-8; it is kept as
+// its bytes. A folder removed while the program runs is named in the message, and printing
+// works again once a folder of that name is back.
+TEST_P(ReportFaultTest, TheStartFolderNamedInWindows1251) {
+  const std::string named = folder.File("\xCE\xF2\xF7\xE5\xF2\xFB");  // "Отчеты" in Windows-1251
+  ASSERT_EQ(::mkdir(named.c_str(), 0777), 0);
+  const std::string before = CurrentFolder();
+  ASSERT_EQ(::chdir(named.c_str()), 0);
+  const std::string start = CurrentFolder();
+  ASSERT_EQ(::chdir(before.c_str()), 0);
+  Open(start);
+  Print();
+  ExpectWritten();
+  EXPECT_TRUE(Read(ReportPath(named)).ends_with("\r\n"));
+
+  fs::remove_all(named);
+  Print();
+  ExpectFailure(false, false);
+  EXPECT_NE(box.Calls.back().Text.find("Папка для отчета не найдена: " + named + "."),
+            std::string::npos);
+
+  ASSERT_EQ(::mkdir(named.c_str(), 0777), 0);
+  Print();
+  ExpectWritten();
+  EXPECT_TRUE(Read(ReportPath(named)).ends_with("\r\n"));
 }
 
 // A small disk filled to its last byte: neither appending nor writing anew may touch the file.

@@ -1,5 +1,7 @@
 // POSIX file writing for the reports: every write's count is checked, a new file replaces the old
-// one by rename only when it is complete, and a failed append is cut back to the old size.
+// one by rename only when it is complete, and a failed append is cut back to the old size. What
+// stands at the report's place is looked at before anything is opened: opening a named pipe for
+// writing would wait for a reader forever, and replacing a link would lose it.
 #include "core/report/report_file.h"
 
 #include <dirent.h>
@@ -8,8 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "core/report/cp1251.h"
 
@@ -22,7 +25,28 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string ReasonText(int error) {
+// The folder part of a path and its last name; a path without a folder is in the current one.
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NamePart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderMissingText(const std::string& folder) {
+  if (folder.empty()) {
+    return "Папка для отчета не найдена.";
+  }
+  return "Папка для отчета не найдена: " + folder + ".";
+}
+
+std::string ReasonText(int error, const std::string& folder) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -38,7 +62,11 @@ std::string ReasonText(int error) {
       return "На месте файла находится папка с тем же именем.";
     case ENOENT:
     case ENOTDIR:
-      return "Папка для отчета не найдена.";
+      return FolderMissingText(folder);
+    case ELOOP:
+      return "На месте файла находится ссылка, которая никуда не ведет.";
+    case ENXIO:
+      return "На месте файла находится именованный канал или устройство.";
     case EFBIG:
       return "Файл превысил допустимый размер.";
     case EIO:
@@ -48,12 +76,91 @@ std::string ReasonText(int error) {
   }
 }
 
-std::string FailureText(const std::string& path, int error, bool existedBefore) {
-  std::string text = "Не удалось записать отчет в файл " + path + ".\r\n" + ReasonText(error);
+std::string FailureText(const std::string& path, const std::string& reason, bool existedBefore) {
+  std::string text = "Не удалось записать отчет в файл " + path + ".\r\n" + reason;
   if (existedBefore) {
     text += "\r\nПрежнее содержимое файла сохранено.";
   }
   return text;
+}
+
+// What an entry that is not a regular file is, said on its own and after "ссылка на".
+struct EntryKind {
+  const char* Itself;
+  const char* LinkedTo;
+};
+
+std::optional<EntryKind> NotAFile(mode_t mode) {
+  if (S_ISREG(mode)) {
+    return std::nullopt;
+  }
+  if (S_ISDIR(mode)) {
+    return EntryKind{"папка с тем же именем", "папку"};
+  }
+  if (S_ISFIFO(mode)) {
+    return EntryKind{"именованный канал", "именованный канал"};
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return EntryKind{"устройство", "устройство"};
+  }
+  if (S_ISSOCK(mode)) {
+    return EntryKind{"сокет", "сокет"};
+  }
+  return EntryKind{"не обычный файл", "не обычный файл"};
+}
+
+std::string StandsThere(const char* what) {
+  return std::string("На месте файла находится ") + what + ".";
+}
+
+// The file a report at `path` goes into: the path itself, or the regular file a link there leads
+// to. Refusal holds the reason when something else stands there, Error an errno when the look
+// itself failed.
+struct Target {
+  std::string Path;
+  bool Exists = false;  // a regular file is there
+  std::optional<std::string> Refusal;
+  int Error = 0;
+};
+
+Target Resolve(const std::string& path) {
+  Target target;
+  target.Path = path;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      target.Error = errno;
+    }
+    return target;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    const auto nowhere = [&target] {
+      target.Refusal = StandsThere("ссылка, которая никуда не ведет");
+      return target;
+    };
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+      if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) {
+        return nowhere();
+      }
+      target.Error = errno;
+      return target;
+    }
+    target.Path = real;
+    std::free(real);
+    if (::stat(target.Path.c_str(), &st) != 0) {
+      return nowhere();
+    }
+    if (const auto kind = NotAFile(st.st_mode)) {
+      target.Refusal = StandsThere((std::string("ссылка на ") + kind->LinkedTo).c_str());
+      return target;
+    }
+  } else if (const auto kind = NotAFile(st.st_mode)) {
+    target.Refusal = StandsThere(kind->Itself);
+    return target;
+  }
+  target.Exists = true;
+  return target;
 }
 
 // Writes the whole buffer; false with errno set when any write falls short.
@@ -85,28 +192,45 @@ std::string Encode(const std::vector<std::string>& lines) {
   return data;
 }
 
-bool IsRegularFile(const std::string& path, mode_t* mode) {
+// Opens the target for writing without waiting on a pipe and without following a link put there
+// since it was looked at; the descriptor is kept only for a regular file.
+int OpenTarget(const std::string& path, int flags, std::optional<std::string>& refusal) {
+  const int fd =
+      ::open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return fd;
+  }
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
-    return false;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const auto kind = NotAFile(st.st_mode);
+    refusal = StandsThere(kind ? kind->Itself : "не обычный файл");
+    ::close(fd);
+    return -1;
   }
-  if (mode != nullptr) {
-    *mode = st.st_mode & 07777;
-  }
-  return true;
+  return fd;
 }
 
-std::optional<std::string> Append(const std::string& path, const std::string& data) {
-  const bool existed = IsRegularFile(path, nullptr);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+std::optional<std::string> Append(const std::string& folder, const std::string& name,
+                                  const std::string& data) {
+  const std::string path = JoinPath(folder, name);
+  const Target target = Resolve(path);
+  if (target.Refusal) {
+    return FailureText(path, *target.Refusal, false);
+  }
+  if (target.Error != 0) {
+    return FailureText(path, ReasonText(target.Error, folder), false);
+  }
+  std::optional<std::string> refusal;
+  const int fd = OpenTarget(target.Path, O_APPEND | O_CREAT, refusal);
   if (fd < 0) {
-    return FailureText(path, errno, existed);
+    return FailureText(path, refusal ? *refusal : ReasonText(errno, folder),
+                       target.Exists && !refusal);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
-    return FailureText(path, error, existed);
+    return FailureText(path, ReasonText(error, folder), target.Exists);
   }
   const off_t oldSize = st.st_size;
   if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
@@ -115,14 +239,14 @@ std::optional<std::string> Append(const std::string& path, const std::string& da
       // Nothing more can be done here; the message below still tells the user.
     }
     ::close(fd);
-    return FailureText(path, error, existed);
+    return FailureText(path, ReasonText(error, folder), target.Exists);
   }
   if (::close(fd) != 0) {
     const int error = errno;
-    if (::truncate(path.c_str(), oldSize) != 0) {
+    if (::truncate(target.Path.c_str(), oldSize) != 0) {
       // As above: the failure is reported either way.
     }
-    return FailureText(path, error, existed);
+    return FailureText(path, ReasonText(error, folder), target.Exists);
   }
   return std::nullopt;
 }
@@ -130,21 +254,45 @@ std::optional<std::string> Append(const std::string& path, const std::string& da
 std::optional<std::string> WriteNew(const std::string& folder, const std::string& name,
                                     const std::string& data) {
   const std::string path = JoinPath(folder, name);
+  const Target target = Resolve(path);
+  if (target.Refusal) {
+    return FailureText(path, *target.Refusal, false);
+  }
+  if (target.Error != 0) {
+    return FailureText(path, ReasonText(target.Error, folder), false);
+  }
   mode_t mode = 0;
-  const bool existed = IsRegularFile(path, &mode);
-  if (!existed) {
+  if (target.Exists) {
+    // The rename below needs only the folder's permission; a file the user may not write is kept
+    // as it is, as appending to it would be refused.
+    std::optional<std::string> refusal;
+    const int fd = OpenTarget(target.Path, 0, refusal);
+    if (fd < 0) {
+      return FailureText(path, refusal ? *refusal : ReasonText(errno, folder), !refusal);
+    }
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!known) {
+      return FailureText(path, ReasonText(errno, folder), true);
+    }
+    mode = st.st_mode & 07777;
+  } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  std::string temp = JoinPath(folder, "." + name + ".XXXXXX");
+  // The new file takes the place of the one the link leads to, in that file's folder.
+  const bool linked = target.Path != path;
+  const std::string targetFolder = linked ? FolderPart(target.Path) : folder;
+  std::string temp = JoinPath(targetFolder, "." + NamePart(target.Path) + ".XXXXXX");
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    return FailureText(path, errno, existed);
+    return FailureText(path, ReasonText(errno, folder), target.Exists);
   }
   const auto fail = [&](int error) {
     ::unlink(temp.c_str());
-    return FailureText(path, error, existed);
+    return FailureText(path, ReasonText(error, folder), target.Exists);
   };
   if (::fchmod(fd, mode) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0) {
     const int error = errno;
@@ -154,11 +302,12 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
   if (::close(fd) != 0) {
     return fail(errno);
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::rename(temp.c_str(), target.Path.c_str()) != 0) {
     return fail(errno);
   }
   // Make the rename itself durable; a failure here no longer endangers any data.
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir =
+      ::open(targetFolder.empty() ? "." : targetFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -168,6 +317,18 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
 
 }  // namespace
 
+std::string CurrentFolder() {
+  std::string buffer(PATH_MAX, '\0');
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) {
+      return {};
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
+}
+
 bool ReportFileExists(const std::string& folder, const std::string& name) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) {
@@ -176,7 +337,7 @@ bool ReportFileExists(const std::string& folder, const std::string& name) {
   bool found = false;
   while (const dirent* entry = ::readdir(dir)) {
     if (std::strcmp(entry->d_name, name.c_str()) == 0) {
-      found = IsRegularFile(JoinPath(folder, name), nullptr);
+      found = Resolve(JoinPath(folder, name)).Exists;
       break;
     }
   }
@@ -184,12 +345,25 @@ bool ReportFileExists(const std::string& folder, const std::string& name) {
   return found;
 }
 
+std::optional<std::string> ReportPlaceRefusal(const std::string& folder, const std::string& name) {
+  const std::string path = JoinPath(folder, name);
+  struct stat st {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    return FailureText(path, FolderMissingText(folder), false);
+  }
+  const Target target = Resolve(path);
+  if (target.Refusal) {
+    return FailureText(path, *target.Refusal, false);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> WriteReportFile(const std::string& folder, const std::string& name,
                                            const std::vector<std::string>& lines,
                                            ReportWriteMode mode) {
   const std::string data = Encode(lines);
   if (mode == ReportWriteMode::Append) {
-    return Append(JoinPath(folder, name), data);
+    return Append(folder, name, data);
   }
   return WriteNew(folder, name, data);
 }

@@ -17,6 +17,11 @@ PrintResult PrintReport(MessageBox& box, MessageCodes& codes, bool calcDone,
     box.ShowMessage("Вначале произведите расчет");
     return PrintResult::Refused;
   }
+  // Nothing to ask about where no report can go, whatever the answer.
+  if (const auto refusal = ReportPlaceRefusal(folder, fileName)) {
+    box.ShowMessage(*refusal, {}, MsgButtons::Ok, MsgIcon::Warning);
+    return PrintResult::Failed;
+  }
   ReportWriteMode mode = ReportWriteMode::New;
   if (ReportFileExists(folder, fileName)) {
     codes.MsgCode = kFileQuestionCode;

@@ -4,12 +4,18 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -73,19 +79,138 @@ TEST(ReportFile, ANameTakenByAFolderFailsWithAMessageAndKeepsTheFolder) {
   EXPECT_EQ(Entries(folder.Path()).size(), 1u);
 }
 
-TEST(ReportFile, AMissingFolderFailsWithAMessage) {
+TEST(ReportFile, AMissingFolderFailsWithAMessageThatNamesIt) {
   TempFolder folder;
-  const auto error = WriteReportFile(folder.Path() + "/gone", kName, kLines, ReportWriteMode::New);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("Папка для отчета не найдена."), std::string::npos) << *error;
+  const std::string gone = folder.Path() + "/gone";
+  const std::string named = "Папка для отчета не найдена: " + gone + ".";
+  EXPECT_NE(ReportPlaceRefusal(gone, kName).value_or("").find(named), std::string::npos);
+  for (const auto mode : {ReportWriteMode::New, ReportWriteMode::Append}) {
+    const auto error = WriteReportFile(gone, kName, kLines, mode);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(named), std::string::npos) << *error;
+  }
+  EXPECT_FALSE(fs::exists(gone));
 }
 
-TEST(ReportFile, AppendingToAFullDeviceFails) {
+// A named pipe, a socket, a device, or a link that leads nowhere or to one of these: the report
+// goes nowhere, and the text says what stands there. Nothing may wait for a reader of the pipe.
+TEST(ReportFile, OnlyARegularFileTakesAReport) {
+  struct Case {
+    const char* What;
+    std::function<void(const std::string& path)> Make;
+    const char* Said;
+  };
+  const std::vector<Case> cases = {
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+       "находится именованный канал."},
+      {"socket",
+       [](const std::string& p) {
+         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(p.size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, p.c_str());
+         ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(s);
+       },
+       "находится сокет."},
+      {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+       "находится ссылка на устройство."},
+      {"link to a pipe",
+       [](const std::string& p) {
+         ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0666), 0);
+         fs::create_symlink(p + ".fifo", p);
+       },
+       "находится ссылка на именованный канал."},
+      {"link to a folder",
+       [](const std::string& p) {
+         fs::create_directory(p + ".dir");
+         fs::create_symlink(p + ".dir", p);
+       },
+       "находится ссылка на папку."},
+      {"link to nothing", [](const std::string& p) { fs::create_symlink(p + ".missing", p); },
+       "находится ссылка, которая никуда не ведет."},
+      {"link to itself", [](const std::string& p) { fs::create_symlink(p, p); },
+       "находится ссылка, которая никуда не ведет."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    // A short folder name: a socket's path has room for about a hundred bytes only.
+    TempFolder folder;
+    const std::string path = folder.File(kName);
+    c.Make(path);
+    const auto before = Entries(folder.Path());
+    EXPECT_FALSE(ReportFileExists(folder.Path(), kName));
+    const auto refusal = ReportPlaceRefusal(folder.Path(), kName);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find(c.Said), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find(path), std::string::npos) << *refusal;
+    for (const auto mode : {ReportWriteMode::New, ReportWriteMode::Append}) {
+      const auto error = WriteReportFile(folder.Path(), kName, kLines, mode);
+      ASSERT_TRUE(error);
+      EXPECT_NE(error->find(c.Said), std::string::npos) << *error;
+    }
+    EXPECT_EQ(Entries(folder.Path()), before);
+    EXPECT_FALSE(fs::exists(path + ".missing"));
+  }
+}
+
+// Appending and writing anew both go into the file a link leads to, and the link stays.
+TEST(ReportFile, ALinkToAFileIsFollowedAndKept) {
   TempFolder folder;
-  fs::create_symlink("/dev/full", folder.File(kName));
-  const auto error = WriteReportFile(folder.Path(), kName, kLines, ReportWriteMode::Append);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("нет свободного места"), std::string::npos) << *error;
+  fs::create_directory(folder.File("elsewhere"));
+  const std::string target = folder.File("elsewhere/report.txt");
+  folder.Write("elsewhere/report.txt", "old\r\n");
+  fs::create_symlink("elsewhere/report.txt", folder.File(kName));
+  EXPECT_TRUE(ReportFileExists(folder.Path(), kName));
+  EXPECT_FALSE(ReportPlaceRefusal(folder.Path(), kName));
+
+  EXPECT_FALSE(WriteReportFile(folder.Path(), kName, kLines, ReportWriteMode::Append));
+  EXPECT_EQ(folder.Read("elsewhere/report.txt"), "old\r\n" + kBytes);
+  EXPECT_FALSE(WriteReportFile(folder.Path(), kName, kLines, ReportWriteMode::New));
+  EXPECT_EQ(folder.Read("elsewhere/report.txt"), kBytes);
+  EXPECT_TRUE(fs::is_symlink(folder.File(kName)));
+  EXPECT_EQ(fs::read_symlink(folder.File(kName)), "elsewhere/report.txt");
+  EXPECT_EQ(Entries(folder.File("elsewhere")), std::vector<std::string>{"report.txt"});
+}
+
+// Writing anew needs only the folder's permission for its rename; a file the user may not write
+// is refused all the same, and keeps its bytes and its mode.
+TEST(ReportFile, AFileTheUserMayNotWriteIsKept) {
+  TempFolder folder;
+  folder.Write(kName, "old\r\n");
+  ASSERT_TRUE(OrdinaryUser::Own(folder.Path()) && OrdinaryUser::Own(folder.File(kName)));
+  ASSERT_EQ(::chmod(folder.File(kName).c_str(), 0444), 0);
+  {
+    OrdinaryUser user;
+    if (!user.Ok()) {
+      GTEST_SKIP() << "cannot act as an ordinary user here";
+    }
+    for (const auto mode : {ReportWriteMode::New, ReportWriteMode::Append}) {
+      const auto error = WriteReportFile(folder.Path(), kName, kLines, mode);
+      ASSERT_TRUE(error);
+      EXPECT_NE(error->find("Нет прав на запись"), std::string::npos) << *error;
+      EXPECT_NE(error->find("Прежнее содержимое файла сохранено."), std::string::npos) << *error;
+    }
+  }
+  EXPECT_EQ(folder.Read(kName), "old\r\n");
+  EXPECT_EQ(fs::status(folder.File(kName)).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kName});
+}
+
+// Folder names are bytes: one named in Windows-1251 is the folder the program was started in.
+TEST(ReportFile, TheCurrentFolderIsKeptAsItsBytes) {
+  TempFolder folder;
+  const std::string named = folder.File("\xD0\xE0\xF1\xF7\xE5\xF2");  // "Расчет" in Windows-1251
+  ASSERT_EQ(::mkdir(named.c_str(), 0777), 0);
+  const std::string before = CurrentFolder();
+  ASSERT_EQ(::chdir(named.c_str()), 0);
+  const std::string current = CurrentFolder();
+  ASSERT_EQ(::chdir(before.c_str()), 0);
+  EXPECT_EQ(current, named);
+  EXPECT_FALSE(WriteReportFile(current, kName, kLines, ReportWriteMode::New));
+  EXPECT_EQ(folder.Read("\xD0\xE0\xF1\xF7\xE5\xF2/" + kName), kBytes);
 }
 
 // A small tmpfs filled to the last byte: neither way of writing may touch the old report.
