@@ -35,9 +35,8 @@ W* Named(W* widget, const char* name) {
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place,
                      double points, const QColor& color) {
-  auto* frame = Named(new QGroupBox(caption, parent), name);
+  auto* frame = Named(new CaptionFrame(caption, color, parent), name);
   frame->setFont(VerdanaFont(points));
-  SetTextColor(frame, color);
   frame->setGeometry(place);
   return frame;
 }
@@ -110,7 +109,6 @@ void Lock(QLineEdit* box) {
 ListBox* MakeList(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
   auto* list = Named(new ListBox(parent), name);
   list->setFont(font);
-  KeepDefaultTextColours(list);  // its arrow, not in the colour of its frame's caption
   list->setGeometry(place);
   return list;
 }
@@ -119,7 +117,6 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& capti
                          int top, int maxWidthTwips) {
   auto* option = Named(new QRadioButton(caption, parent), name);
   option->setFont(VerdanaFont(8.25));
-  KeepDefaultTextColours(option);
   const QSize natural = option->sizeHint();
   option->setGeometry(Twips(left), Twips(top), std::max(natural.width(), Twips(maxWidthTwips)),
                       natural.height());
@@ -133,7 +130,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, colors::kButtonGrey);
   button->setPalette(palette);
-  KeepDefaultTextColours(button);
   button->setGeometry(place);
   return button;
 }

@@ -19,21 +19,20 @@ namespace {
 // A small gap between a caption and the control to its right, in twips.
 constexpr int kCaptionGapTwips = 60;
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, const QRect& place,
+                    const QColor& color = QColor()) {
+  auto* frame = new CaptionFrame(QString::fromUtf8(caption), color, parent);
   frame->setObjectName(QString::fromLatin1(name));
   frame->setGeometry(place);
   frame->setFont(VerdanaFont(8.25));
-  KeepDefaultTextColours(frame);
   return frame;
 }
 
 // The input and output frames carry a large dark green caption.
 QGroupBox* AddMainFrame(QWidget* parent, const char* name, const char* caption,
                         const QRect& place) {
-  QGroupBox* frame = AddFrame(parent, name, caption, place);
+  QGroupBox* frame = AddFrame(parent, name, caption, place, colors::kDarkGreen);
   frame->setFont(VerdanaFont(12));
-  SetTextColor(frame, colors::kDarkGreen);
   return frame;
 }
 
@@ -55,7 +54,6 @@ ListBox* AddList(QWidget* parent, const char* name, const QRect& place) {
   auto* list = new ListBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setFont(VerdanaFont(9, true));
-  KeepDefaultTextColours(list);  // its arrow, not in the frame's caption colour
   list->setGeometry(place);
   return list;
 }
@@ -85,7 +83,6 @@ QLabel* AddResult(QWidget* parent, const char* name, int top) {
   label->setFont(VerdanaFont(9.75, true));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setLineWidth(1);
-  KeepDefaultTextColours(label);
   label->setGeometry(TwipsRect(3000, top, 1215, 375));
   return label;
 }
@@ -97,7 +94,6 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, i
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, colors::kButtonGrey);
   button->setPalette(palette);
-  KeepDefaultTextColours(button);
   button->setAutoFillBackground(true);
   button->setGeometry(TwipsRect(240, top, 1695, 615));
   return button;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -60,15 +62,25 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-void KeepDefaultTextColours(QWidget* widget) {
-  const QPalette defaults = QApplication::palette();
-  QPalette palette = widget->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
-      palette.setColor(group, role, defaults.color(group, role));
+CaptionFrame::CaptionFrame(const QString& caption, const QColor& color, QWidget* parent)
+    : QGroupBox(caption, parent), color_(color) {}
+
+QColor CaptionFrame::CaptionColor() const {
+  return color_.isValid() ? color_ : palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent*) {
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  if (color_.isValid()) {
+    // As SetTextColor: a disabled frame keeps the grey of the palette.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      option.palette.setColor(group, QPalette::WindowText, color_);
+      option.palette.setColor(group, QPalette::ButtonText, color_);
     }
   }
-  widget->setPalette(palette);
+  QStylePainter painter(this);
+  painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRect>
@@ -40,9 +41,25 @@ QColor SystemColorOf(SystemColor role);
 // A text box's background and whether it takes typing.
 void SetBoxBackground(QLineEdit* box, const QColor& color);
 void SetTextColor(QWidget* widget, const QColor& color);
-// A colour set on a frame for its caption passes to everything inside it; a control that shows
-// no caption in that colour takes the user's text colours back, the grey of a closed one included.
-void KeepDefaultTextColours(QWidget* widget);
+
+// A frame whose caption is drawn in a colour of its own (an invalid colour: the user's text
+// colour). The colour stays with the caption: a colour on the frame's palette would pass to every
+// control inside, each of which would have to take the user's colours back, and each distinct
+// palette misses the style's pixmap cache.
+class CaptionFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  CaptionFrame(const QString& caption, const QColor& color, QWidget* parent);
+
+  // The colour the caption is drawn in while the frame is enabled.
+  QColor CaptionColor() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor color_;
+};
 
 // Keeps a group's Tab stop on its chosen option. Qt moves the stop only when a member takes the
 // focus, so an option chosen from code would leave it on another member, perhaps a disabled one,

@@ -121,7 +121,7 @@ TEST(CoveragePageLayout, ControlsStandInTheirPlacesWithTheirFonts) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), l.Points) << l.Name;
     EXPECT_EQ(font.bold(), l.Bold) << l.Name;
   }
-  EXPECT_EQ(h.Find("Frame1")->palette().color(QPalette::WindowText), colors::kDarkGreen);
+  EXPECT_EQ(h.Find<CaptionFrame>("Frame1")->CaptionColor(), colors::kDarkGreen);
   EXPECT_EQ(h.Find("Label7")->palette().color(QPalette::WindowText), colors::kNavy);
   EXPECT_EQ(h.Find("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
   EXPECT_EQ(h.Find("CmdPch")->palette().color(QPalette::Button), colors::kButtonGrey);

@@ -138,9 +138,12 @@ TEST_F(LinePageTest, LooksFollowTheCommonRules) {
     return Find<QWidget>(name)->palette().color(QPalette::WindowText);
   };
   EXPECT_DOUBLE_EQ(font("Frme1").pointSizeF(), 12);
-  EXPECT_EQ(text("Frme2"), colors::kDarkGreen);
+  const auto caption = [this](const char* name) {
+    return Find<CaptionFrame>(name)->CaptionColor();
+  };
+  EXPECT_EQ(caption("Frme2"), colors::kDarkGreen);
   EXPECT_DOUBLE_EQ(font("Frme3").pointSizeF(), 8.25);
-  EXPECT_NE(text("Frme4"), colors::kDarkGreen);
+  EXPECT_NE(caption("Frme4"), colors::kDarkGreen);
   EXPECT_EQ(text("Lbel12"), colors::kNavy);
   EXPECT_DOUBLE_EQ(font("Lbel12").pointSizeF(), 8.25);
   EXPECT_EQ(text("Option2"), colors::kNavy);
