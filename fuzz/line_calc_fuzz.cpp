@@ -69,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   *out.Stopped->PutBack);
     }
     fuzz::Check(!state.LineCalcDone, "a stopped calculation counts as done", all);
+    // Only a temperature that leaves no positive resistance stops at the temperature list, and
+    // nothing is put back into it.
+    if (out.Stopped->Control == LineControl::CmbT) {
+      const double coef = state.TempCoef[static_cast<std::size_t>(state.MaterialIndex)];
+      fuzz::Check(!out.Stopped->PutBack && 1 + (state.AmbientTemp - 18) * coef <= 0,
+                  "a temperature refused that leaves a positive resistance", all);
+    }
     return 0;
   }
   fuzz::Check(state.LineCalcDone, "a completed calculation is not marked done", all);
@@ -79,6 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(fuzz::IsWrittenFixed(*caption, decimals, locale),
                 "a caption is not a number with its decimals", *caption + " in " + all);
   }
+  // The norm is the current the wire may carry, and a completed calculation never shows a
+  // negative resistance.
+  fuzz::Check(c.LblI == c.LblN, "the permissible current is not the norm", all);
+  fuzz::Check(!c.LblSp.starts_with('-'), "a negative resistance", all);
   // A positive section, norm and voltage never permit a negative current or power.
   for (const std::string* caption : {&c.LblN, &c.LblI, &c.LblP}) {
     fuzz::Check(!caption->starts_with('-'), "a negative norm, current or power", all);

@@ -309,7 +309,7 @@ void CoveragePage::BuildRoomFrame(QGroupBox* inputs) {
       QStringLiteral("Тип") + QString(34, QLatin1Char(' ')) + QStringLiteral("шум, дБ"),
       TwipsRect(360, 2040, 3375, 255), Qt::black);
   cmbOn_ = MakeList(frame, "CmbOn", TwipsRect(240, 2280, 2055, 330), VerdanaFont(9, true));
-  cmbOn_->setAccessibleName(QStringLiteral("Тип помещения"));
+  NameListWithoutCaption(cmbOn_, QStringLiteral("Тип помещения"));
   txtN_ = MakeBox(frame, "TxtN", TwipsRect(2640, 2280, 1095, 375), 9);
   Lock(txtN_);
   txtN_->setAccessibleName(QStringLiteral("Уровень шума, дБ"));

@@ -108,13 +108,6 @@ void NameAfter(QLabel* caption, QWidget* control) {
   }
 }
 
-// A list under an option has no caption label beside it. Where a list's accessible name is its
-// text, as on Linux, the description still says what the list holds.
-void NameList(ListBox* list, const QString& name) {
-  list->setAccessibleName(name);
-  list->setAccessibleDescription(name);
-}
-
 }  // namespace
 
 LinePage::LinePage(MessageBox& messages, MessageCodes& codes, const NumberLocale& locale,
@@ -153,17 +146,17 @@ void LinePage::BuildInputFrame() {
   QGroupBox* frme3 = AddFrame(f, "Frme3", "Норма нагрузки", TwipsRect(120, 3480, 5295, 1215));
   option1_ = AddOption(frme3, "Option1", "А/мм2", 240, 360, 3060);
   cmb1_ = AddList(frme3, "Cmb1", TwipsRect(240, 720, 1095, 330));
-  NameList(cmb1_, QStringLiteral("Норма нагрузки, А/мм2"));
+  NameListWithoutCaption(cmb1_, QStringLiteral("Норма нагрузки, А/мм2"));
   option2_ = AddOption(frme3, "Option2", "Из таблицы для меди и алюминия", 3120, 240, 5235);
 
   QGroupBox* frme4 = AddFrame(f, "Frme4", "Параметры громкоговорителя (на 100В линии)",
                               TwipsRect(120, 4800, 5295, 1695));
   optZ_ = AddOption(frme4, "OptZ", "Сопротивление, Ом", 240, 360, 3060);
   cmbZ_ = AddList(frme4, "CmbZ", TwipsRect(240, 720, 1095, 330));
-  NameList(cmbZ_, QStringLiteral("Сопротивление громкоговорителя, Ом"));
+  NameListWithoutCaption(cmbZ_, QStringLiteral("Сопротивление громкоговорителя, Ом"));
   optP_ = AddOption(frme4, "OptP", "Мощность, Вт", 3120, 240, 5235);
   cmbP_ = AddList(frme4, "CmbP", TwipsRect(3120, 720, 1095, 330));
-  NameList(cmbP_, QStringLiteral("Мощность громкоговорителя, Вт"));
+  NameListWithoutCaption(cmbP_, QStringLiteral("Мощность громкоговорителя, Вт"));
   caption = AddCaption(frme4, "Lbel4", "Количество громкоговорителей", 240, 1200, 3120);
   txtK_ = AddTextBox(frme4, "TxtK", TwipsRect(3120, 1200, 855, 315));
   NameAfter(caption, txtK_);

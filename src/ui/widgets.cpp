@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QStyleOptionGroupBox>
@@ -81,6 +82,15 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
   }
   QStylePainter painter(this);
   painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void NameListWithoutCaption(QComboBox* list, const QString& name) {
+  list->setAccessibleName(name);
+  list->setAccessibleDescription(name);
+  auto* caption = new QLabel(name, list->parentWidget());
+  caption->setObjectName(list->objectName() + QStringLiteral("Caption"));
+  caption->setBuddy(list);
+  caption->hide();
 }
 
 void KeepTabStopOnChosen(QObject* context, std::span<QRadioButton* const> group) {

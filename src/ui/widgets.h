@@ -61,6 +61,11 @@ class CaptionFrame : public QGroupBox {
   QColor color_;
 };
 
+// Names a list that has no caption label of its own beside it. Where a list's accessible name is
+// its text, as on Linux, a screen reader learns what the list is only from a label whose buddy it
+// is: the list gets one that is never shown, and a description with the same words.
+void NameListWithoutCaption(QComboBox* list, const QString& name);
+
 // Keeps a group's Tab stop on its chosen option. Qt moves the stop only when a member takes the
 // focus, so an option chosen from code would leave it on another member, perhaps a disabled one,
 // and Tab would pass the whole group by.

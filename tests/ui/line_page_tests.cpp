@@ -36,7 +36,7 @@ class LinePageTest : public ::testing::Test, public PageFixture<LinePage> {
     return out;
   }
   const QStringList kEmpty{"", "", "", "", "", ""};
-  const QStringList kStartUpResults{"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.00"};
+  const QStringList kStartUpResults{"0.0175", "0.0233", "1.50", "1.50", "150.00", "0.00"};
 };
 
 TEST_F(LinePageTest, StartsWithTheDefaultTextsAndNoPickedItem) {
@@ -117,7 +117,7 @@ TEST_F(LinePageTest, EveryControlStandsInItsPlace) {
 
 TEST_F(LinePageTest, CaptionsAreWholeAndInsideTheirFrames) {
   for (QLabel* label : page.findChildren<QLabel*>()) {
-    if (label->text().isEmpty()) {
+    if (label->text().isEmpty() || label->isHidden()) {  // a caption for screen readers only
       continue;
     }
     const QRect needed = label->fontMetrics().boundingRect(
@@ -212,24 +212,71 @@ TEST_F(LinePageTest, AFailingDisabledListGetsItsTextBackAndTheFocusStays) {
 
 TEST_F(LinePageTest, AnOverloadIsRefusedWithoutTouchingTextsFocusOrLabels) {
   Press("CmdRS");
-  Box("TxtK")->setText("18");
+  Box("TxtK")->setText("50");
   Box("TxtDl")->setFocus();
   Press("CmdRS");
   EXPECT_EQ(box.Texts(),
             std::vector<std::string>{
                 "Суммарная мощность громкоговорителей превосходит допустимую для данного провода"});
-  EXPECT_EQ(Box("TxtK")->text(), QStringLiteral("18"));
+  EXPECT_EQ(Box("TxtK")->text(), QStringLiteral("50"));
   EXPECT_EQ(page.focusWidget(), Box("TxtDl"));
   EXPECT_EQ(Results(), kStartUpResults);
   EXPECT_FALSE(page.State().LineCalcDone);
 }
 
+TEST_F(LinePageTest, ALongLineShowsTheConductorsResistanceAndTheNormAsItsCurrent) {
+  Box("TxtDl")->setText("1000");
+  PickItem(List("CmbDD"), 11);  // "1.5"
+  Option("OptP")->click();
+  List("CmbP")->setEditText("10");
+  Box("TxtK")->setText("10");
+  Press("CmdRS");
+  EXPECT_EQ(Results(), (QStringList{"0.0175", "11.6667", "3.00", "3.00", "300.00", "10.45"}));
+  Option("Option2")->click();
+  Press("CmdRS");
+  EXPECT_EQ(Results(), (QStringList{"0.0175", "11.6667", "14.00", "14.00", "1400.00", "10.45"}));
+  PickItem(List("CmbD"), 1);  // "Алюминий"
+  Press("CmdRS");
+  EXPECT_EQ(Results(), (QStringList{"0.0281", "18.7333", "10.50", "10.50", "1050.00", "15.78"}));
+  EXPECT_TRUE(box.Calls.empty());
+}
+
+TEST_F(LinePageTest, FortyNineLoudspeakersFitAndFiftyOverloadTheStartUpWire) {
+  Box("TxtK")->setText("49");
+  Press("CmdRS");
+  EXPECT_TRUE(page.State().LineCalcDone);
+  EXPECT_TRUE(box.Calls.empty());
+  Box("TxtK")->setText("50");
+  Press("CmdRS");
+  EXPECT_EQ(box.Texts(),
+            std::vector<std::string>{
+                "Суммарная мощность громкоговорителей превосходит допустимую для данного провода"});
+  EXPECT_FALSE(page.State().LineCalcDone);
+}
+
+TEST_F(LinePageTest, ATemperatureThatLeavesNoResistanceIsRefusedAtItsList) {
+  Press("CmdRS");
+  List("CmbT")->setEditText("-232");
+  Box("TxtK")->setFocus();
+  Press("CmdRS");
+  EXPECT_EQ(box.Texts(), std::vector<std::string>{"Недопустимые значения исходных данных"});
+  EXPECT_EQ(page.focusWidget(), List("CmbT"));
+  EXPECT_EQ(List("CmbT")->currentText(), QStringLiteral("-232"));
+  EXPECT_EQ(Results(), kStartUpResults);  // no label is written
+  EXPECT_FALSE(page.State().LineCalcDone);
+
+  List("CmbT")->setEditText("-231");
+  Press("CmdRS");
+  EXPECT_TRUE(page.State().LineCalcDone);
+  EXPECT_EQ(box.Calls.size(), 1U);
+}
+
 TEST_F(LinePageTest, ValuesBeyondNumbersGetAMessageAndNoCaption) {
-  List("CmbDD")->setEditText("1e-200");
+  List("CmbDD")->setEditText("1e-320");
   Press("CmdRS");
   EXPECT_EQ(box.Texts(), std::vector<std::string>{"Недопустимые значения исходных данных"});
   EXPECT_EQ(Results(), kEmpty);
-  EXPECT_EQ(List("CmbDD")->currentText(), QStringLiteral("1e-200"));
+  EXPECT_EQ(List("CmbDD")->currentText(), QStringLiteral("1e-320"));
 }
 
 TEST_F(LinePageTest, AnOtherMaterialForcesTheDensityNormWithoutAMessage) {
@@ -369,7 +416,7 @@ std::string StartUpBlock() {
 
 TEST_F(LinePageTest, PrintingIsRefusedBeforeACompletedCalculation) {
   Press("CmdP");
-  Box("TxtK")->setText("18");
+  Box("TxtK")->setText("50");
   Press("CmdRS");  // overload
   Press("CmdP");
   Box("TxtK")->setText("");

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,6 +50,48 @@ TEST_F(MainWindowTest, ShowsItsOwnIcon) {
   EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
   EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
   EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+}
+
+// What a screen reader says a control is: on Linux an editable list's accessible name is its text,
+// so a list needs a label relation; a box may have either.
+std::string SpokenCaption(QWidget* control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
+    // The frame around a control is a label relation too, but it names the group, not the control.
+    const QString text = other->text(QAccessible::Name);
+    if (qobject_cast<QLabel*>(other->object()) != nullptr && !text.trimmed().isEmpty()) {
+      return text.toStdString();
+    }
+  }
+  if (qobject_cast<QLineEdit*>(control) != nullptr) {
+    return accessible->text(QAccessible::Name).toStdString();
+  }
+  return {};
+}
+
+TEST_F(MainWindowTest, EveryListAndBoxOfBothPagesSaysWhatItIs) {
+  window.Line();  // the second page is built when it is first needed
+  window.show();
+  int controls = 0;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    const bool list = qobject_cast<QComboBox*>(control) != nullptr;
+    const bool box = qobject_cast<QLineEdit*>(control) != nullptr &&
+                     qobject_cast<QComboBox*>(control->parentWidget()) == nullptr;
+    if (!list && !box) {
+      continue;
+    }
+    ++controls;
+    const std::string spoken = SpokenCaption(control);
+    EXPECT_FALSE(spoken.empty()) << control->objectName().toStdString();
+    // Not the value: a screen reader must hear what the control is.
+    const QString value = list ? qobject_cast<QComboBox*>(control)->currentText()
+                               : qobject_cast<QLineEdit*>(control)->text();
+    if (!value.isEmpty()) {
+      EXPECT_NE(spoken, value.toStdString()) << control->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(controls, 14 + 9);
+  EXPECT_EQ(SpokenCaption(window.findChild<QComboBox*>("CmbOn")), "Тип помещения");
 }
 
 TEST_F(MainWindowTest, HasTwoTabsWithTheFirstPageInFront) {

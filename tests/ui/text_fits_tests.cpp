@@ -66,7 +66,8 @@ class TextFitsTest : public ::testing::Test {
 TEST_F(TextFitsTest, EveryLabelOptionAndButtonShowsItsWholeText) {
   int checked = 0;
   for (auto* label : window.findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->objectName().isEmpty()) {
+    // A caption that is never shown (one for screen readers only) needs no room.
+    if (label->text().isEmpty() || label->objectName().isEmpty() || label->isHidden()) {
       continue;
     }
     ++checked;

@@ -3,6 +3,7 @@
 #include "core/line/line_calc.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/numbers/numbers.h"
 
@@ -96,20 +97,28 @@ LineOutcome CalculateLine(LineState& s, const LineInputs& in, const NumberLocale
   const double resistivity = s.Resistivity[static_cast<std::size_t>(s.MaterialIndex)];
   const double tempCoef = s.TempCoef[static_cast<std::size_t>(s.MaterialIndex)];
 
-  // One conductor of the given length.
-  s.BaseResistance = (resistivity * s.WireLength) / std::pow(s.WireSection, 2);
-  s.WireResistance = (1 + (s.AmbientTemp - kReferenceTemp) * tempCoef) * s.BaseResistance;
-  s.WireDiameter = std::pow((std::pow(s.WireSection, 2) * 3.1415) / 4, 0.5);
+  // One conductor of the given length; the section is the conductor's cross-section in mm2.
+  s.BaseResistance = (resistivity * s.WireLength) / s.WireSection;
+  const double tempFactor = 1 + (s.AmbientTemp - kReferenceTemp) * tempCoef;
+  if (tempFactor <= 0) {
+    // So cold that the linear correction leaves no positive resistance (copper at -232 °C).
+    return {LineStop{kBadValuesMessage, LineControl::CmbT, std::nullopt}, {}};
+  }
+  s.WireResistance = tempFactor * s.BaseResistance;
+  // The diameter of a round conductor of that cross-section.
+  s.WireDiameter = std::sqrt(4 * s.WireSection / std::numbers::pi);
   if (s.NormFromTable) {
-    // The row of the last picked cross-section, not the text of the list.
+    // The row of the last picked cross-section, not the text of the list; the table gives the
+    // current of a copper conductor, aluminium carries three quarters of it.
     s.LoadNorm = s.SectionNorms[static_cast<std::size_t>(s.SectionIndex)];
     if (s.MaterialIndex == kAluminiumRow) {
       s.LoadNorm = s.LoadNorm * kAluminiumNormFactor;
     }
   } else {
-    s.LoadNorm = s.WireSection * s.NormDensity;
+    s.LoadNorm = s.WireSection * s.NormDensity;  // cross-section times current density
   }
-  s.MaxCurrent = std::pow(s.WireDiameter, 2) * (s.LoadNorm * 0.785);
+  // The norm already is the current the wire may carry.
+  s.MaxCurrent = s.LoadNorm;
   s.MaxPower = s.MaxCurrent * s.LineVoltage;
   if (!in.OptZ) {
     s.SpkImpedance = kRatedVoltageSquared / s.SpkLinePower;

@@ -9,7 +9,7 @@
 #include "core/numbers/number_locale.h"
 
 // The controls a calculation can put a text back into and move the focus to.
-enum class LineControl { None, TxtDl, CmbDD, CmbN, Cmb1, CmbZ, CmbP, TxtK };
+enum class LineControl { None, TxtDl, CmbDD, CmbT, CmbN, Cmb1, CmbZ, CmbP, TxtK };
 
 // The texts of the page's inputs at the moment of the calculation, and the loudspeaker option.
 struct LineInputs {
@@ -17,8 +17,8 @@ struct LineInputs {
   bool OptZ = true;  // impedance option chosen; false: the power option OptP
 };
 
-// Why a calculation stopped: the message to show, then the text to put back into Control and the
-// control to focus (None: no text is put back and the focus stays). The labels stay as they were.
+// Why a calculation stopped: the message to show, then the text to put back into Control (where
+// there is one) and the control to focus (None: the focus stays). The labels stay as they were.
 struct LineStop {
   std::string Message;
   LineControl Control = LineControl::None;
@@ -37,7 +37,8 @@ struct LineOutcome {
 
 inline constexpr const char* kOverloadMessage =
     "Суммарная мощность громкоговорителей превосходит допустимую для данного провода";
-// A value on the way that is no finite number: nothing sensible could be shown.
+// A value on the way that is no finite number, or a temperature that leaves the wire no positive
+// resistance: nothing sensible could be shown.
 inline constexpr const char* kBadValuesMessage = "Недопустимые значения исходных данных";
 
 // Runs the calculation: checks and stores the inputs in `state` in their fixed order, computes the

@@ -43,9 +43,9 @@ struct LineState {
 
   double BaseResistance = 0;  // Ohm, before the temperature correction
   double WireResistance = 0;  // Ohm, at AmbientTemp
-  double WireDiameter = 0;    // intermediate value of the current formula
+  double WireDiameter = 0;    // mm, of a round conductor of WireSection (nothing shows it)
   double LoadNorm = 0;        // A
-  double MaxCurrent = 0;      // A
+  double MaxCurrent = 0;      // A, the load norm: what the wire may carry
   double MaxPower = 0;        // W
   double LoadImpedance = 0;   // Ohm, all loudspeakers in parallel
   double LossPercent = 0;     // % of the power lost in the wire

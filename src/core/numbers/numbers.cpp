@@ -172,6 +172,40 @@ SignificantDigits ToSignificantDigits(double magnitude) {
   return out;
 }
 
+// The digits of magnitude × 10^decimals rounded to a whole number, halves away from zero: at least
+// one digit, no sign. Every branch builds its own string, never assigning a literal over one that
+// holds digits: GCC 12 at -O3 sees a possible overlap in such an assignment and warns.
+std::string ScaledDigits(double magnitude, int decimals) {
+  if (magnitude == 0) {
+    return std::string(1, '0');
+  }
+  const SignificantDigits sig = ToSignificantDigits(magnitude);
+  const int kept = sig.Exponent + 1 + decimals;
+  const int available = static_cast<int>(sig.Digits.size());
+  if (kept >= available) {
+    return sig.Digits + std::string(static_cast<std::size_t>(kept - available), '0');
+  }
+  if (kept < 0) {
+    return std::string(1, '0');
+  }
+  std::string digits(sig.Digits, 0, static_cast<std::size_t>(kept));
+  if (sig.Digits[static_cast<std::size_t>(kept)] >= '5') {
+    std::size_t pos = digits.size();
+    while (pos > 0 && digits[pos - 1] == '9') {
+      digits[--pos] = '0';
+    }
+    if (pos == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[pos - 1];
+    }
+  }
+  if (digits.empty()) {
+    digits.push_back('0');
+  }
+  return digits;
+}
+
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text, const NumberLocale& locale) {
@@ -290,31 +324,7 @@ std::string FormatFixed(double x, int decimals, const NumberLocale& locale) {
   if (!std::isfinite(x) || decimals < 0) {
     return {};
   }
-  // `scaled` holds the digits of |x| × 10^decimals, rounded to a whole number.
-  std::string scaled = "0";
-  if (x != 0) {
-    const SignificantDigits sig = ToSignificantDigits(std::fabs(x));
-    const int kept = sig.Exponent + 1 + decimals;
-    const int available = static_cast<int>(sig.Digits.size());
-    if (kept >= available) {
-      scaled = sig.Digits + std::string(static_cast<std::size_t>(kept - available), '0');
-    } else if (kept == 0) {
-      scaled = sig.Digits[0] >= '5' ? "1" : "0";
-    } else if (kept > 0) {
-      scaled = sig.Digits.substr(0, static_cast<std::size_t>(kept));
-      if (sig.Digits[static_cast<std::size_t>(kept)] >= '5') {
-        int pos = kept - 1;
-        while (pos >= 0 && scaled[static_cast<std::size_t>(pos)] == '9') {
-          scaled[static_cast<std::size_t>(pos--)] = '0';
-        }
-        if (pos < 0) {
-          scaled.insert(scaled.begin(), '1');
-        } else {
-          ++scaled[static_cast<std::size_t>(pos)];
-        }
-      }
-    }
-  }
+  std::string scaled = ScaledDigits(std::fabs(x), decimals);
   const auto n = static_cast<std::size_t>(decimals);
   if (scaled.size() < n + 1) {
     scaled.insert(0, n + 1 - scaled.size(), '0');

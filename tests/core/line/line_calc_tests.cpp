@@ -51,42 +51,42 @@ void LongLineByPower(LineState& s, LineInputs& in) {
 const ResultCase kResultCases[] = {
     {"StartUp",
      [](LineState&, LineInputs&) {},
-     {"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.00"}},
+     {"0.0175", "0.0233", "1.50", "1.50", "150.00", "0.00"}},
     {"HundredMetres",
      [](LineState&, LineInputs& in) { in.TxtDl = "100"; },
-     {"0.0175", "3.1111", "1.50", "0.52", "52.02", "0.09"}},
+     {"0.0175", "2.3333", "1.50", "1.50", "150.00", "0.07"}},
     {"HundredMetresAtMinus70",
      [](LineState&, LineInputs& in) {
        in.TxtDl = "100";
        in.CmbT = "-70";
      },
-     {"0.0175", "2.0160", "1.50", "0.52", "52.02", "0.06"}},
+     {"0.0175", "1.5120", "1.50", "1.50", "150.00", "0.05"}},
     {"EmptyTemperatureIsZeroDegrees",
      [](LineState&, LineInputs& in) {
        in.TxtDl = "100";
        in.CmbT = "";
      },
-     {"0.0175", "2.8871", "1.50", "0.52", "52.02", "0.09"}},
+     {"0.0175", "2.1653", "1.50", "1.50", "150.00", "0.06"}},
     {"At500Degrees",
      [](LineState&, LineInputs& in) {
        in.TxtDl = "100";
        in.CmbT = "500";
      },
-     {"0.0175", "9.1093", "1.50", "0.52", "52.02", "0.27"}},
-    {"LongLineByPower", LongLineByPower, {"0.0175", "7.7778", "3.00", "4.16", "416.15", "7.22"}},
+     {"0.0175", "6.8320", "1.50", "1.50", "150.00", "0.20"}},
+    {"LongLineByPower", LongLineByPower, {"0.0175", "11.6667", "3.00", "3.00", "300.00", "10.45"}},
     {"LongLineTableNorm",
      [](LineState& s, LineInputs& in) {
        LongLineByPower(s, in);
        s.NormFromTable = true;
      },
-     {"0.0175", "7.7778", "14.00", "19.42", "1942.04", "7.22"}},
+     {"0.0175", "11.6667", "14.00", "14.00", "1400.00", "10.45"}},
     {"LongLineAluminiumTableNorm",
      [](LineState& s, LineInputs& in) {
        LongLineByPower(s, in);
        s.NormFromTable = true;
        s.MaterialIndex = 1;
      },
-     {"0.0281", "12.4889", "10.50", "14.57", "1456.53", "11.10"}},
+     {"0.0281", "18.7333", "10.50", "10.50", "1050.00", "15.78"}},
     {"TableNormFollowsThePickNotTheText",
      [](LineState& s, LineInputs& in) {
        LongLineByPower(s, in);
@@ -94,7 +94,7 @@ const ResultCase kResultCases[] = {
        in.CmbDD = "1.5";
        s.SectionIndex = 0;  // last picked "0.2", then "1.5" typed: the norm of "0.2", 2 A
      },
-     {"0.0175", "7.7778", "2.00", "2.77", "277.43", "7.22"}},
+     {"0.0175", "11.6667", "2.00", "2.00", "200.00", "10.45"}},
     {"PowerOptionIgnoresTheVoltageFor10000",
      [](LineState&, LineInputs& in) {
        in.OptZ = false;
@@ -102,16 +102,16 @@ const ResultCase kResultCases[] = {
        in.CmbZ = "100";  // not used under the power option
        in.CmbN = "70";
      },
-     {"0.0175", "0.0311", "1.50", "0.52", "36.41", "0.00"}},
-    {"SeventeenLoudspeakersPass",
-     [](LineState&, LineInputs& in) { in.TxtK = "17"; },
-     {"0.0175", "0.0311", "1.50", "0.52", "52.02", "0.02"}},
+     {"0.0175", "0.0233", "1.50", "1.50", "105.00", "0.00"}},
+    {"FortyNineLoudspeakersPass",
+     [](LineState&, LineInputs& in) { in.TxtK = "49"; },
+     {"0.0175", "0.0233", "1.50", "1.50", "150.00", "0.03"}},
     {"HalfAMetreHasNoResistance",
      [](LineState&, LineInputs& in) { in.TxtDl = "0.5"; },
-     {"0.0175", "0.0000", "1.50", "0.52", "52.02", "0.00"}},
+     {"0.0175", "0.0000", "1.50", "1.50", "150.00", "0.00"}},
     {"LeadingNumberOfATextCounts",
      [](LineState&, LineInputs& in) { in.TxtDl = "100abc"; },
-     {"0.0175", "3.1111", "1.50", "0.52", "52.02", "0.09"}},
+     {"0.0175", "2.3333", "1.50", "1.50", "150.00", "0.07"}},
 };
 
 TEST_P(LineResults, GiveTheCaptions) {
@@ -156,11 +156,42 @@ TEST(LineCalc, ManganinIgnoresTheTemperatureOthersDoNot) {
     }
     if (row == 5) {
       EXPECT_EQ(resistance[0], resistance[1]);
-      EXPECT_EQ(resistance[0], "76.4444");
+      EXPECT_EQ(resistance[0], "57.3333");  // 0.43 × 100 / 0.75
     } else {
       EXPECT_NE(resistance[0], resistance[1]) << row;
     }
   }
+}
+
+TEST(LineCalc, NoPositiveResistanceBelowMinus231IsRefusedAtTheTemperature) {
+  // Copper: 1 + (t − 18) × 0.004 reaches 0 at −232 °C.
+  LineState state;
+  LineInputs in = StartupInputs();
+  in.CmbT = "-231";
+  EXPECT_FALSE(CalculateLine(state, in, NumberLocale::Point()).Stopped.has_value());
+  EXPECT_TRUE(state.LineCalcDone);
+
+  for (const char* cold : {"-232", "-1e300"}) {
+    in.CmbT = cold;
+    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    ASSERT_TRUE(out.Stopped.has_value()) << cold;
+    EXPECT_EQ(out.Stopped->Message, "Недопустимые значения исходных данных");
+    EXPECT_EQ(out.Stopped->Control, LineControl::CmbT);
+    EXPECT_FALSE(out.Stopped->PutBack.has_value());
+    EXPECT_TRUE(out.Captions.LblSp.empty());
+    EXPECT_FALSE(state.LineCalcDone);
+  }
+
+  // A bad row before it still wins: the temperature is looked at once rows 1–8 pass.
+  in.TxtK = "0";
+  EXPECT_EQ(CalculateLine(state, in, NumberLocale::Point()).Stopped->Control, LineControl::TxtK);
+
+  // Manganin keeps its resistance at every temperature.
+  LineState manganin;
+  manganin.MaterialIndex = 5;
+  in = StartupInputs();
+  in.CmbT = "-1000";
+  EXPECT_EQ(CalculateLine(manganin, in, NumberLocale::Point()).Captions.LblSp, "0.5733");
 }
 
 struct StopCase {
@@ -247,10 +278,11 @@ TEST(LineCalc, StoresTheRowsBeforeTheFailingOne) {
   EXPECT_EQ(state.MaxPower, 0);     // zeroed at the start
 }
 
-TEST(LineCalc, EighteenLoudspeakersOverloadTheWire) {
+TEST(LineCalc, FiftyLoudspeakersOverloadTheWire) {
+  // 50 × 10000 / 3333 = 150.015 W against the 150 W that 0.75 mm2 at 2 A/mm2 carries on 100 V.
   LineState state;
   LineInputs in = StartupInputs();
-  in.TxtK = "18";
+  in.TxtK = "50";
   const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
   ASSERT_TRUE(out.Stopped.has_value());
   EXPECT_EQ(out.Stopped->Message,
@@ -269,8 +301,7 @@ std::string ShortestText(double x) {
 TEST(LineCalc, EqualPowersPassAndOneStepMoreIsRefused) {
   // On a 1 V line with one loudspeaker the load draws 1 / impedance; find the impedance whose
   // power is exactly the wire's permissible power.
-  const double diameter = std::pow((std::pow(1.0, 2) * 3.1415) / 4, 0.5);
-  const double maxPower = std::pow(diameter, 2) * ((1.0 * 2) * 0.785) * 1;
+  const double maxPower = 1.0 * 2 * 1;  // 1 mm2 at 2 A/mm2 on 1 V
   double impedance = 1 / maxPower;
   for (int i = 0; i < 8 && 1 / impedance != maxPower; ++i) {
     impedance = std::nextafter(impedance, 1 / impedance > maxPower ? 1e9 : 0.0);
@@ -296,8 +327,8 @@ TEST(LineCalc, EqualPowersPassAndOneStepMoreIsRefused) {
 
 TEST(LineCalc, ValuesThatAreNoFiniteNumberStopWithAMessage) {
   const std::function<void(LineInputs&)> changes[] = {
-      [](LineInputs& in) { in.CmbDD = "1e-200"; },  // its square is 0
-      [](LineInputs& in) { in.CmbDD = "1e200"; },   // its square overflows
+      [](LineInputs& in) { in.CmbDD = "1e-320"; },  // the resistance overflows
+      [](LineInputs& in) { in.CmbDD = "1e307"; },   // the permissible power overflows
       [](LineInputs& in) { in.CmbT = "1e400"; },
       [](LineInputs& in) { in.CmbN = "1e300"; },
       [](LineInputs& in) { in.TxtK = "1e-320"; },
@@ -323,7 +354,7 @@ TEST(LineCalc, CommaLocaleReadsTheCommaAndWritesIt) {
   LineInputs in = StartupInputs();
   in.CmbDD = "0,75";
   const LineOutcome out = CalculateLine(state, in, NumberLocale::Russian());
-  ExpectCaptions(out, {"0,0175", "0,0311", "1,50", "0,52", "52,02", "0,00"});
+  ExpectCaptions(out, {"0,0175", "0,0233", "1,50", "1,50", "150,00", "0,00"});
   EXPECT_EQ(state.WireSection, 0.75);
 }
 

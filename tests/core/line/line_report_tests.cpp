@@ -76,7 +76,7 @@ TEST(LineReport, MaterialIsTheTextShownAndResistivityTheRowPickedNow) {
   const auto lines = LineReportLines(state, "Медная жила", NumberLocale::Point());
   EXPECT_EQ(lines[2], "Материал провода:                  - Медная жила");
   EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0.1760");
-  EXPECT_EQ(lines[14], "Сопротивление провода, Ом:              - 0.0311");
+  EXPECT_EQ(lines[14], "Сопротивление провода, Ом:              - 0.0233");
 }
 
 TEST(LineReport, CommaLocaleWritesTheComma) {
@@ -86,7 +86,7 @@ TEST(LineReport, CommaLocaleWritesTheComma) {
       LineReportLines(Calculated(in, NumberLocale::Russian()), "Медь", NumberLocale::Russian());
   EXPECT_EQ(lines[4], "Сечение провода, мм2:              - 0,75");
   EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0,0175");
-  EXPECT_EQ(lines[17], "Допустимая мощность нагрузки, Вт:       - 52,02");
+  EXPECT_EQ(lines[17], "Допустимая мощность нагрузки, Вт:       - 150,00");
 }
 
 }  // namespace
