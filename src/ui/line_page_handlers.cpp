@@ -110,6 +110,8 @@ QWidget* LinePage::ControlOf(LineControl control) const {
       return txtDl_;
     case LineControl::CmbDD:
       return cmbDD_;
+    case LineControl::CmbT:
+      return cmbT_;
     case LineControl::CmbN:
       return cmbN_;
     case LineControl::Cmb1:

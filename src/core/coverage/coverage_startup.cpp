@@ -6,28 +6,32 @@
 
 namespace {
 
+// Built in one initializer, not field by field: GCC 12 at -O3 warns (-Wrestrict) on string
+// assignments it inlines here, though none can overlap.
 CoverageStartup MakeStartup() {
-  CoverageStartup s;
-  s.Inputs.CmbGn = "90";
-  s.Inputs.CmbDv = "90";
-  s.Inputs.CmbUN = "0";
-  s.Inputs.CmbUPS = "10";
-  s.Inputs.CmbVP = "150";
-  s.Inputs.TxtPv = "3";
-  s.Inputs.TxtPd = "90";
-  s.Inputs.TxtN = "70";
-  s.Inputs.TxtH = "3";
-  s.Inputs.TxtL = "6";
-  s.Inputs.TxtW = "6";
-  // The tap "1" replaces the "1/3" the layout marks.
-  s.Inputs.PowerTapMember = 1;
-  s.Inputs.Mount = MountType::Ceiling;
-  s.Speaker = "QL-12";
-  s.RoomType = "АВТОСТОЯНКА";
-  s.AreaCaption = "36";
-  s.AreaTip = "Площадь помещения";
-  s.Distance = "10";
-  return s;
+  return CoverageStartup{
+      .Inputs =
+          {
+              .CmbGn = "90",
+              .CmbDv = "90",
+              .CmbUN = "0",
+              .CmbUPS = "10",
+              .CmbVP = "150",
+              .TxtPv = "3",
+              .TxtPd = "90",
+              .TxtN = "70",
+              .TxtH = "3",
+              .TxtL = "6",
+              .TxtW = "6",
+              .PowerTapMember = 1,  // the tap "1" replaces the "1/3" the layout marks
+              .Mount = MountType::Ceiling,
+          },
+      .Speaker = "QL-12",
+      .RoomType = "АВТОСТОЯНКА",
+      .AreaCaption = "36",
+      .AreaTip = "Площадь помещения",
+      .Distance = "10",
+  };
 }
 
 }  // namespace

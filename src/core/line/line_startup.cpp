@@ -3,19 +3,24 @@
 
 namespace {
 
+// Built in one initializer, not field by field: GCC 12 at -O3 warns (-Wrestrict) on string
+// assignments it inlines here, though none can overlap.
 LineStartup MakeStartup() {
-  LineStartup s;
-  s.Material = "Медь";
-  s.Inputs.TxtDl = "1";
-  s.Inputs.CmbDD = "0.75";
-  s.Inputs.CmbT = "18";
-  s.Inputs.CmbN = "100";
-  s.Inputs.Cmb1 = "2.0";
-  s.Inputs.CmbZ = "3333";
-  s.Inputs.CmbP = "3";
-  s.Inputs.TxtK = "1";
-  s.Inputs.OptZ = true;
-  return s;
+  return LineStartup{
+      .Inputs =
+          {
+              .TxtDl = "1",
+              .CmbDD = "0.75",
+              .CmbT = "18",
+              .CmbN = "100",
+              .Cmb1 = "2.0",
+              .CmbZ = "3333",
+              .CmbP = "3",
+              .TxtK = "1",
+              .OptZ = true,
+          },
+      .Material = "Медь",
+  };
 }
 
 }  // namespace
