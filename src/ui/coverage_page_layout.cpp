@@ -45,14 +45,39 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 // caption wraps onto further lines. Where the font is wider than Verdana a caption grows rather
 // than being cut off.
 void FitCaption(QLabel* label, int maxWidth) {
-  label->setWordWrap(false);
-  const QSize natural = label->sizeHint();
+  const QString& text = label->text();
+  // A plain caption with nothing around its text is as large as its text: one measurement of it
+  // gives the sizes the label's own size hint would lay the text out three times for.
+  const bool plain = !Qt::mightBeRichText(text) && !text.contains(QLatin1Char('&')) &&
+                     label->textFormat() != Qt::RichText && label->frameWidth() == 0 &&
+                     label->margin() == 0 && label->indent() <= 0 &&
+                     label->contentsMargins().isNull();
+  if (!plain) {
+    label->setWordWrap(false);
+    const QSize natural = label->sizeHint();
+    if (natural.width() <= maxWidth) {
+      label->resize(natural);
+      return;
+    }
+    label->setWordWrap(true);
+    label->resize(maxWidth, label->heightForWidth(maxWidth));
+    return;
+  }
+  const QFontMetrics metrics(label->font());
+  // The room the label gives an unwrapped text, so that the text is laid out as it will be shown.
+  constexpr int kUnwrappedRoom = 2000;
+  const QRect natural =
+      metrics.boundingRect(0, 0, kUnwrappedRoom, kUnwrappedRoom, Qt::AlignLeft, text);
   if (natural.width() <= maxWidth) {
-    label->resize(natural);
+    label->setWordWrap(false);
+    label->resize(natural.size());
     return;
   }
   label->setWordWrap(true);
-  label->resize(maxWidth, label->heightForWidth(maxWidth));
+  label->resize(
+      maxWidth,
+      metrics.boundingRect(0, 0, maxWidth, kUnwrappedRoom, Qt::AlignLeft | Qt::TextWordWrap, text)
+          .height());
 }
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& caption, int left, int top,

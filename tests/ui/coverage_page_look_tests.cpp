@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <vector>
@@ -80,6 +81,40 @@ TEST(CoveragePageLook, NothingRunsIntoAnotherControlOrOutOfItsFrame) {
   h.Pick("CmbG", "QL-32");
   ASSERT_EQ(h.Text("Label23"), "Горизонтальная диаграмма направленности, Град");
   ExpectNothingOverlaps(h);
+}
+
+// A caption beside a control is as large as its label asks to be: its own width where that fits
+// the room up to the control, else that room and as many lines as the text then takes. Run at
+// several scales and at 120 dpi as well, where fonts round to other sizes.
+void ExpectCaptionsAsLargeAsTheirLabelsAsk(PageHarness& h) {
+  int captions = 0;
+  for (QLabel* label : h.page.findChildren<QLabel*>()) {
+    const QVariant room = label->property("maxWidth");
+    if (!room.isValid()) {
+      continue;
+    }
+    ++captions;
+    QLabel reference(label->text());
+    reference.setFont(label->font());
+    QSize expected = reference.sizeHint();
+    const bool wraps = expected.width() > room.toInt();
+    if (wraps) {
+      reference.setWordWrap(true);
+      expected = {room.toInt(), reference.heightForWidth(room.toInt())};
+    }
+    EXPECT_EQ(label->size(), expected) << label->objectName().toStdString();
+    EXPECT_EQ(label->wordWrap(), wraps) << label->objectName().toStdString();
+  }
+  EXPECT_EQ(captions, 14);
+}
+
+TEST(CoveragePageLook, CaptionsAreAsLargeAsTheirLabelsAsk) {
+  PageHarness h;
+  ExpectCaptionsAsLargeAsTheirLabelsAsk(h);
+  // The captions a loudspeaker pick rewrites, the longest of them included.
+  h.Pick("CmbG", "QL-32");
+  ASSERT_EQ(h.Text("Label23"), "Горизонтальная диаграмма направленности, Град");
+  ExpectCaptionsAsLargeAsTheirLabelsAsk(h);
 }
 
 // The object names Tab (or Shift+Tab) reaches from CmbG until it comes back there.
