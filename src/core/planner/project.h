@@ -1,0 +1,92 @@
+// The planner's project: a building as plain data (settings, 100 V lines and rooms), exactly as
+// the project file holds it. Everything else takes it by value or by const reference.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/coverage/coverage_state.h"
+
+namespace planner {
+
+// What a room's announcement is for: the fire code checks evacuation rooms at 1.5 m above the
+// floor, sleeping rooms at head height, and background rooms not at all.
+enum class RoomPurpose { Evacuation, Sleeping, Background };
+
+// How the ceiling grid is spaced: `Calculated` takes the first page's count and shapes the grid
+// around it; the others derive the spacing from the covered radius at the check height.
+enum class LayoutSpacing { Calculated, EdgeToEdge, MinimumOverlap, CentreToCentre };
+
+// Where a line's load sits: all at the far end, or spread evenly along the cable.
+enum class LineLoadModel { End, Spread };
+
+// A loudspeaker by catalogue model (Model is the model's name, power and sensitivity are the
+// catalogue's) or by its own figures (Model empty).
+struct Loudspeaker {
+  std::string Model;
+  double PowerW = 3;
+  double SensitivityDb = 90;
+};
+
+// One room. The optional members default by the mounting type when they are missing; WithDefaults
+// fills them in. Sizes are in metres unless the name says otherwise.
+struct Room {
+  std::string Name;
+  double LengthM = 6;
+  double WidthM = 6;
+  double CeilingM = 3;
+  MountType Mount = MountType::Ceiling;
+  std::optional<double> MountHeightM;  // ceiling: the ceiling; others: 3 m, at most the ceiling
+  Loudspeaker Speaker;
+  int Tap = 1;  // 1 "1", 2 "1/2", 3 "1/3"
+  std::optional<double> DirectivityDeg;
+  std::optional<double> VerticalDeg;
+  std::optional<double> TiltDeg;
+  double OverlapDb = 10;
+  double ListeningHeightCm = 150;
+  double NoiseDb = 70;
+  std::optional<std::string> RoomType;  // the room-list name the noise level was taken from
+  RoomPurpose Purpose = RoomPurpose::Evacuation;
+  double HeadHeightM = 0.6;  // sleeping rooms: the check height
+  LayoutSpacing Spacing = LayoutSpacing::Calculated;
+  std::string Line;  // the id of the line the room's loudspeakers hang on; empty: none
+};
+
+// One 100 V line from an amplifier output.
+struct Line {
+  std::string Id;
+  std::string Name;
+  double VoltageV = 100;
+  std::string Material = "Медь";  // a material of the line page's table
+  double SectionMm2 = 1.5;
+  double LengthM = 0;  // one way; the loop is twice as long
+  double TemperatureC = 20;
+  LineLoadModel Load = LineLoadModel::End;
+  std::optional<double> AmplifierW;  // the amplifier planned for the line, when known
+};
+
+struct Project {
+  std::string Name;
+  std::string Rules = "sp3-2009";  // the id of a fire-code rule set
+  double AmplifierHeadroom = 1.25;
+  double MaxLossPercent = 10;
+  std::vector<Line> Lines;
+  std::vector<Room> Rooms;
+};
+
+// The room with every optional member set: the first page's defaults for its mounting type
+// (angles, tilt) and the mounting height.
+Room WithDefaults(const Room& room);
+
+// The height above the floor at which the room is mapped and checked: 1.5 m, or the head height
+// in a sleeping room.
+double CheckHeight(const Room& room);
+
+// The ids and file texts of the enumerations, as the project file and the JSON output write them.
+const char* MountText(MountType mount);
+const char* PurposeText(RoomPurpose purpose);
+const char* SpacingText(LayoutSpacing spacing);
+const char* LoadText(LineLoadModel load);
+
+}  // namespace planner

@@ -1,0 +1,114 @@
+// What the planner works out for a project: per room the first page's figures, the layout, the
+// level map's summary and the fire-code checks; per line the load, amplifier and loss; the bill.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace planner {
+
+// One loudspeaker of a layout: x along the room's length, y along its width, z up, from a corner
+// on the floor, in metres. The axis points along (AimX, AimY, AimZ), a unit vector: straight down
+// (0, 0, −1) under a ceiling, into the room for a wall or a horn.
+struct PlacedSpeaker {
+  double X = 0, Y = 0, Z = 0;
+  double AimX = 0, AimY = 0, AimZ = -1;
+};
+
+// Rows run along the length (a row is one y), columns across it. For a wall or horn layout, Rows
+// is the number of walls used (1 or 2) and Columns the loudspeakers on the fuller one.
+struct RoomLayout {
+  int Count = 0;
+  int Rows = 0;
+  int Columns = 0;
+  std::vector<PlacedSpeaker> Speakers;
+};
+
+// The first page's four results as numbers, read back from the captions the window would show.
+struct CoverageFigures {
+  double LevelDb = 0;  // LblPd
+  double RangeM = 0;   // LblD
+  double AreaM2 = 0;   // LblS
+  int Count = 0;       // LblKs
+};
+
+// The level map reduced as it was computed. ShareOk is the share of the points whose level
+// reaches noise + overlap. Levels are the loudspeakers' alone, without the noise.
+struct MapSummary {
+  double HeightM = 0;
+  double StepM = 0;
+  int PointsX = 0;
+  int PointsY = 0;
+  double MinDb = 0;
+  double MaxDb = 0;
+  double MeanDb = 0;
+  double ShareOk = 0;
+  int FailingPoints = 0;  // points below noise + overlap
+};
+
+// One rule of the fire code applied to a room: its clause, whether the room meets it, and a
+// Russian text with the figures ("уровень 78,4 дБА ≥ 75 дБА").
+struct CheckResult {
+  std::string Clause;
+  bool Ok = false;
+  std::string Text;
+  double Value = 0;  // the figure compared
+  double Bound = 0;  // the bound it is compared with
+};
+
+struct RoomResult {
+  std::string Name;
+  std::optional<std::string> Stopped;  // the calculation's message when it stopped
+  std::vector<std::string> Warnings;   // shown on the way; the calculation went on
+  std::optional<CoverageFigures> Figures;
+  int TappedPowerW = 0;   // one loudspeaker's tapped power in whole watts, as the level takes it
+  double LinePowerW = 0;  // one loudspeaker's tapped power as the line sees it, P × tap
+  RoomLayout Layout;      // empty when the calculation stopped
+  std::optional<MapSummary> Map;
+  std::vector<CheckResult> Checks;  // empty for background and stopped rooms
+
+  bool ChecksOk() const;
+};
+
+struct LineResult {
+  std::string Id;
+  std::string Name;
+  int Speakers = 0;          // N, the loudspeakers on the line
+  double LoadW = 0;          // Σ layout count × tapped power
+  double AmplifierMinW = 0;  // LoadW × headroom
+  std::optional<double> AmplifierW;
+  bool AmplifierOk = true;            // no amplifier given, or it is at least AmplifierMinW
+  double ResistanceOhm = 0;           // the loop at the line's temperature, before the load model
+  double EffectiveResistanceOhm = 0;  // after the load model: R, or R·(N + 1)/(2N)
+  double LoadImpedanceOhm = 0;        // Z = U² / load; 0 when there is no load
+  double LossPercent = 0;
+  double LossDb = 0;
+  double EndVoltageV = 0;
+  double CurrentA = 0;
+  std::optional<double> CurrentNormA;  // the table norm of the section, when the table has one
+  bool LossOk = true;
+  bool CurrentOk = true;
+  std::optional<std::string> Problem;  // why the figures could not be worked out (unknown material)
+
+  bool Ok() const;
+};
+
+struct BillItem {
+  std::string Item;
+  double Quantity = 0;
+  std::string Unit;  // "шт", "м"
+};
+
+struct ProjectResults {
+  std::string Name;               // the project's
+  std::string Rules;              // the rule set's id
+  std::vector<RoomResult> Rooms;  // in the project's order
+  std::vector<LineResult> Lines;  // in the project's order
+  std::vector<BillItem> Bill;
+
+  // Every room's checks pass and every line is within its bounds.
+  bool AllOk() const;
+};
+
+}  // namespace planner
