@@ -370,3 +370,20 @@ std::optional<std::string> WriteReportFile(const std::string& folder, const std:
   }
   return WriteNew(folder, name, data);
 }
+
+std::optional<std::string> WriteFileReplacing(const std::string& folder, const std::string& name,
+                                              const std::string& bytes) {
+  std::optional<std::string> error = WriteNew(folder, name, bytes);
+  if (error) {
+    // The same failures, told of a file rather than of a report.
+    const auto replace = [&error](const std::string& from, const std::string& to) {
+      const std::size_t at = error->find(from);
+      if (at != std::string::npos) {
+        error->replace(at, from.size(), to);
+      }
+    };
+    replace("Не удалось записать отчет в файл ", "Не удалось записать файл ");
+    replace("Папка для отчета не найдена", "Папка не найдена");
+  }
+  return error;
+}

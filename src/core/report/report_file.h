@@ -28,3 +28,9 @@ enum class ReportWriteMode { New, Append };
 std::optional<std::string> WriteReportFile(const std::string& folder, const std::string& name,
                                            const std::vector<std::string>& lines,
                                            ReportWriteMode mode);
+
+// Writes the bytes as they are to folder/name the same safe way as a new report: a temporary
+// file in the same folder replaces the old one only when every byte is on disk. Returns no value
+// on success, or a Russian text for the user ("Не удалось записать файл …").
+std::optional<std::string> WriteFileReplacing(const std::string& folder, const std::string& name,
+                                              const std::string& bytes);

@@ -94,6 +94,27 @@ TEST(ReportFile, AMissingFolderFailsWithAMessageThatNamesIt) {
 
 // A named pipe, a socket, a device, or a link that leads nowhere or to one of these: the report
 // goes nowhere, and the text says what stands there. Nothing may wait for a reader of the pipe.
+// Other files (the planner's project and exports) go through the same writer as they are, without
+// the report's encoding, and say "файл" where a report says "отчет".
+TEST(ReportFile, OtherFilesAreWrittenByteForByteThroughTheSameSafeWriter) {
+  TempFolder folder;
+  const std::string bytes = "{\"name\": \"Школа\"}\n";
+  folder.Write("p.json", "old");
+  EXPECT_FALSE(WriteFileReplacing(folder.Path(), "p.json", bytes));
+  EXPECT_EQ(folder.Read("p.json"), bytes);
+  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"p.json"});
+
+  const auto missing = WriteFileReplacing(folder.Path() + "/gone", "p.json", bytes);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->rfind("Не удалось записать файл " + folder.Path() + "/gone/p.json.", 0), 0u)
+      << *missing;
+  EXPECT_NE(missing->find("Папка не найдена"), std::string::npos) << *missing;
+  fs::create_directory(folder.File("dir.json"));
+  const auto taken = WriteFileReplacing(folder.Path(), "dir.json", bytes);
+  ASSERT_TRUE(taken);
+  EXPECT_NE(taken->find("папка"), std::string::npos) << *taken;
+}
+
 TEST(ReportFile, OnlyARegularFileTakesAReport) {
   struct Case {
     const char* What;
