@@ -1,25 +1,30 @@
-// The loudspeaker catalogue, its lookups by name and the page's fixed lists.
+// The loudspeaker catalogue, its lookups by name, the room types and the page's fixed lists, each
+// against the tables the page is specified by.
 #include "core/coverage/coverage_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/coverage/coverage_lists.h"
+#include "support/coverage_tables.h"
 
 namespace {
 
-TEST(Catalogue, HoldsTheModelsInOrderAndTheManualRowLast) {
+TEST(Catalogue, HoldsEveryModelWithItsLetterPowerAndSensitivityAndTheManualRowLast) {
   const auto& rows = Catalogue();
-  ASSERT_EQ(rows.size(), 34u);
-  for (std::size_t i = 0; i < 33; ++i) {
-    EXPECT_EQ(rows[i].Name, "QL-" + std::to_string(11 + i)) << i;
-    EXPECT_FALSE(rows[i].Letter.empty()) << i;
+  ASSERT_EQ(rows.size(), kModelTable.size() + 1);
+  for (std::size_t i = 0; i < kModelTable.size(); ++i) {
+    const ModelEntry& m = kModelTable[i];
+    EXPECT_EQ(rows[i].Name, m.Name) << i;
+    EXPECT_EQ(rows[i].Letter, m.Letter) << m.Name;
+    EXPECT_EQ(MountTypeOfLetter(rows[i].Letter), m.Mount) << m.Name;
+    EXPECT_EQ(ModelPower(m.Name), m.Power) << m.Name;
+    EXPECT_EQ(ModelSens(m.Name), m.Sens) << m.Name;
   }
-  EXPECT_EQ(rows[33].Name, "ПРОЧИЕ");
-  EXPECT_TRUE(rows[33].Letter.empty());
-  EXPECT_EQ(rows[0].Letter, "Н");
-  EXPECT_EQ(rows[1].Letter, "П");
-  EXPECT_EQ(rows[21].Letter, "К");
-  EXPECT_EQ(rows[23].Letter, "Р");
+  EXPECT_EQ(rows.back().Name, "ПРОЧИЕ");
+  EXPECT_TRUE(rows.back().Letter.empty());
 }
 
 struct LookupCase {
@@ -59,42 +64,58 @@ TEST(Catalogue, TypeLettersChooseTheirMountingTypes) {
 
 TEST(RoomTypes, GiveTheNoiseLevelOfEachListItem) {
   const auto& rooms = RoomTypes();
-  EXPECT_EQ(rooms[0].Name, "БОЛЬНИЦА");
-  EXPECT_EQ(rooms[0].Noise, 20);
-  EXPECT_EQ(rooms[7].Name, "АВТОСТОЯНКА");
-  EXPECT_EQ(rooms[7].Noise, 70);
-  EXPECT_EQ(rooms[10].Name, "Ж Д СТАНЦИЯ");
-  EXPECT_EQ(rooms[13].Noise, 120);
+  ASSERT_EQ(rooms.size(), kRoomTable.size());
+  for (std::size_t i = 0; i < kRoomTable.size(); ++i) {
+    EXPECT_EQ(rooms[i].Name, kRoomTable[i].Name) << i;
+    EXPECT_EQ(rooms[i].Noise, kRoomTable[i].Noise) << kRoomTable[i].Name;
+  }
   EXPECT_EQ(rooms[kOtherRoomIndex].Name, "ПРОЧИЕ");
-  EXPECT_EQ(rooms[kOtherRoomIndex].Noise, 60);
-  for (std::size_t i = 1; i < 14; ++i) {
-    EXPECT_GT(rooms[i].Noise, rooms[i - 1].Noise) << i;
+}
+
+TEST(Lists, HoldTheirItemsInOrder) {
+  struct ListCase {
+    const char* List;
+    std::span<const std::string_view> Items;
+    std::vector<std::string_view> Expected;
+  };
+  const ListCase cases[] = {
+      {"CmbGn, CmbDv", DirectivityItems(), kDirectivityTable},
+      {"CmbUN", TiltItems(), kTiltTable},
+      {"CmbUPS", OverlapItems(), kOverlapTable},
+      {"CmbVP", ListenHeightItems(), kListenHeightTable},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::vector<std::string_view>(c.Items.begin(), c.Items.end()), c.Expected) << c.List;
   }
 }
 
-TEST(Lists, HoldTheirItemsOnceEachWithTheStartTextAmongThem) {
-  struct ListCase {
-    std::span<const std::string_view> Items;
-    std::size_t Count;
-    std::string_view First, Last, StartText;
+// Label3, Label23, CmbGn, CmbDv, CmbUN (no value: unchanged), CmbDv and CmbUN enabled.
+TEST(Lists, EachMountingTypeWritesItsCaptionsAnglesAndOpenLists) {
+  struct LookCase {
+    MountType Type;
+    std::string_view Height, Directivity, Dir, Vert;
+    std::optional<std::string_view> Tilt;
+    bool VertOpen, TiltOpen;
   };
-  const ListCase cases[] = {
-      {DirectivityItems(), 17, "10", "170", "90"},
-      {TiltItems(), 11, "0", "90", "0"},
-      {OverlapItems(), 18, "3", "20", "10"},
-      {ListenHeightItems(), 8, "120", "190", "150"},
+  const std::string_view plain = "Диаграмма направленности, Град";
+  const LookCase cases[] = {
+      {MountType::Ceiling, "Высота потолков", plain, "90", "90", std::nullopt, false, false},
+      {MountType::Wall, "Высота установки", plain, "120", "180", "0", false, false},
+      {MountType::RoundHorn, "Высота установки", plain, "40", "40", std::nullopt, false, true},
+      {MountType::SquareHorn, "Высота установки", "Горизонтальная диаграмма направленности, Град",
+       "60", "40", std::nullopt, true, true},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(c.Items.size(), c.Count);
-    EXPECT_EQ(c.Items.front(), c.First);
-    EXPECT_EQ(c.Items.back(), c.Last);
-    EXPECT_NE(std::find(c.Items.begin(), c.Items.end(), c.StartText), c.Items.end());
-    for (std::size_t i = 0; i < c.Items.size(); ++i) {
-      EXPECT_EQ(std::count(c.Items.begin(), c.Items.end(), c.Items[i]), 1) << c.Items[i];
-    }
+    const MountLook& look = MountLookOf(c.Type);
+    const int type = static_cast<int>(c.Type);
+    EXPECT_EQ(look.HeightCaption, c.Height) << type;
+    EXPECT_EQ(look.DirectivityCaption, c.Directivity) << type;
+    EXPECT_EQ(look.DirAngle, c.Dir) << type;
+    EXPECT_EQ(look.VertAngle, c.Vert) << type;
+    EXPECT_EQ(look.Tilt, c.Tilt) << type;
+    EXPECT_EQ(look.VertOpen, c.VertOpen) << type;
+    EXPECT_EQ(look.TiltOpen, c.TiltOpen) << type;
   }
-  EXPECT_EQ(TiltItems()[1], "5");
-  EXPECT_EQ(TiltItems()[3], "20");
 }
 
 }  // namespace
