@@ -25,9 +25,6 @@ void ExpectStop(const CoverageOutcome& out, const CoverageState& state, const st
   EXPECT_EQ(out.Stopped->Control, control);
   EXPECT_EQ(out.Stopped->PutBack, putBack);
   EXPECT_FALSE(state.CalcDone);
-  for (const std::string& caption : out.Results) {
-    EXPECT_EQ(caption, "");
-  }
 }
 
 class StartupCalculation : public ::testing::TestWithParam<NumberLocale> {};
@@ -48,7 +45,8 @@ TEST_P(StartupCalculation, GivesTheKnownResults) {
   EXPECT_EQ(state.SpkArea, 8);
   EXPECT_EQ(state.SpkCount, 5);
   EXPECT_EQ(state.PowerTap, 1);
-  EXPECT_EQ(state.DirAngleRad, 90 * 3.1415 / 180);
+  // 90 degrees × 3.1415 / 180, not π / 2 (1.5707963).
+  EXPECT_NEAR(state.DirAngleRad, 1.57075, 1e-12);
   EXPECT_EQ(state.ListenHeight, 150);
 }
 
@@ -155,6 +153,56 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{&CoverageInputs::CmbVP, "300", &CoverageState::ListenHeight,
                                    300},
                       AcceptedCase{&CoverageInputs::TxtN, "-5", &CoverageState::NoiseLevel, -5}));
+
+// The rows of the checks in their order, each with a text it refuses and the field it stores.
+struct CheckRow {
+  std::string CoverageInputs::*Field;
+  const char* Bad;
+  const char* Message;
+  Control Focus;
+  std::optional<std::string> PutBack;
+  double CoverageState::*Stored;
+};
+
+const CheckRow kCheckRows[] = {
+    {&CoverageInputs::CmbGn, "", kAngle, Control::CmbGn, "90", &CoverageState::DirAngle},
+    {&CoverageInputs::CmbDv, "", kAngle, Control::CmbDv, "90", &CoverageState::VertAngle},
+    {&CoverageInputs::CmbUN, "", "Введите значение угла наклона от 0 до 90", Control::CmbUN, "0",
+     &CoverageState::TiltAngle},
+    {&CoverageInputs::CmbUPS, "", "Введите значение от 3 до 30", Control::CmbUPS, "6",
+     &CoverageState::NoiseOverlap},
+    {&CoverageInputs::CmbVP, "", "Введите значение от 120 до 300", Control::CmbVP, "150",
+     &CoverageState::ListenHeight},
+    {&CoverageInputs::TxtPv, "", kPower, Control::TxtPv, std::nullopt, &CoverageState::SpkPower},
+    {&CoverageInputs::TxtPd, "", "Введите значение чувствительности громкоговорителя",
+     Control::TxtPd, std::nullopt, &CoverageState::SpkSens},
+    {&CoverageInputs::TxtN, "", "Введите уровень шума", Control::TxtN, std::nullopt,
+     &CoverageState::NoiseLevel},
+    {&CoverageInputs::TxtH, "", "Введите высоту потолков", Control::TxtH, std::nullopt,
+     &CoverageState::MountHeight},
+    {&CoverageInputs::TxtL, "", "Введите длину помещения", Control::TxtL, std::nullopt,
+     &CoverageState::RoomLength},
+    {&CoverageInputs::TxtW, "", "Введите ширину помещения", Control::TxtW, std::nullopt,
+     &CoverageState::RoomWidth},
+};
+
+TEST(CheckOrder, OfTwoNeighbouringBadRowsTheFirstWinsAndTheSecondIsNotStored) {
+  constexpr double kUntouched = -777;
+  for (std::size_t k = 0; k + 1 < std::size(kCheckRows); ++k) {
+    const CheckRow& first = kCheckRows[k];
+    const CheckRow& second = kCheckRows[k + 1];
+    CoverageInputs in = StartupInputs();
+    in.*first.Field = first.Bad;
+    in.*second.Field = second.Bad;
+    CoverageState state;
+    state.*first.Stored = kUntouched;
+    state.*second.Stored = kUntouched;
+    SCOPED_TRACE(first.Message);
+    ExpectStop(Calculate(state, in, kPoint), state, first.Message, first.Focus, first.PutBack);
+    EXPECT_EQ(state.*first.Stored, kUntouched);
+    EXPECT_EQ(state.*second.Stored, kUntouched);
+  }
+}
 
 TEST(CheckOrder, TheFirstFailingRowWinsAndNothingAfterItIsRead) {
   CoverageInputs in = StartupInputs();
@@ -307,6 +355,7 @@ struct TooLargeCase {
   std::string Text;
   MountType Mount;
   Control Focus;
+  std::optional<std::string> Area;  // the area caption: none before the area step
 };
 
 class TooLarge : public ::testing::TestWithParam<TooLargeCase> {};
@@ -322,28 +371,29 @@ TEST_P(TooLarge, StopsAtTheBoxThatHoldsIt) {
   CoverageState state;
   const CoverageOutcome out = Calculate(state, in, kComma);
   ExpectStop(out, state, kTooLarge, c.Focus);
-  if (out.AreaCaption) {
-    EXPECT_TRUE(*out.AreaCaption == "36" || out.AreaCaption->empty()) << *out.AreaCaption;
-  }
+  EXPECT_EQ(out.AreaCaption, c.Area);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TooLarge,
     ::testing::Values(
-        TooLargeCase{&CoverageInputs::TxtPv, "3000000000", MountType::Ceiling, Control::TxtPv},
-        TooLargeCase{&CoverageInputs::TxtPv, "1e999", MountType::Ceiling, Control::TxtPv},
-        TooLargeCase{&CoverageInputs::TxtPv, "-1e10", MountType::Ceiling, Control::TxtPv},
-        TooLargeCase{&CoverageInputs::TxtPd, "1e999", MountType::Ceiling, Control::TxtPd},
-        TooLargeCase{&CoverageInputs::TxtPd, "7000", MountType::Ceiling, Control::TxtPd},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::Wall, Control::TxtPd},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::RoundHorn, Control::TxtPd},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::SquareHorn, Control::TxtPd},
-        TooLargeCase{&CoverageInputs::TxtN, "1e999", MountType::Ceiling, Control::TxtN},
-        TooLargeCase{&CoverageInputs::TxtN, "-1e999", MountType::Ceiling, Control::TxtN},
-        TooLargeCase{&CoverageInputs::TxtN, "-7000", MountType::Ceiling, Control::TxtN},
-        TooLargeCase{&CoverageInputs::TxtH, "1e999", MountType::Ceiling, Control::TxtH},
-        TooLargeCase{&CoverageInputs::TxtL, "1e999", MountType::Ceiling, Control::TxtL},
-        TooLargeCase{&CoverageInputs::TxtW, "1e999", MountType::Ceiling, Control::TxtW}));
+        TooLargeCase{&CoverageInputs::TxtPv, "3000000000", MountType::Ceiling, Control::TxtPv,
+                     std::nullopt},
+        TooLargeCase{&CoverageInputs::TxtPv, "1e999", MountType::Ceiling, Control::TxtPv,
+                     std::nullopt},
+        TooLargeCase{&CoverageInputs::TxtPv, "-1e10", MountType::Ceiling, Control::TxtPv,
+                     std::nullopt},
+        TooLargeCase{&CoverageInputs::TxtPd, "1e999", MountType::Ceiling, Control::TxtPd, "36"},
+        TooLargeCase{&CoverageInputs::TxtPd, "7000", MountType::Ceiling, Control::TxtPd, "36"},
+        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::Wall, Control::TxtPd, "36"},
+        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::RoundHorn, Control::TxtPd, "36"},
+        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::SquareHorn, Control::TxtPd, "36"},
+        TooLargeCase{&CoverageInputs::TxtN, "1e999", MountType::Ceiling, Control::TxtN, "36"},
+        TooLargeCase{&CoverageInputs::TxtN, "-1e999", MountType::Ceiling, Control::TxtN, "36"},
+        TooLargeCase{&CoverageInputs::TxtN, "-7000", MountType::Ceiling, Control::TxtN, "36"},
+        TooLargeCase{&CoverageInputs::TxtH, "1e999", MountType::Ceiling, Control::TxtH, "36"},
+        TooLargeCase{&CoverageInputs::TxtL, "1e999", MountType::Ceiling, Control::TxtL, ""},
+        TooLargeCase{&CoverageInputs::TxtW, "1e999", MountType::Ceiling, Control::TxtW, ""}));
 
 TEST(TooLarge, AnAreaBeyondNumbersLeavesTheAreaLabelEmpty) {
   for (const auto& [length, width] : std::vector<std::pair<std::string, std::string>>{

@@ -109,8 +109,8 @@ TEST(Ceiling, ARangeEqualToTheEdgeDistancePasses) {
 }
 
 struct WallCase {
-  double Height, DirAngle, EffRange;
-  double NewRange, SpkArea, SpkHalfWidth;
+  double Height, DirAngle, EffRange, RoomLength;
+  double NewRange, SpkArea, SpkHalfWidth, RowCount;
 };
 
 class Wall : public ::testing::TestWithParam<WallCase> {};
@@ -118,33 +118,27 @@ class Wall : public ::testing::TestWithParam<WallCase> {};
 TEST_P(Wall, CoversASectorOfTheHorizontalReach) {
   const WallCase& c = GetParam();
   CoverageState state;
-  const MountStepOutcome out =
-      RunStep(MountType::Wall,
-              {.MountHeight = c.Height, .DirAngle = c.DirAngle, .EffRange = c.EffRange}, state);
+  const MountStepOutcome out = RunStep(MountType::Wall,
+                                       {.MountHeight = c.Height,
+                                        .DirAngle = c.DirAngle,
+                                        .EffRange = c.EffRange,
+                                        .RoomLength = c.RoomLength},
+                                       state);
   ASSERT_FALSE(out.Stopped.has_value());
   EXPECT_EQ(state.EffRange, c.NewRange);
   EXPECT_EQ(state.SpkArea, c.SpkArea);
   EXPECT_EQ(state.SpkHalfWidth, c.SpkHalfWidth);
+  EXPECT_EQ(out.RowCount, c.RowCount);  // no 1 added, unlike the ceiling
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Wall,
-                         ::testing::Values(WallCase{3, 120, 6, 5, 27, 5},
-                                           WallCase{3, 90, 20, 19, 284, 14},
-                                           WallCase{3, 180, 20, 19, 568, 19},
-                                           WallCase{7.5, 120, 6, 0, 1, 1},  // drop = range
+                         ::testing::Values(WallCase{3, 120, 6, 6, 5, 27, 5, 0},
+                                           WallCase{3, 120, 6, 30, 5, 27, 5, 3},
+                                           WallCase{3, 90, 20, 6, 19, 284, 14, 0},
+                                           WallCase{3, 180, 20, 6, 19, 568, 19, 0},
+                                           WallCase{7.5, 120, 6, 6, 0, 1, 1, 3},  // drop = range
                                            // 1322.3 over 6.283, where 2 pi would give 1321.9
-                                           WallCase{1.6, 180, 30, 29, 1322, 29}));
-
-TEST(Wall, TheRowCountAddsNoOne) {
-  CoverageState state;
-  EXPECT_EQ(
-      RunStep(MountType::Wall, {.MountHeight = 3, .DirAngle = 120, .EffRange = 6}, state).RowCount,
-      0);
-  EXPECT_EQ(RunStep(MountType::Wall,
-                    {.MountHeight = 3, .DirAngle = 120, .EffRange = 6, .RoomLength = 30}, state)
-                .RowCount,
-            3);
-}
+                                           WallCase{1.6, 180, 30, 6, 29, 1322, 29, 0}));
 
 TEST(Wall, StopsLeavingTheRangeAsItWas) {
   CoverageState state;
@@ -210,23 +204,25 @@ TEST_P(Horn, CoversItsZone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Horn,
     ::testing::Values(
-        HornCase{
-            "RoundInFront",
-            MountType::RoundHorn,
-            40,
-            40,
-            10,
-            20,
-            {.NearDistance = 5.0001, .FarDistance = 20, .CoverDepth = 15.513, .FarWidth = 14.558},
-            178,
-            7},
+        HornCase{"RoundInFront",
+                 MountType::RoundHorn,
+                 40,
+                 40,
+                 10,
+                 20,
+                 {.NearDistance = 5.0001337,
+                  .FarDistance = 20,
+                  .CoverDepth = 15.512853,
+                  .FarWidth = 14.558343},
+                 178,
+                 7},
         HornCase{"RoundUpperEdgeBelowHorizontal",
                  MountType::RoundHorn,
                  40,
                  40,
                  30,
                  20,
-                 {.NearDistance = 3.2636, .FarDistance = 14.397, .CoverDepth = 12.081},
+                 {.NearDistance = 3.2635887, .FarDistance = 14.397347, .CoverDepth = 12.080773},
                  100,
                  7},
         // The ellipse's 3.1415 keeps it at 578, where the full pi would make it 579.
@@ -237,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                  40,
                  10,
                  20,
-                 {.FarEdge = 20, .NearEdge = 5.7736},
+                 {.FarEdge = 20, .NearEdge = 5.7736056},
                  200,
                  10},
         HornCase{"SquareZoneBehindTheHorn",
@@ -246,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                  120,
                  45,
                  20,
-                 {.NearDistance = 2.5882, .CoverDepth = 20.513},
+                 {.NearDistance = 2.5881851, .CoverDepth = 20.512987},
                  236,
                  10},
         HornCase{"SquareNearPointAtTheRange",
@@ -255,9 +251,33 @@ INSTANTIATE_TEST_SUITE_P(
                  170,
                  90,
                  6,
-                 {.NearDistance = 6, .FarDistance = 6, .CoverDepth = 10.909},
+                 {.NearDistance = 6, .FarDistance = 6, .CoverDepth = 10.908712},
                  66,
-                 3}),
+                 3},
+        // Half the vertical angle and the tilt add up to 90: the sine form, and the depth as the
+        // difference of the two roots. 1.57075 is just short of a right angle, so the near point
+        // lies a little beyond the drop.
+        HornCase{"SquareSineFormAtARightAngle",
+                 MountType::SquareHorn,
+                 60,
+                 40,
+                 70,
+                 20,
+                 {.NearDistance = 2.5000000027, .FarDistance = 3.2635887, .CoverDepth = 2.0977429},
+                 7,
+                 10},
+        // Half of 41° plus 69.8° is just over 90: the cosine form with 1.57075, and the depth as
+        // the sum of the roots. Read back without their fractions (as the comma would cut them)
+        // the two would add up to 89 and pick the other form.
+        HornCase{"SquareBehindByAFraction",
+                 MountType::SquareHorn,
+                 60,
+                 41,
+                 69.8,
+                 20,
+                 {.NearDistance = 2.5000343, .FarDistance = 3.2976406, .CoverDepth = 2.1635393},
+                 8,
+                 10}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(Horn, ANearPointBehindTheHornBeyondTheRangeWarnsAndGoesOn) {
@@ -296,33 +316,6 @@ TEST(Horn, HeightStops) {
                        {.MountHeight = 21.5, .DirAngle = 60, .VertAngle = 40, .TiltAngle = 80},
                        state)
                    .Stopped);
-}
-
-TEST(Horn, HalfTheVerticalAngleAndTheTiltAddingUpTo90TakeTheSineForm) {
-  const Geometry g{.MountHeight = 4, .DirAngle = 60, .VertAngle = 40, .TiltAngle = 70};
-  CoverageState state;
-  const MountStepOutcome out = RunStep(MountType::SquareHorn, g, state);
-  ASSERT_FALSE(out.Stopped.has_value());
-  const CoverageState s = StateFor(g);
-  EXPECT_DOUBLE_EQ(out.Figures.NearDistance, 2.5 / std::sin(s.VertAngleRad / 2 + s.TiltAngleRad));
-  EXPECT_DOUBLE_EQ(out.Figures.CoverDepth,
-                   std::sqrt(out.Figures.FarDistance * out.Figures.FarDistance - 2.5 * 2.5) -
-                       std::sqrt(out.Figures.NearDistance * out.Figures.NearDistance - 2.5 * 2.5));
-}
-
-TEST(Horn, TheBranchAnglesKeepTheirFractionInTheCommaLocale) {
-  // Half of 41° plus 69.8° is just over 90: the lower edge points behind the vertical. Read back
-  // without their fractions the two would add up to 89 and pick the other form.
-  const Geometry g{.MountHeight = 4, .DirAngle = 60, .VertAngle = 41, .TiltAngle = 69.8};
-  CoverageState state;
-  const MountStepOutcome point = RunStep(MountType::SquareHorn, g, state, kPoint);
-  const MountStepOutcome comma = RunStep(MountType::SquareHorn, g, state, kComma);
-  ASSERT_FALSE(point.Stopped.has_value());
-  ASSERT_FALSE(comma.Stopped.has_value());
-  EXPECT_EQ(comma.Figures.NearDistance, point.Figures.NearDistance);
-  EXPECT_EQ(comma.Figures.CoverDepth, point.Figures.CoverDepth);
-  EXPECT_NEAR(point.Figures.NearDistance, 2.5 / std::cos((20.5 + 69.8) * 3.1415 / 180 - 1.57075),
-              1e-12);
 }
 
 // The same steps reached from the page's texts: the start-up page with another type.

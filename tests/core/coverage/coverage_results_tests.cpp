@@ -48,33 +48,40 @@ TEST(Count, TheCaptionsAreTheFourResultsAsNumbers) {
   EXPECT_EQ(FinishResults(state, 5, kComma), (std::array<std::string, 4>{"-3", "12", "20", "5"}));
 }
 
+// The caption in a point locale and in the comma locale; no caption: "Введите дальность".
 struct AttenuationCase {
   std::string Distance;
-  std::string Caption;
+  std::optional<std::string> Point;
+  std::optional<std::string> Comma;
 };
 
 class Attenuation : public ::testing::TestWithParam<AttenuationCase> {};
 
 TEST_P(Attenuation, IsTheLevelDropFromOneMetreRoundedDown) {
-  for (const NumberLocale& locale : {kPoint, kComma}) {
-    const AttenuationOutcome out = Attenuate(GetParam().Distance, locale);
-    EXPECT_FALSE(out.Message.has_value());
-    EXPECT_EQ(out.Caption, GetParam().Caption);
+  const AttenuationCase& c = GetParam();
+  for (const auto& [locale, caption] : {std::pair{kPoint, c.Point}, std::pair{kComma, c.Comma}}) {
+    const AttenuationOutcome out = Attenuate(c.Distance, locale);
+    if (caption) {
+      EXPECT_FALSE(out.Message.has_value()) << locale.DecimalSeparator;
+      EXPECT_EQ(out.Caption, *caption) << locale.DecimalSeparator;
+    } else {
+      EXPECT_EQ(out.Message, "Введите дальность") << locale.DecimalSeparator;
+      EXPECT_EQ(out.Caption, "") << locale.DecimalSeparator;
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, Attenuation,
-                         ::testing::Values(AttenuationCase{"10", "20"}, AttenuationCase{"6", "15"},
-                                           AttenuationCase{"1", "0"}, AttenuationCase{"2", "6"},
-                                           AttenuationCase{"100", "40"},
-                                           AttenuationCase{"1000", "59"},  // just under 60
-                                           AttenuationCase{"0.5", "-7"},
-                                           AttenuationCase{" 10 ", "20"}));
-
-TEST(Attenuation, TheCommaCountsInTheCommaLocale) {
-  EXPECT_EQ(Attenuate("0,5", kComma).Caption, "-7");
-  EXPECT_EQ(Attenuate("1,5", kComma).Caption, "3");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Distances, Attenuation,
+    ::testing::Values(AttenuationCase{"10", "20", "20"}, AttenuationCase{"6", "15", "15"},
+                      AttenuationCase{"1", "0", "0"}, AttenuationCase{"2", "6", "6"},
+                      AttenuationCase{"100", "40", "40"},
+                      AttenuationCase{"1000", "59", "59"},  // just under 60
+                      AttenuationCase{"0.5", "-7", "-7"}, AttenuationCase{" 10 ", "20", "20"},
+                      // The comma counts where it is the user's separator; where it groups
+                      // digits, "0,5" is no distance and "1,5" is fifteen.
+                      AttenuationCase{"0,5", std::nullopt, "-7"},
+                      AttenuationCase{"1,5", "23", "3"}));
 
 TEST(Attenuation, AsksForTheDistanceWhenThereIsNoPositiveNumber) {
   for (const char* text : {"", "0", "0.0", "-5", "abc", "5 м", "1.5.3", "1e999"}) {
@@ -84,8 +91,6 @@ TEST(Attenuation, AsksForTheDistanceWhenThereIsNoPositiveNumber) {
       EXPECT_EQ(out.Caption, "") << text;
     }
   }
-  // Where the comma groups digits, "0,5" is no distance.
-  EXPECT_EQ(Attenuate("0,5", kPoint).Message, "Введите дальность");
 }
 
 }  // namespace

@@ -142,6 +142,30 @@ TEST(LineCalc, StoresWholeMetresWithHalvesToEven) {
   }
 }
 
+TEST(LineCalc, AMillionLoudspeakersPassTheirRowAndOneMoreDoesNot) {
+  // A million 3333 Ohm loudspeakers pass the quantity row; the wire then refuses their load.
+  LineState state;
+  LineInputs in = StartupInputs();
+  in.TxtK = "1000000";
+  LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+  ASSERT_TRUE(out.Stopped.has_value());
+  EXPECT_EQ(out.Stopped->Message, kOverloadMessage);
+  EXPECT_EQ(state.SpkQuantity, 1000000);
+
+  // With a load the wire takes, a million completes.
+  in.CmbN = "1";
+  in.CmbZ = "10000000";
+  in.CmbDD = "6";
+  out = CalculateLine(state, in, NumberLocale::Point());
+  EXPECT_FALSE(out.Stopped.has_value()) << out.Stopped->Message;
+  EXPECT_EQ(state.SpkQuantity, 1000000);
+
+  in.TxtK = "1000001";
+  out = CalculateLine(state, in, NumberLocale::Point());
+  ASSERT_TRUE(out.Stopped.has_value());
+  EXPECT_EQ(out.Stopped->Message, "Введите реальное количество громкоговорителей");
+}
+
 TEST(LineCalc, ManganinIgnoresTheTemperatureOthersDoNot) {
   for (int row = 0; row < 7; ++row) {
     std::string resistance[2];
@@ -260,6 +284,78 @@ TEST_P(LineStops, ShowTheRowsMessageAndPutBackItsText) {
 INSTANTIATE_TEST_SUITE_P(Cases, LineStops, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The rows of the checks in their order, each with a text it refuses (none: the temperature is
+// never refused) and the field it stores.
+struct LineCheckRow {
+  const char* Name;
+  std::string LineInputs::*Field;
+  const char* Bad;
+  const char* Message;
+  LineControl Focus;
+  const char* PutBack;
+  std::function<double(const LineState&)> Stored;
+};
+
+const LineCheckRow kLineCheckRows[] = {
+    {"TxtDl", &LineInputs::TxtDl, "0", "Введите реальную длину провода", LineControl::TxtDl, "1",
+     [](const LineState& s) { return s.WireLength; }},
+    {"CmbDD", &LineInputs::CmbDD, "0", "Введите положительное значение диаметра провода",
+     LineControl::CmbDD, "1", [](const LineState& s) { return s.WireSection; }},
+    {"CmbT", &LineInputs::CmbT, nullptr, nullptr, LineControl::None, nullptr,
+     [](const LineState& s) { return s.AmbientTemp; }},
+    {"CmbN", &LineInputs::CmbN, "0", "Введите положительное значение напряжения в линии",
+     LineControl::CmbN, "100", [](const LineState& s) { return s.LineVoltage; }},
+    {"Cmb1", &LineInputs::Cmb1, "0", "Введите положительное значение нормы нагрузки",
+     LineControl::Cmb1, "2", [](const LineState& s) { return s.NormDensity; }},
+    {"CmbZ", &LineInputs::CmbZ, "0", "Введите положительное значение сопротивления",
+     LineControl::CmbZ, "3333", [](const LineState& s) { return s.SpkImpedance; }},
+    {"CmbP", &LineInputs::CmbP, "0", "Введите положительное значение мощности", LineControl::CmbP,
+     "3", [](const LineState& s) { return s.SpkLinePower; }},
+    {"TxtK", &LineInputs::TxtK, "0", "Введите реальное количество громкоговорителей",
+     LineControl::TxtK, "1", [](const LineState& s) { return s.SpkQuantity; }},
+};
+
+// A state whose stored inputs differ from every value the rows could store.
+LineState Untouched() {
+  LineState s;
+  s.WireLength = -7;
+  s.WireSection = -7;
+  s.AmbientTemp = -7;
+  s.LineVoltage = -7;
+  s.NormDensity = -7;
+  s.SpkImpedance = -7;
+  s.SpkLinePower = -7;
+  s.SpkQuantity = -7;
+  return s;
+}
+
+TEST(LineCalc, OfTwoNeighbouringRowsTheFirstBadOneWinsAndNothingAfterItIsStored) {
+  for (std::size_t k = 0; k + 1 < std::size(kLineCheckRows); ++k) {
+    const LineCheckRow& first = kLineCheckRows[k];
+    const LineCheckRow& second = kLineCheckRows[k + 1];
+    SCOPED_TRACE(std::string(first.Name) + " then " + second.Name);
+    LineInputs in = StartupInputs();
+    if (first.Bad != nullptr) {
+      in.*first.Field = first.Bad;
+    }
+    in.*second.Field = second.Bad != nullptr ? second.Bad : "25";
+    LineState state = Untouched();
+    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    // The temperature passes whatever it holds: then the row after it stops, after storing it.
+    const LineCheckRow& stopper = first.Bad != nullptr ? first : second;
+    ASSERT_TRUE(out.Stopped.has_value());
+    EXPECT_EQ(out.Stopped->Message, stopper.Message);
+    EXPECT_EQ(out.Stopped->Control, stopper.Focus);
+    EXPECT_EQ(out.Stopped->PutBack, stopper.PutBack);
+    EXPECT_EQ(stopper.Stored(state), -7);
+    if (first.Bad != nullptr) {
+      EXPECT_EQ(second.Stored(state), -7);
+    } else {
+      EXPECT_EQ(first.Stored(state), 18);  // the start-up temperature, stored before the stop
+    }
+  }
+}
+
 TEST(LineCalc, StoresTheRowsBeforeTheFailingOne) {
   LineState state;
   state.MaxPower = 5;
@@ -299,19 +395,23 @@ std::string ShortestText(double x) {
 }
 
 TEST(LineCalc, EqualPowersPassAndOneStepMoreIsRefused) {
-  // On a 1 V line with one loudspeaker the load draws 1 / impedance; find the impedance whose
-  // power is exactly the wire's permissible power.
-  const double maxPower = 1.0 * 2 * 1;  // 1 mm2 at 2 A/mm2 on 1 V
+  // 1 mm2 at 2 A/mm2 on a 1 V line: the wire permits 2 W.
+  LineInputs in = StartupInputs();
+  in.CmbDD = "1";
+  in.CmbN = "1";
+  LineState state;
+  CalculateLine(state, in, NumberLocale::Point());
+  const double maxPower = state.MaxPower;
+  ASSERT_EQ(maxPower, 2);
+
+  // With one loudspeaker the load draws 1 / impedance; find the impedance whose power is exactly
+  // the wire's permissible power.
   double impedance = 1 / maxPower;
   for (int i = 0; i < 8 && 1 / impedance != maxPower; ++i) {
     impedance = std::nextafter(impedance, 1 / impedance > maxPower ? 1e9 : 0.0);
   }
   ASSERT_EQ(1 / impedance, maxPower);
-  LineInputs in = StartupInputs();
-  in.CmbDD = "1";
-  in.CmbN = "1";
   in.CmbZ = ShortestText(impedance);
-  LineState state;
   EXPECT_FALSE(CalculateLine(state, in, NumberLocale::Point()).Stopped.has_value());
   EXPECT_TRUE(state.LineCalcDone);
 
