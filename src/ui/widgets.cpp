@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -25,8 +26,19 @@ QRect PageRect(int left, int top, int width, int height) {
   return TwipsRect(left, top - kTabStripTwips, width, height);
 }
 
+namespace {
+
+QString VerdanaFamily() {
+  // Where Verdana is missing, each size and weight asked for by that name would search and sort
+  // the fallback fonts anew; the family that stands in is found once and asked for by its name.
+  static const QString family = QFontInfo(QFont(QStringLiteral("Verdana"))).family();
+  return family;
+}
+
+}  // namespace
+
 QFont VerdanaFont(double points, bool bold) {
-  QFont font(QStringLiteral("Verdana"));
+  QFont font(VerdanaFamily());
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
