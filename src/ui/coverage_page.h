@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_report.h"
 #include "core/coverage/coverage_rules.h"
 #include "core/coverage/coverage_state.h"
 #include "core/numbers/number_locale.h"
@@ -72,6 +73,7 @@ class CoveragePage : public QWidget {
   NumberLocale locale_;
   std::string reportFolder_;  // the folder Dir1 stands for
   CoverageState state_;
+  CoverageReportTexts printed_;  // of the last completed calculation
 
   ListBox* cmbG_ = nullptr;
   QLineEdit* txtPv_ = nullptr;

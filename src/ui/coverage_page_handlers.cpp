@@ -273,7 +273,8 @@ QWidget* CoveragePage::ControlOf(CoverageControl control) const {
 }
 
 void CoveragePage::CmdRklClick() {
-  const CoverageOutcome outcome = Calculate(state_, CollectInputs(), locale_);
+  const CoverageInputs in = CollectInputs();
+  const CoverageOutcome outcome = Calculate(state_, in, locale_);
   if (outcome.AreaCaption) {
     lblSr_->setText(QtText(*outcome.AreaCaption));
   }
@@ -288,6 +289,7 @@ void CoveragePage::CmdRklClick() {
   lblD_->setText(QtText(outcome.Results[1]));
   lblS_->setText(QtText(outcome.Results[2]));
   lblKs_->setText(QtText(outcome.Results[3]));
+  printed_ = {Text(cmbG_->currentText()), Text(cmbOn_->currentText()), in.Mount};
 }
 
 void CoveragePage::ApplyStop(const CoverageStop& stop) {
@@ -309,10 +311,8 @@ void CoveragePage::CmdZClick() {
 }
 
 void CoveragePage::CmdPchClick() {
-  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kCoverageReportFile, [this] {
-    return CoverageReportLines(state_, Text(cmbG_->currentText()), Text(cmbOn_->currentText()),
-                               CurrentMount(), locale_);
-  });
+  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kCoverageReportFile,
+              [this] { return CoverageReportLines(state_, printed_, locale_); });
 }
 
 void CoveragePage::CmdSprClick() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/line/line_calc.h"
+#include "core/line/line_report.h"
 #include "core/line/line_state.h"
 #include "core/numbers/number_locale.h"
 #include "core/report/message_box.h"
@@ -57,6 +58,7 @@ class LinePage : public QWidget {
   NumberLocale locale_;
   std::string reportFolder_;
   LineState state_;
+  LineReportTexts printed_;  // of the last completed calculation
 
   QGroupBox* frme1_ = nullptr;
   QGroupBox* frme2_ = nullptr;

@@ -151,15 +151,15 @@ void LinePage::CmdRSClick() {
   lblP_->setText(QString::fromStdString(out.Captions.LblP));
   lblN_->setText(QString::fromStdString(out.Captions.LblN));
   lblPt_->setText(QString::fromStdString(out.Captions.LblPt));
+  printed_ = LineReportTextsOf(state_, cmbD_->currentText().toStdString());
 }
 
 void LinePage::CmdPClick() {
   if (state_.LineCalcDone) {
     state_.ReportFolder = reportFolder_;
   }
-  PrintReport(messages_, codes_, state_.LineCalcDone, state_.ReportFolder, kLineReportFile, [this] {
-    return LineReportLines(state_, cmbD_->currentText().toStdString(), locale_);
-  });
+  PrintReport(messages_, codes_, state_.LineCalcDone, state_.ReportFolder, kLineReportFile,
+              [this] { return LineReportLines(state_, printed_, locale_); });
 }
 
 void LinePage::CmdHlpClick() {

@@ -200,21 +200,62 @@ TEST(CoveragePagePrint, YesAppendsNoStartsAnewAndCancelLeavesTheFile) {
   EXPECT_EQ(h.folder.Read(kReport), DefaultReport());
 }
 
-TEST(CoveragePagePrint, WritesTheTextsAndMountingTypeShownAtPrintTime) {
+// A report holds one calculation: the names and the mounting type picked after it do not stand
+// beside its figures. The texts typed into the lists are written as they were when it ran.
+TEST(CoveragePagePrint, WritesTheTextsAndMountingTypeOfTheCalculation) {
   PageHarness h;
   h.Press("CmdRkl");
+  h.Pick("CmbG", "QL-20");  // a wall loudspeaker
+  h.Pick("CmbOn", "ТЕАТР");
+  h.Press("CmdPch");
+  EXPECT_EQ(h.folder.Read(kReport), DefaultReport());
+
   h.Pick("CmbG", "ПРОЧИЕ");
   QTest::mouseClick(h.Option("Opt4"), Qt::LeftButton);
   h.SetText("CmbG", "Свой");
   h.SetText("CmbOn", "ЗАЛ");
+  h.SetText("TxtH", "3");
+  h.Press("CmdRkl");
+  ASSERT_TRUE(h.page.State().CalcDone);
+  h.SetText("CmbG", "Чужой");
+  h.Pick("CmbOn", "ПАРК");
+  h.box.Answers = {MsgNo};
   h.Press("CmdPch");
   const std::string bytes = h.folder.Read(kReport);
   EXPECT_EQ(Lines(bytes), 26);
   // "Свой" and "ЗАЛ" as Windows-1251 bytes.
   EXPECT_NE(bytes.find("-  \xD1\xE2\xEE\xE9\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("-  \xC7\xC0\xCB\r\n"), std::string::npos);
-  // The square horn's short height line, with the ceiling calculation's 3 m.
+  // The square horn's short height line.
   EXPECT_NE(bytes.find(" \xEC -  3\r\n"), std::string::npos);
+}
+
+// Pasted line breaks, NUL and ESC keep the report's 25 lines and put no control byte into it;
+// the Windows-1251 file takes the point where the user's separator has no byte there.
+TEST(CoveragePagePrint, TheReportHoldsNoControlBytesAndNoSeparatorItCannotShow) {
+  PageHarness h(NumberLocale{"\u066B", "\u066C"});
+  h.Pick("CmbG", "ПРОЧИЕ");
+  h.SetText("TxtPv", "2.5");
+  h.List("CmbG")->setEditText(QString::fromUtf8("QL\r\n12\x1b[2J", 10) + QChar(0) +
+                              QStringLiteral("!"));
+  h.List("CmbOn")->setEditText(QStringLiteral("ЗАЛ\n1"));
+  h.Press("CmdRkl");
+  ASSERT_TRUE(h.page.State().CalcDone) << h.box.Texts().front();
+  h.Press("CmdPch");
+  const std::string bytes = h.folder.Read(kReport);
+  EXPECT_EQ(Lines(bytes), 25);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\r' && bytes[i + 1] == '\n') {
+      ++i;
+    } else {
+      EXPECT_GE(c, 0x20) << "a control byte at " << i;
+    }
+  }
+  EXPECT_NE(bytes.find("-  QL  12 [2J !\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("-  \xC7\xC0\xCB 1\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("-  2.5\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find('?'), std::string::npos);
 }
 
 TEST(CoveragePagePrint, AFolderInThePlaceOfTheFileGivesAMessageAndNoFinalOne) {

@@ -462,11 +462,48 @@ TEST_F(LinePageTest, PrintWritesTheBlockAndAsksBeforeAnExistingFile) {
   EXPECT_EQ(codes.MsgAnswer, MsgCancel);
   EXPECT_EQ(folder.Read("Расчет-П.txt"), StartUpBlock());
 
-  // After the labels are emptied the last calculation still prints, with the material shown now.
-  box.Answers = {MsgNo};
+  // After the labels are emptied the last calculation still prints, with the material and its
+  // resistivity as that calculation used them: nichrome picked since does not stand beside
+  // copper's resistance.
+  box.Answers = {MsgNo, MsgNo};
   PickItem(List("CmbN"), 0);
   Press("CmdP");
-  EXPECT_NE(folder.Read("Расчет-П.txt").find(EncodeCp1251("- Медная жила\r\n")), std::string::npos);
+  EXPECT_EQ(folder.Read("Расчет-П.txt"), StartUpBlock());
+  PickItem(List("CmbD"), 6);
+  ASSERT_EQ(List("CmbD")->currentText(), "Нихром");
+  Press("CmdP");
+  EXPECT_EQ(folder.Read("Расчет-П.txt"), StartUpBlock());
+}
+
+// A pasted material with line breaks, NUL and ESC keeps the block's 21 lines; the Windows-1251
+// file takes the point where the user's separator has no byte there, the screen keeps it.
+TEST(LinePagePrint, TheReportHoldsNoControlBytesAndNoSeparatorItCannotShow) {
+  RecordingMessageBox box;
+  MessageCodes codes;
+  TempFolder folder;
+  LinePage page(box, codes, NumberLocale{"\u066B", "\u066C"}, folder.Path());
+  page.Load();
+  page.findChild<ListBox*>("CmbD")->setEditText(QString::fromUtf8("Медь\r\n\x1b[1m", 14) +
+                                                QChar(0) + QStringLiteral("!"));
+  page.findChild<QPushButton*>("CmdRS")->click();
+  EXPECT_EQ(page.findChild<QLabel*>("LblU")->text(), QString::fromUtf8("0\u066B0175"));
+  page.findChild<QPushButton*>("CmdP")->click();
+  const std::string bytes = folder.Read("Расчет-П.txt");
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '\r') {
+      ++breaks;
+      EXPECT_EQ(bytes[i + 1], '\n');
+      ++i;
+    } else {
+      EXPECT_GE(c, 0x20) << "a control byte at " << i;
+    }
+  }
+  EXPECT_EQ(breaks, 21u);
+  EXPECT_NE(bytes.find(EncodeCp1251("- Медь   [1m !\r\n")), std::string::npos);
+  EXPECT_NE(bytes.find("- 0.0175\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find('?'), std::string::npos);
 }
 
 TEST(LinePagePrint, AFolderThatCannotTakeTheFileGetsAMessageAndNoFinalOne) {

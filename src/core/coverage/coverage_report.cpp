@@ -38,17 +38,18 @@ std::string_view MountName(MountType mount) {
 }  // namespace
 
 std::vector<std::string> CoverageReportLines(const CoverageState& state,
-                                             const std::string& speakerText,
-                                             const std::string& roomText, MountType mount,
+                                             const CoverageReportTexts& texts,
                                              const NumberLocale& locale) {
-  const auto number = [&locale](double x) { return FormatNumber(x, locale); };
+  const NumberLocale reportLocale = ReportNumberLocale(locale);
+  const auto number = [&reportLocale](double x) { return FormatNumber(x, reportLocale); };
+  const MountType mount = texts.Mount;
   const bool square = mount == MountType::SquareHorn;
   const std::string underscores(63, '_');
 
   std::vector<std::string> lines;
   lines.push_back("ВХОДНЫЕ ДАННЫЕ");
   lines.push_back(underscores);
-  lines.push_back(Labelled("Наименование громкоговорителя", speakerText));
+  lines.push_back(Labelled("Наименование громкоговорителя", BlankControls(texts.Speaker)));
   lines.push_back(Labelled("Тип громкоговорителя", MountName(mount)));
   lines.push_back(Labelled("Мощность громкоговорителя, Вт", number(state.SpkPower)));
   lines.push_back(Labelled("Чувствительность громковорителя, дБ", number(state.SpkSens)));
@@ -62,7 +63,7 @@ std::vector<std::string> CoverageReportLines(const CoverageState& state,
   }
   lines.push_back(Labelled("Уровень перекрытия шума, дБ", number(state.NoiseOverlap)));
   lines.push_back(Labelled("Высота точки прослушивания, см", number(state.ListenHeight)));
-  lines.push_back(Labelled("Тип помещения", roomText));
+  lines.push_back(Labelled("Тип помещения", BlankControls(texts.Room)));
   lines.push_back(Labelled("Уровень шума помещения, дБ", number(state.NoiseLevel)));
   if (mount == MountType::Ceiling) {
     lines.push_back(Labelled("Высота   потолков, м", number(state.MountHeight)));

@@ -27,16 +27,20 @@ std::string Output(const std::string& label, const std::string& value) {
 
 }  // namespace
 
-std::vector<std::string> LineReportLines(const LineState& s, const std::string& materialText,
+LineReportTexts LineReportTextsOf(const LineState& state, const std::string& materialText) {
+  return {materialText, state.Resistivity[static_cast<std::size_t>(state.MaterialIndex)]};
+}
+
+std::vector<std::string> LineReportLines(const LineState& s, const LineReportTexts& texts,
                                          const NumberLocale& locale) {
   const std::string underline(54, '_');
-  const auto number = [&locale](double x) { return FormatNumber(x, locale); };
-  const auto fixed = [&locale](double x, int n) { return FormatFixed(x, n, locale); };
-  const double resistivity = s.Resistivity[static_cast<std::size_t>(s.MaterialIndex)];
+  const NumberLocale reportLocale = ReportNumberLocale(locale);
+  const auto number = [&reportLocale](double x) { return FormatNumber(x, reportLocale); };
+  const auto fixed = [&reportLocale](double x, int n) { return FormatFixed(x, n, reportLocale); };
   return {
       "ВХОДНЫЕ ДАННЫЕ",
       underline,
-      Input("Материал провода:", materialText),
+      Input("Материал провода:", BlankControls(texts.Material)),
       Input("Длина провода, м:", std::to_string(s.WireLength)),
       Input("Сечение провода, мм2:", number(s.WireSection)),
       Input("Температура окружающей среды, °С:", number(s.AmbientTemp)),
@@ -48,7 +52,7 @@ std::vector<std::string> LineReportLines(const LineState& s, const std::string& 
       "",
       "ВЫХОДНЫЕ ДАННЫЕ",
       underline,
-      Output("Удельное сопротивление провода, Омхмм2:", fixed(resistivity, 4)),
+      Output("Удельное сопротивление провода, Омхмм2:", fixed(texts.Resistivity, 4)),
       Output("Сопротивление провода, Ом:", fixed(s.WireResistance, 4)),
       Output("Норма нагрузки, А:", fixed(s.LoadNorm, 2)),
       Output("Допустимая сила тока, А:", fixed(s.MaxCurrent, 2)),

@@ -9,9 +9,17 @@
 
 inline constexpr const char* kLineReportFile = "Расчет-П.txt";
 
-// The block for the last completed calculation in `state`, with the material as `materialText`
-// (the text CmbD shows at the moment of printing) and the resistivity of the row picked then.
-std::vector<std::string> LineReportLines(const LineState& state, const std::string& materialText,
+// What the report prints besides the stored figures, kept when a calculation completes: the
+// material as CmbD showed it and the resistivity of the row the calculation used, so that a
+// material picked afterwards does not stand beside another material's resistance.
+struct LineReportTexts {
+  std::string Material;
+  double Resistivity = 0;  // Ohm mm2/m
+};
+LineReportTexts LineReportTextsOf(const LineState& state, const std::string& materialText);
+
+// The block for the last completed calculation in `state`.
+std::vector<std::string> LineReportLines(const LineState& state, const LineReportTexts& texts,
                                          const NumberLocale& locale);
 
 // The help box of the page: its title and its seven lines joined by CR LF.

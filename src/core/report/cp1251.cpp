@@ -93,6 +93,16 @@ const std::array<char32_t, 128>& Cp1251HighTable() {
   return table;
 }
 
+bool Cp1251Holds(std::string_view utf8) {
+  // "?" is the encoder's mark for what the code page lacks.
+  const std::string encoded = EncodeCp1251(utf8);
+  std::size_t marks = 0;
+  for (const char c : utf8) {
+    marks += c == '?' ? 1 : 0;
+  }
+  return static_cast<std::size_t>(std::count(encoded.begin(), encoded.end(), '?')) == marks;
+}
+
 std::string EncodeCp1251(std::string_view utf8) {
   static const auto reverse = BuildReverse();
   std::string out;

@@ -62,7 +62,7 @@ std::size_t ValueColumn(const std::string& line) {
 
 std::vector<std::string> Report(MountType mount, const NumberLocale& locale = NumberLocale::Point(),
                                 const CoverageState& state = DefaultResult()) {
-  return CoverageReportLines(state, "QL-12", "АВТОСТОЯНКА", mount, locale);
+  return CoverageReportLines(state, {"QL-12", "АВТОСТОЯНКА", mount}, locale);
 }
 
 TEST(CoverageReport, TheDefaultCalculationGivesTheFileByteForByte) {
@@ -129,11 +129,29 @@ TEST(CoverageReport, NumbersUseTheUsersSeparatorAndTextsAreWrittenAsShown) {
   CoverageState state = DefaultResult();
   state.SpkPower = 2.5;
   state.RoomArea = 7;
-  const auto lines = CoverageReportLines(state, "мой  громкоговоритель", "ЗАЛ №1",
-                                         MountType::Ceiling, NumberLocale::Russian());
+  const auto lines =
+      CoverageReportLines(state, {"мой  громкоговоритель", "ЗАЛ №1"}, NumberLocale::Russian());
   EXPECT_EQ(lines[2].substr(lines[2].find("-  ") + 3), "мой  громкоговоритель");
   EXPECT_EQ(lines[4].substr(lines[4].find("-  ") + 3), "2,5");
   EXPECT_EQ(lines[9].substr(lines[9].find("-  ") + 3), "ЗАЛ №1");
+}
+
+// A pasted text keeps the block's line structure: every control character becomes a blank.
+TEST(CoverageReport, ControlCharactersInTheTextsBecomeBlanks) {
+  const std::string speaker("QL\r\n12\0\x1b[2J\x7f\u0085!", 15);
+  const auto lines =
+      CoverageReportLines(DefaultResult(), {speaker, "ЗАЛ\t1\r"}, NumberLocale::Point());
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[2].substr(lines[2].find("-  ") + 3), "QL  12  [2J  !");
+  EXPECT_EQ(lines[9].substr(lines[9].find("-  ") + 3), "ЗАЛ 1 ");
+}
+
+// Windows-1251 has no Arabic decimal separator: the file shows the point rather than "?".
+TEST(CoverageReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
+  CoverageState state = DefaultResult();
+  state.SpkPower = 2.5;
+  const auto lines = Report(MountType::Ceiling, NumberLocale{"\u066B", "\u066C"}, state);
+  EXPECT_EQ(lines[4].substr(lines[4].find("-  ") + 3), "2.5");
 }
 
 TEST(CoverageHelp, ShowsTwelveLinesWithTheBlanksThatEndLines6To9) {

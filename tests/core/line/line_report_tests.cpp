@@ -17,13 +17,18 @@ LineState Calculated(const LineInputs& in, const NumberLocale& locale = NumberLo
   return state;
 }
 
+std::vector<std::string> Report(const LineState& state, const std::string& material = "Медь",
+                                const NumberLocale& locale = NumberLocale::Point()) {
+  return LineReportLines(state, LineReportTextsOf(state, material), locale);
+}
+
 std::string ReadFixture(const std::string& name) {
   std::ifstream file(std::string(LINE_FIXTURES) + "/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TEST(LineReport, StartUpCalculationMatchesTheFixtureByteForByte) {
-  const auto lines = LineReportLines(Calculated(StartupInputs()), "Медь", NumberLocale::Point());
+  const auto lines = Report(Calculated(StartupInputs()));
   ASSERT_EQ(lines.size(), 21u);
   std::string bytes;
   for (const auto& line : lines) {
@@ -43,7 +48,7 @@ std::size_t ValueColumn(const std::string& line) {
 }
 
 TEST(LineReport, ValuesStartInColumns38And43) {
-  const auto lines = LineReportLines(Calculated(StartupInputs()), "Медь", NumberLocale::Point());
+  const auto lines = Report(Calculated(StartupInputs()));
   for (std::size_t i = 2; i <= 8; ++i) {
     EXPECT_EQ(ValueColumn(lines[i]), 38u) << lines[i];
   }
@@ -58,7 +63,7 @@ TEST(LineReport, ValuesStartInColumns38And43) {
 TEST(LineReport, LoudspeakerLineHoldsTheCombinedImpedance) {
   LineInputs in = StartupInputs();
   in.TxtK = "10";
-  const auto lines = LineReportLines(Calculated(in), "Медь", NumberLocale::Point());
+  const auto lines = Report(Calculated(in));
   EXPECT_EQ(lines[7], "Сопротивление громкоговорителя,Ом: - 333.3");
   EXPECT_EQ(lines[8], "Количество громкоговорителей, шт:  - 10");
 }
@@ -66,24 +71,46 @@ TEST(LineReport, LoudspeakerLineHoldsTheCombinedImpedance) {
 TEST(LineReport, LengthIsTheStoredWholeMetres) {
   LineInputs in = StartupInputs();
   in.TxtDl = "2.5";
-  const auto lines = LineReportLines(Calculated(in), "Медь", NumberLocale::Point());
+  const auto lines = Report(Calculated(in));
   EXPECT_EQ(lines[3], "Длина провода, м:                  - 2");
 }
 
-TEST(LineReport, MaterialIsTheTextShownAndResistivityTheRowPickedNow) {
+// The material and its resistivity are those the calculation used, whatever row is picked when
+// the user prints.
+TEST(LineReport, MaterialAndResistivityAreThoseOfTheCalculation) {
   LineState state = Calculated(StartupInputs());
+  const LineReportTexts texts = LineReportTextsOf(state, "Медная жила");
   state.MaterialIndex = 3;  // "Сталь" picked after the calculation
-  const auto lines = LineReportLines(state, "Медная жила", NumberLocale::Point());
+  const auto lines = LineReportLines(state, texts, NumberLocale::Point());
   EXPECT_EQ(lines[2], "Материал провода:                  - Медная жила");
-  EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0.1760");
+  EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0.0175");
   EXPECT_EQ(lines[14], "Сопротивление провода, Ом:              - 0.0233");
+}
+
+TEST(LineReport, ControlCharactersInTheMaterialBecomeBlanks) {
+  const auto lines = Report(Calculated(StartupInputs()), std::string("Медь\r\n\0\x1b!", 13));
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[2], "Материал провода:                  - Медь    !");
+}
+
+// The screen keeps an Arabic decimal separator; the Windows-1251 file gets the point.
+TEST(LineReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
+  const NumberLocale arabic{"\u066B", "\u066C"};
+  LineInputs in = StartupInputs();
+  LineState state;
+  const LineOutcome out = CalculateLine(state, in, arabic);
+  EXPECT_EQ(out.Captions.LblU, "0\u066B0175");
+  const auto lines = Report(state, "Медь", arabic);
+  EXPECT_EQ(lines[4], "Сечение провода, мм2:              - 0.75");
+  EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0.0175");
+  EXPECT_EQ(lines[17], "Допустимая мощность нагрузки, Вт:       - 150.00");
 }
 
 TEST(LineReport, CommaLocaleWritesTheComma) {
   LineInputs in = StartupInputs();
   in.CmbDD = "0,75";
   const auto lines =
-      LineReportLines(Calculated(in, NumberLocale::Russian()), "Медь", NumberLocale::Russian());
+      Report(Calculated(in, NumberLocale::Russian()), "Медь", NumberLocale::Russian());
   EXPECT_EQ(lines[4], "Сечение провода, мм2:              - 0,75");
   EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0,0175");
   EXPECT_EQ(lines[17], "Допустимая мощность нагрузки, Вт:       - 150,00");
