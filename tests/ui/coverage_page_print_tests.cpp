@@ -8,6 +8,7 @@
 
 #include "core/coverage/coverage_help.h"
 #include "core/coverage/coverage_report.h"
+#include "support/coverage_help_box.h"
 #include "support/coverage_page_harness.h"
 
 namespace {
@@ -272,7 +273,7 @@ TEST(CoveragePageHelp, ShowsTheTwelveLinesUnderItsTitle) {
   PageHarness h;
   h.Press("CmdSpr");
   ASSERT_EQ(h.box.Calls.size(), 1u);
-  EXPECT_EQ(h.box.Calls[0].Text, CoverageHelpText());
+  EXPECT_EQ(h.box.Calls[0].Text, kCoverageHelpBox);
   EXPECT_EQ(h.box.Calls[0].Title, "Краткая справка!");
   EXPECT_EQ(h.box.Calls[0].Buttons, MsgButtons::Ok);
   EXPECT_EQ(h.box.Calls[0].Icon, MsgIcon::None);

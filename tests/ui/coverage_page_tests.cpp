@@ -485,6 +485,18 @@ TEST(CoveragePageTimer, TheAreaFollowsTheSizesAfterTheTick) {
   }
 }
 
+TEST(CoveragePageTimer, AKeyWhileArmedKeepsTheCountdownRunning) {
+  PageHarness h;
+  auto* timer = h.page.findChild<QTimer*>(QStringLiteral("Timer1"));
+  QTest::keyClicks(h.Box("TxtL"), "1");
+  ASSERT_TRUE(timer->isActive());
+  QTest::qWait(150);
+  QTest::keyClicks(h.Box("TxtW"), "2");
+  // Restarted, the countdown would be back at 500 ms.
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_LT(timer->remainingTime(), 450);
+}
+
 TEST(CoveragePageTimer, BackspaceLeavesTheOldAreaUntilAnAcceptedKey) {
   PageHarness h;
   auto* timer = h.page.findChild<QTimer*>(QStringLiteral("Timer1"));

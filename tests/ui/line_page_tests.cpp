@@ -309,8 +309,13 @@ TEST_F(LinePageTest, TheTableNormIsForCopperAndAluminiumOnly) {
   EXPECT_TRUE(Option("Option2")->isChecked());
   EXPECT_FALSE(List("Cmb1")->isEnabled());
   EXPECT_EQ(box.Calls.size(), 1u);
-  PickItem(List("CmbD"), 0);  // copper keeps the choice
+  PickItem(List("CmbD"), 0);  // copper and aluminium keep the choice
   EXPECT_TRUE(Option("Option2")->isChecked());
+  PickItem(List("CmbD"), 1);
+  EXPECT_TRUE(Option("Option2")->isChecked());
+  EXPECT_FALSE(List("Cmb1")->isEnabled());
+  EXPECT_TRUE(page.State().NormFromTable);
+  EXPECT_EQ(box.Calls.size(), 1u);
 }
 
 TEST_F(LinePageTest, ImpedanceAndPowerFollowEachOtherWhetherEnabledOrNot) {

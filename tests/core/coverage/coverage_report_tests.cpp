@@ -7,7 +7,8 @@
 #include <iterator>
 
 #include "core/coverage/coverage_help.h"
-#include "core/report/cp1251.h"
+#include "support/coverage_help_box.h"
+#include "support/written_report.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ std::string ReadFixture(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string FileBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& line : lines) {
-    bytes += EncodeCp1251(line) + "\r\n";
-  }
-  return bytes;
-}
-
 std::size_t Chars(const std::string& utf8) {
   std::size_t n = 0;
   for (const char c : utf8) {
@@ -68,7 +61,7 @@ std::vector<std::string> Report(MountType mount, const NumberLocale& locale = Nu
 TEST(CoverageReport, TheDefaultCalculationGivesTheFileByteForByte) {
   const std::string expected = ReadFixture("default_report.txt");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(FileBytes(Report(MountType::Ceiling)), expected);
+  EXPECT_EQ(WrittenReport(Report(MountType::Ceiling), kCoverageReportFile), expected);
 }
 
 TEST(CoverageReport, EveryLabelledLineHasItsValueInColumn51) {
@@ -155,24 +148,7 @@ TEST(CoverageReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
 }
 
 TEST(CoverageHelp, ShowsTwelveLinesWithTheBlanksThatEndLines6To9) {
-  const std::string text = CoverageHelpText();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2) {
-    lines.push_back(text.substr(start, at - start));
-  }
-  lines.push_back(text.substr(start));
-  ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[0], "Площадь озвучиваемая одним громкоговорителем расчитываются исходя из:");
-  EXPECT_EQ(lines[5], "Количество громкоговорителей - это площадь помещения деленая на площадь, ");
-  EXPECT_EQ(lines[6], "озвучиваемую одним громкоговорителем, ");
-  EXPECT_EQ(lines[7], "Для коридоров количество будет зависить от диаграммы направленности. ");
-  EXPECT_EQ(lines[8], "Эффективная дальность - это расстояние от громкоговорителя, ");
-  EXPECT_EQ(lines[11], "Результаты расчетов служат для предварительной оценки.");
-  for (std::size_t i : {0, 1, 2, 3, 4, 9, 10, 11}) {
-    EXPECT_NE(lines[i].back(), ' ') << i;
-  }
-  EXPECT_EQ(text.find('\n', text.rfind("\r\n") + 2), std::string::npos);
+  EXPECT_EQ(CoverageHelpText(), kCoverageHelpBox);
   EXPECT_STREQ(kCoverageHelpTitle, "Краткая справка!");
 }
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/report/cp1251.h"
 #include "support/line_test_inputs.h"
+#include "support/written_report.h"
 
 namespace {
 
@@ -30,11 +30,7 @@ std::string ReadFixture(const std::string& name) {
 TEST(LineReport, StartUpCalculationMatchesTheFixtureByteForByte) {
   const auto lines = Report(Calculated(StartupInputs()));
   ASSERT_EQ(lines.size(), 21u);
-  std::string bytes;
-  for (const auto& line : lines) {
-    bytes += EncodeCp1251(line) + "\r\n";
-  }
-  EXPECT_EQ(bytes, ReadFixture("startup_report.txt"));
+  EXPECT_EQ(WrittenReport(lines, kLineReportFile), ReadFixture("startup_report.txt"));
 }
 
 // The column where a line's value starts, counted in characters from 1.
