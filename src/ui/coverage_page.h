@@ -1,6 +1,9 @@
-// The page "Расчет звукового давления": its controls, its start-up and the handlers that keep it
-// consistent while the user edits, and its buttons for the calculation, the attenuation, the
-// report and the short help. The rules themselves live in the core files of this folder.
+// The page "Расчет звукового давления". Data flow: the handlers copy the controls' texts into
+// CoverageInputs, the core's Calculate turns them into a CoverageOutcome, and the page applies it
+// (area caption, warnings, then the stop or the four results). Picks, keys and start-up ask the
+// core's rules (coverage_rules.h, coverage_startup.h) and apply what they say; printing hands the
+// report lines to the core's PrintReport. Layout and start-up: coverage_page_layout.cpp; the
+// handlers: coverage_page_handlers.cpp.
 #pragma once
 
 #include <QWidget>

@@ -1,5 +1,9 @@
-// The page "Расчет сечения проводов и потерь в линии": its controls in their places, its start-up,
-// the handlers of its lists, options and numeric boxes, the calculation, the report and the help.
+// The page "Расчет сечения проводов и потерь в линии". Data flow: CmdRSClick copies the controls'
+// texts into LineInputs, the core's CalculateLine turns them into a LineOutcome, and the page
+// applies it (the stop, or the six results). Picks, options and keys apply the core's rules
+// (line_rules.h); start-up writes the core's texts (line_startup.h); printing hands the report
+// lines to the core's PrintReport. Layout and start-up: line_page_layout.cpp; the handlers:
+// line_page_handlers.cpp.
 #pragma once
 
 #include <QWidget>
