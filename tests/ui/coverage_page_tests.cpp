@@ -497,6 +497,21 @@ TEST(CoveragePageTimer, AKeyWhileArmedKeepsTheCountdownRunning) {
   EXPECT_LT(timer->remainingTime(), 450);
 }
 
+// A pasted negative width leaves the area label empty, both after the tick and beside the
+// calculation's refusal.
+TEST(CoveragePageTimer, ANegativeSizeShowsNoArea) {
+  PageHarness h;
+  auto* timer = h.page.findChild<QTimer*>(QStringLiteral("Timer1"));
+  h.Box("TxtW")->setText(QStringLiteral("-5"));
+  QTest::keyClicks(h.Box("TxtL"), "3");
+  ASSERT_EQ(h.Text("TxtL"), "63");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 2000));
+  EXPECT_EQ(h.Text("LblSr"), "");
+  h.Press("CmdRkl");
+  EXPECT_EQ(h.box.Texts(), std::vector<std::string>{"Введите ширину помещения"});
+  EXPECT_EQ(h.Text("LblSr"), "");
+}
+
 TEST(CoveragePageTimer, BackspaceLeavesTheOldAreaUntilAnAcceptedKey) {
   PageHarness h;
   auto* timer = h.page.findChild<QTimer*>(QStringLiteral("Timer1"));

@@ -54,7 +54,12 @@ std::optional<RoomPick> PickRoom(const CoverageState& state, int index) {
 RoomAreaFigure RoomAreaOf(std::string_view length, std::string_view width,
                           const NumberLocale& locale) {
   RoomAreaFigure area;
-  area.Product = ParseLeadingNumber(width, locale) * ParseLeadingNumber(length, locale);
+  const double w = ParseLeadingNumber(width, locale);
+  const double l = ParseLeadingNumber(length, locale);
+  area.Product = w * l;
+  if (w < 0 || l < 0) {
+    return area;
+  }
   area.Caption = FormatNumber(area.Product, locale);
   return area;
 }

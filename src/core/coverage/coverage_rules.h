@@ -37,7 +37,8 @@ struct RoomPick {
 std::optional<RoomPick> PickRoom(const CoverageState& state, int index);
 
 // The room area as LblSr shows it: the leading numbers of the length and the width multiplied,
-// in the user's form. A product beyond the range of numbers gives an empty caption.
+// in the user's form. A negative size (a pasted "-5") or a product beyond the range of numbers
+// gives an empty caption: no room has such an area.
 struct RoomAreaFigure {
   double Product = 0;
   std::string Caption;

@@ -143,9 +143,16 @@ TEST(RoomArea, IsTheProductOfTheLeadingNumbersInTheUsersForm) {
     const char* Comma;
   };
   const AreaCase cases[] = {
-      {"6", "6", "36", "36"},      {"2.5", "4.2", "10.5", "10,5"}, {"2.5", "3", "7.5", "7,5"},
+      {"6", "6", "36", "36"},
+      {"2.5", "4.2", "10.5", "10,5"},
+      {"2.5", "3", "7.5", "7,5"},
       {"1.2.3", "10", "12", "12"},  // the leading number of a text with two points
       {"", "6", "0", "0"},
+      // A negative size shows no area, whatever the sign of the product.
+      {"63", "-5", "", ""},
+      {"-6", "5", "", ""},
+      {"-6", "-5", "", ""},
+      {"6", "-0", "0", "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RoomAreaOf(c.Length, c.Width, kPoint).Caption, c.Point) << c.Length << " " << c.Width;
