@@ -15,6 +15,7 @@
 #include "core/coverage/coverage_startup.h"
 #include "ui/coverage_page.h"
 #include "ui/qt_text.h"
+#include "ui/result_label.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
 
@@ -109,7 +110,7 @@ QLabel* MakeBlockCaption(QWidget* parent, const char* name, const QString& capti
 
 QLabel* MakeResult(QWidget* parent, const char* name, const QRect& place, const QFont& font,
                    bool transparent) {
-  auto* label = Named(new QLabel(parent), name);
+  auto* label = Named(new ResultLabel(parent), name);
   label->setFont(font);
   SetTextColor(label, Qt::black);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -11,6 +11,7 @@
 #include "core/line/line_startup.h"
 #include "core/line/line_tables.h"
 #include "ui/qt_text.h"
+#include "ui/result_label.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
 
@@ -78,7 +79,7 @@ QRadioButton* AddOption(QWidget* parent, const char* name, const char* caption, 
 }
 
 QLabel* AddResult(QWidget* parent, const char* name, int top) {
-  auto* label = new QLabel(parent);
+  auto* label = new ResultLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(VerdanaFont(9.75, true));
   label->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -5,18 +5,22 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/report/cp1251.h"
 #include "core/report/report_file.h"
 #include "support/page_harness.h"
+#include "ui/result_label.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -417,6 +421,39 @@ TEST_F(LinePageCommaTest, TheCommaIsTypedAndReadAsADecimalSeparator) {
 std::string StartUpBlock() {
   std::ifstream file(std::string(LINE_FIXTURES) + "/startup_report.txt", std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A figure of hundreds of digits (a norm typed as 1D300) does not look like an ordinary one cut
+// short: its label shows an ellipsis at the end and its tooltip the whole figure; the label keeps
+// its size and place, and its text stays whole. A figure that fits is drawn as it is.
+TEST_F(LinePageTest, AFigureWiderThanItsLabelEndsInAnEllipsis) {
+  std::map<QString, QRect> places;
+  for (const char* name : {"LblU", "LblN", "LblI", "LblP"}) {
+    places[name] = Label(name)->geometry();
+  }
+  List("Cmb1")->setEditText(QStringLiteral("1D300"));
+  Press("CmdRS");
+  ASSERT_TRUE(page.State().LineCalcDone) << box.Texts().front();
+  for (const char* name : {"LblN", "LblI", "LblP"}) {
+    SCOPED_TRACE(name);
+    auto* label = dynamic_cast<ResultLabel*>(Label(name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->text().size(), 290);
+    EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026))) << label->ShownText().toStdString();
+    EXPECT_LT(label->ShownText().size(), 20);
+    EXPECT_TRUE(label->text().startsWith(label->ShownText().chopped(1)));
+    EXPECT_EQ(label->ShownToolTip().remove(QLatin1Char('\n')), label->text());
+    EXPECT_EQ(label->geometry(), places[name]);
+    EXPECT_FALSE(label->grab().isNull());
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(label, &hover);
+    EXPECT_EQ(QToolTip::text(), label->ShownToolTip());
+  }
+  auto* fits = dynamic_cast<ResultLabel*>(Label("LblU"));
+  ASSERT_NE(fits, nullptr);
+  EXPECT_EQ(fits->ShownText(), QStringLiteral("0.0175"));
+  EXPECT_EQ(fits->ShownToolTip(), QString());
+  EXPECT_EQ(fits->geometry(), places["LblU"]);
 }
 
 TEST_F(LinePageTest, PrintingIsRefusedBeforeACompletedCalculation) {
