@@ -52,10 +52,12 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The core's benchmarks, then the start-up of the window against a bare Qt window.
+# The core's benchmarks, then the start-up of the window against the same window with no logic
+# and against a bare Qt window.
 bench: build
 	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
-	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_bare
+	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_fair \
+	  $(BUILD)/bench/startup_bare
 
 # The fuzz targets are a project of their own, built with clang; the main build keeps its compiler.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps

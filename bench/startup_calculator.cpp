@@ -2,8 +2,6 @@
 // loaded, shown, up to its first paint, where it ends. Prints the number of widgets, for the bare
 // window to match.
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "bench/first_paint.h"
 #include "bench/null_message_box.h"
@@ -16,12 +14,5 @@ int main(int argc, char** argv) {
   InstallQtTranslations(app);
   NullMessageBox messages;
   MainWindow window(messages, SystemNumberLocale(), CurrentFolder());
-  QuitAtFirstPaint quit;
-  window.installEventFilter(&quit);
-  window.show();
-  const int result = QApplication::exec();
-  std::printf("%lld\n", static_cast<long long>(window.findChildren<QWidget*>().size()));
-  std::fflush(stdout);
-  // Start-up ends at the first paint: tearing the window down is no part of it.
-  std::_Exit(result);
+  ShowUntilFirstPaint(window, argc, argv);
 }

@@ -1,7 +1,10 @@
-// Compares the calculator's start-up with a bare Qt window of as many widgets: wall time and peak
-// resident size (median of several runs each, taken in turn), and instructions under callgrind,
-// which repeat to a few hundredths of a percent where wall time on a shared machine does not.
-// Usage: startup_compare CALCULATOR BARE [RUNS]
+// Compares the calculator's start-up with two yardsticks: the fair window (the same window with no
+// logic, the floor for any calculator with this window) and a bare Qt window of as many plain
+// widgets. Wall time and peak resident size are medians of several runs each, taken in turn;
+// instructions are counted under callgrind, which repeat to a few hundredths of a percent where
+// wall time on a shared machine does not. The pictures of the calculator's and the fair window's
+// first paints are compared too: the fair window is only fair while it looks the same.
+// Usage: startup_compare CALCULATOR FAIR BARE [RUNS]
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -80,19 +83,30 @@ std::optional<double> Instructions(std::vector<std::string> args, const std::str
   return std::strtod(text.c_str() + at + 9, nullptr);
 }
 
-void Row(const char* what, double calculator, double bare, int precision) {
-  std::printf("%-28s %12.*f %12.*f %8.3f\n", what, precision, calculator, precision, bare,
-              bare > 0 ? calculator / bare : 0.0);
+bool SameBytes(const std::string& a, const std::string& b) {
+  const std::string first = ReadAll(a);
+  return !first.empty() && first == ReadAll(b);
+}
+
+void Row(const char* what, const double (&values)[3], int precision) {
+  std::printf("%-28s", what);
+  for (const double value : values) {
+    std::printf(" %12.*f", precision, value);
+  }
+  for (const int yardstick : {1, 2}) {
+    std::printf(" %10.3f", values[yardstick] > 0 ? values[0] / values[yardstick] : 0.0);
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s CALCULATOR BARE [RUNS]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s CALCULATOR FAIR BARE [RUNS]\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
+  const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   char scratchPattern[] = "/tmp/pacalc-startup-XXXXXX";
   const int fd = mkstemp(scratchPattern);
@@ -101,43 +115,62 @@ int main(int argc, char** argv) {
   }
   close(fd);
   const std::string scratch = scratchPattern;
+  const std::string pictures[] = {scratch + "-calculator.png", scratch + "-fair.png"};
 
-  // The calculator prints how many widgets its window holds; the bare window gets as many.
-  if (!Run({argv[1]}, scratch)) {
-    std::fprintf(stderr, "startup_compare: %s did not start\n", argv[1]);
-    return 1;
+  // The calculator and the fair window print how many widgets their windows hold; the bare window
+  // gets as many. Both save a picture of their first paint on the way.
+  std::string counts[2];
+  for (int i = 0; i < 2; ++i) {
+    if (!Run({argv[1 + i], "--picture", pictures[i]}, scratch)) {
+      std::fprintf(stderr, "startup_compare: %s did not start\n", argv[1 + i]);
+      return 1;
+    }
+    counts[i] = std::to_string(std::atoll(ReadAll(scratch).c_str()));
   }
-  const std::string widgets = std::to_string(std::atoll(ReadAll(scratch).c_str()));
-  const std::vector<std::string> calculator = {argv[1]};
-  const std::vector<std::string> bare = {argv[2], widgets};
+  const bool samePicture = SameBytes(pictures[0], pictures[1]);
+  for (const auto& picture : pictures) {
+    std::remove(picture.c_str());
+  }
+  const std::vector<std::string> programs[] = {{argv[1]}, {argv[2]}, {argv[3], counts[0]}};
 
-  std::vector<double> wall[2], peak[2];
+  std::vector<double> wall[3], peak[3];
   for (int i = 0; i < runs; ++i) {
-    int which = 0;
-    for (const auto* args : {&calculator, &bare}) {
-      const auto result = Run(*args, scratch);
+    for (int which = 0; which < 3; ++which) {
+      const auto result = Run(programs[which], scratch);
       if (!result) {
-        std::fprintf(stderr, "startup_compare: %s failed\n", (*args)[0].c_str());
+        std::fprintf(stderr, "startup_compare: %s failed\n", programs[which][0].c_str());
         return 1;
       }
       wall[which].push_back(result->WallMs);
       peak[which].push_back(result->PeakMb);
-      ++which;
     }
   }
 
   std::printf("Start-up to the first paint, offscreen, %s widgets, median of %d runs\n",
-              widgets.c_str(), runs);
-  std::printf("%-28s %12s %12s %8s\n", "", "calculator", "bare window", "ratio");
-  Row("wall time, ms", Median(wall[0]), Median(wall[1]), 1);
-  Row("peak resident size, MB", Median(peak[0]), Median(peak[1]), 1);
-  const auto calcIr = Instructions(calculator, scratch);
-  const auto bareIr = Instructions(bare, scratch);
-  if (calcIr && bareIr) {
-    Row("instructions (callgrind), M", *calcIr / 1e6, *bareIr / 1e6, 1);
-  } else {
-    std::printf("%-28s %12s %12s\n", "instructions (callgrind), M", "n/a", "n/a");
+              counts[0].c_str(), runs);
+  std::printf("%-28s %12s %12s %12s %10s %10s\n", "", "calculator", "fair window", "bare window",
+              "calc/fair", "calc/bare");
+  Row("wall time, ms", {Median(wall[0]), Median(wall[1]), Median(wall[2])}, 1);
+  Row("peak resident size, MB", {Median(peak[0]), Median(peak[1]), Median(peak[2])}, 1);
+  double instructions[3] = {};
+  bool counted = true;
+  for (int which = 0; which < 3 && counted; ++which) {
+    const auto ir = Instructions(programs[which], scratch);
+    counted = ir.has_value();
+    instructions[which] = ir.value_or(0) / 1e6;
   }
+  if (counted) {
+    Row("instructions (callgrind), M", instructions, 1);
+  } else {
+    std::printf("%-28s %12s %12s %12s\n", "instructions (callgrind), M", "n/a", "n/a", "n/a");
+  }
+  if (counts[1] != counts[0]) {
+    std::printf("the fair window holds %s widgets, not %s: it no longer matches the calculator\n",
+                counts[1].c_str(), counts[0].c_str());
+  }
+  std::printf("first paint: %s\n", samePicture
+                                       ? "the calculator and the fair window look the same"
+                                       : "the calculator and the fair window look different");
   std::remove(scratch.c_str());
   return 0;
 }
