@@ -210,16 +210,10 @@ int OpenTarget(const std::string& path, int flags, std::optional<std::string>& r
   return fd;
 }
 
-std::optional<std::string> Append(const std::string& folder, const std::string& name,
-                                  const std::string& data) {
-  const std::string path = JoinPath(folder, name);
-  const Target target = Resolve(path);
-  if (target.Refusal) {
-    return FailureText(path, *target.Refusal, false);
-  }
-  if (target.Error != 0) {
-    return FailureText(path, ReasonText(target.Error, folder), false);
-  }
+// `path` is the report's place in `folder`, `target` what Resolve found there: a regular file or
+// nothing.
+std::optional<std::string> Append(const std::string& folder, const std::string& path,
+                                  const Target& target, const std::string& data) {
   std::optional<std::string> refusal;
   const int fd = OpenTarget(target.Path, O_APPEND | O_CREAT, refusal);
   if (fd < 0) {
@@ -251,16 +245,8 @@ std::optional<std::string> Append(const std::string& folder, const std::string& 
   return std::nullopt;
 }
 
-std::optional<std::string> WriteNew(const std::string& folder, const std::string& name,
-                                    const std::string& data) {
-  const std::string path = JoinPath(folder, name);
-  const Target target = Resolve(path);
-  if (target.Refusal) {
-    return FailureText(path, *target.Refusal, false);
-  }
-  if (target.Error != 0) {
-    return FailureText(path, ReasonText(target.Error, folder), false);
-  }
+std::optional<std::string> WriteNew(const std::string& folder, const std::string& path,
+                                    const Target& target, const std::string& data) {
   mode_t mode = 0;
   if (target.Exists) {
     // The rename below needs only the folder's permission; a file the user may not write is kept
@@ -318,6 +304,22 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
   return std::nullopt;
 }
 
+std::optional<std::string> WriteBytes(const std::string& folder, const std::string& name,
+                                      const std::string& data, ReportWriteMode mode) {
+  const std::string path = JoinPath(folder, name);
+  const Target target = Resolve(path);
+  if (target.Refusal) {
+    return FailureText(path, *target.Refusal, false);
+  }
+  if (target.Error != 0) {
+    return FailureText(path, ReasonText(target.Error, folder), false);
+  }
+  if (mode == ReportWriteMode::Append) {
+    return Append(folder, path, target, data);
+  }
+  return WriteNew(folder, path, target, data);
+}
+
 }  // namespace
 
 std::string CurrentFolder() {
@@ -364,16 +366,12 @@ std::optional<std::string> ReportPlaceRefusal(const std::string& folder, const s
 std::optional<std::string> WriteReportFile(const std::string& folder, const std::string& name,
                                            const std::vector<std::string>& lines,
                                            ReportWriteMode mode) {
-  const std::string data = Encode(lines);
-  if (mode == ReportWriteMode::Append) {
-    return Append(folder, name, data);
-  }
-  return WriteNew(folder, name, data);
+  return WriteBytes(folder, name, Encode(lines), mode);
 }
 
 std::optional<std::string> WriteFileReplacing(const std::string& folder, const std::string& name,
                                               const std::string& bytes) {
-  std::optional<std::string> error = WriteNew(folder, name, bytes);
+  std::optional<std::string> error = WriteBytes(folder, name, bytes, ReportWriteMode::New);
   if (error) {
     // The same failures, told of a file rather than of a report.
     const auto replace = [&error](const std::string& from, const std::string& to) {
