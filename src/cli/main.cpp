@@ -1,0 +1,156 @@
+// pa-plan: evaluates a building project and prints its rooms, lines, checks and bill, as tables
+// or as JSON. Exit codes: 0 done, 1 a check failed (with --check), 2 a usage error or a file that
+// cannot be read (one line on stderr).
+#include <signal.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "core/planner/evaluate.h"
+#include "core/planner/exporters.h"
+#include "core/planner/project_file.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitCheckFailed = 1;
+constexpr int kExitUsage = 2;
+
+// One line on stderr: the program's name, then the reason. Line breaks inside the reason become
+// blanks, so that a script reading stderr gets exactly one line.
+int Fail(const std::string& reason) {
+  std::string line;
+  for (const char c : reason) {
+    if (c == '\r') {
+      continue;
+    }
+    line += c == '\n' ? ' ' : c;
+  }
+  std::fprintf(stderr, "pa-plan: %s\n", line.c_str());
+  return kExitUsage;
+}
+
+std::string UsageReason(const CLI::ParseError& e) {
+  const std::string what = e.what();
+  if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+    return "не указан файл проекта";
+  }
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+    const std::size_t at = what.find(':');
+    return "неизвестный параметр или лишний аргумент" +
+           (at == std::string::npos ? std::string() : what.substr(at));
+  }
+  // The library's texts begin with the option's name: "--threads: Value x not in range …".
+  const std::size_t colon = what.find(':');
+  const std::string option = colon == std::string::npos ? "" : " " + what.substr(0, colon);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+    return "у параметра" + option + " нет значения или их слишком много";
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
+      dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) {
+    return "недопустимое значение параметра" + option;
+  }
+  return "неверная командная строка";
+}
+
+// Progress on a terminal: the rooms done, at most ten times a second, wiped at the end.
+class Progress {
+ public:
+  explicit Progress(bool shown) : shown_(shown) {}
+  void operator()(std::size_t done, std::size_t total) {
+    if (!shown_) {
+      return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done != total && now - last_ < std::chrono::milliseconds(100)) {
+      return;
+    }
+    last_ = now;
+    std::fprintf(stderr, "\rПомещения: %zu из %zu", done, total);
+    std::fflush(stderr);
+    written_ = true;
+  }
+  // Wipes the progress line before the results are printed.
+  void Finish() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (written_) {
+      std::fprintf(stderr, "\r\033[K");
+      std::fflush(stderr);
+    }
+    shown_ = false;
+  }
+
+ private:
+  bool shown_;
+  bool written_ = false;
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+bool WriteOut(const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+         std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A closed pipe on stdout is reported as a failed write, not a silent death.
+  ::signal(SIGPIPE, SIG_IGN);
+
+  CLI::App app{"Расчет системы оповещения здания по файлу проекта (pa-project, JSON).", "pa-plan"};
+  app.get_formatter()->label("Usage", "Запуск");
+  app.get_formatter()->label("Positionals", "Аргументы");
+  app.get_formatter()->label("Options", "Параметры");
+  app.get_formatter()->label("REQUIRED", "обязательно");
+  app.get_formatter()->label("TEXT", "ТЕКСТ");
+  app.get_formatter()->label("UINT", "ЧИСЛО");
+  app.set_help_flag("-h,--help", "Показать эту справку и выйти");
+
+  std::string projectPath;
+  bool asJson = false;
+  bool check = false;
+  bool quiet = false;
+  unsigned threads = 0;
+  app.add_option("project", projectPath, "Файл проекта (.json)")->required();
+  app.add_flag("--json", asJson, "Вывести результаты в JSON вместо таблиц");
+  app.add_flag("--check", check, "Завершиться с кодом 1, если не выполнена хотя бы одна проверка");
+  app.add_option("--threads", threads, "Число потоков расчета (0 — все ядра)")
+      ->check(CLI::Range(0u, 1024u));
+  app.add_flag("-q,--quiet", quiet, "Не показывать ход расчета");
+  // The export options (--csv, --xlsx, --svg, --dxf) are declared here.
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    return Fail(UsageReason(e) + "; справка: pa-plan --help");
+  }
+
+  const planner::ProjectOrError read = planner::ReadProjectFile(projectPath);
+  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
+    return Fail(planner::ErrorText(*error, projectPath));
+  }
+  const planner::Project& project = std::get<planner::Project>(read);
+
+  Progress progress(!quiet && ::isatty(STDERR_FILENO) == 1);
+  planner::EvaluateOptions options;
+  options.Threads = threads;
+  options.Progress = [&progress](std::size_t done, std::size_t total) { progress(done, total); };
+  const planner::ProjectResults results = planner::Evaluate(project, options);
+  progress.Finish();
+
+  // The exports are written here, before the printed results.
+
+  if (!WriteOut(asJson ? planner::ExportJson(results) : planner::ExportText(results))) {
+    return Fail("не удалось вывести результаты");
+  }
+  return check && !results.AllOk() ? kExitCheckFailed : kExitOk;
+}

@@ -1,0 +1,124 @@
+// pa-plan as a user runs it: its outputs against golden files, its exit codes, and one clear line
+// on stderr for every usage error and bad file, with nothing written anywhere.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int Code = -1;
+  std::string Out, Err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs pa-plan with the arguments (already quoted for the shell) in `folder`.
+Outcome PaPlan(const std::string& args, const TempFolder& folder) {
+  const std::string out = folder.File(".out"), err = folder.File(".err");
+  const std::string command = "cd '" + folder.Path() + "' && '" PA_PLAN "' " + args + " >'" + out +
+                              "' 2>'" + err + "' </dev/null";
+  const int status = std::system(command.c_str());
+  Outcome run;
+  run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Out = ReadFile(out);
+  run.Err = ReadFile(err);
+  fs::remove(out);
+  fs::remove(err);
+  return run;
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(PaPlan, TheExampleProjectPrintsItsTablesAndItsJsonAsRecorded) {
+  TempFolder folder;
+  const Outcome text = PaPlan("'" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(text.Code, 0) << text.Err;
+  EXPECT_EQ(text.Err, "");  // no progress when stderr is no terminal
+  EXPECT_EQ(text.Out, ReadFile(CLI_FIXTURES "/school.txt"));
+  const Outcome json = PaPlan("--json '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(json.Code, 0) << json.Err;
+  EXPECT_EQ(json.Out, ReadFile(CLI_FIXTURES "/school.results.json"));
+  EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(PaPlan, CheckExitsWithOneWhenACheckFails) {
+  TempFolder folder;
+  EXPECT_EQ(PaPlan("--check '" PLANNER_EXAMPLE "'", folder).Code, 1);
+  folder.Write("ok.json",
+               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"Холл\","
+               " \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3, \"noise_db\": 50,"
+               " \"overlap_db\": 15}]}");
+  const Outcome ok = PaPlan("--check --json ok.json", folder);
+  EXPECT_EQ(ok.Code, 0) << ok.Out;
+  EXPECT_NE(ok.Out.find("\"ok\": true"), std::string::npos);
+}
+
+TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {
+  TempFolder folder;
+  folder.Write("syntax.json", "{\"format\": \"pa-project\",\n  \"version\": 1,\n  \"rooms\": [}");
+  folder.Write("value.json",
+               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"A\","
+               " \"length_m\": -30, \"width_m\": 2, \"ceiling_m\": 3}]}");
+  folder.Write("newer.json", "{\"format\": \"pa-project\", \"version\": 2, \"rooms\": []}");
+  fs::create_directory(folder.File("folder.json"));
+  const auto before = Entries(folder.Path());
+  const struct {
+    std::string Args;
+    std::string Line;
+  } cases[] = {
+      {"", "pa-plan: не указан файл проекта; справка: pa-plan --help"},
+      {"--frobnicate syntax.json",
+       "pa-plan: неизвестный параметр или лишний аргумент: --frobnicate; справка: pa-plan --help"},
+      {"--threads x value.json",
+       "pa-plan: недопустимое значение параметра --threads; справка: pa-plan --help"},
+      {"missing.json", "pa-plan: missing.json: файл не найден"},
+      {"folder.json", "pa-plan: folder.json: это папка, а не файл"},
+      {"syntax.json", "pa-plan: syntax.json:3:13: ожидается значение"},
+      {"value.json", "pa-plan: value.json: rooms[0].length_m: ожидается положительное число"},
+      {"--check --json newer.json",
+       "pa-plan: newer.json: version: версия 2 новее, чем понимает эта программа (1)"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = PaPlan(c.Args, folder);
+    EXPECT_EQ(run.Code, 2) << c.Args;
+    EXPECT_EQ(run.Out, "") << c.Args;
+    ASSERT_FALSE(run.Err.empty()) << c.Args;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(run.Err.back(), '\n');
+    if (!c.Line.empty()) {
+      EXPECT_EQ(run.Err, c.Line + "\n");
+    }
+  }
+  EXPECT_EQ(Entries(folder.Path()), before);
+  for (const char* name : {"syntax.json", "value.json"}) {
+    EXPECT_FALSE(ReadFile(folder.File(name)).empty());
+  }
+}
+
+TEST(PaPlan, HelpIsInRussianAndExitsWithZero) {
+  TempFolder folder;
+  const Outcome run = PaPlan("--help", folder);
+  EXPECT_EQ(run.Code, 0);
+  EXPECT_NE(run.Out.find("Запуск: pa-plan"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("--check"), std::string::npos);
+}
+
+}  // namespace
