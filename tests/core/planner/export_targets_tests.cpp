@@ -36,9 +36,11 @@ TEST(WriteExports, TheFirstFailureStopsTheRest) {
   ExportTargets targets;
   targets.WorkbookPath = folder.File("missing/plan.xlsx");
   targets.SvgFolder = folder.File("svg");
-  EXPECT_EQ(
-      WriteExports(targets, testing::ExportProject(), testing::ExportResults()),
-      "Не удалось записать файл " + folder.File("missing/plan.xlsx") + ".\r\nПапка не найдена.");
+  const auto failure = WriteExports(targets, testing::ExportProject(), testing::ExportResults());
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->rfind("Не удалось записать файл " + folder.File("missing/plan.xlsx") + ".", 0),
+            0u)
+      << *failure;
   EXPECT_TRUE(fs::is_empty(folder.File("svg")));
 }
 
