@@ -1,6 +1,7 @@
 // pa-plan: evaluates a building project and prints its rooms, lines, checks and bill, as tables
-// or as JSON. Exit codes: 0 done, 1 a check failed (with --check), 2 a usage error or a file that
-// cannot be read (one line on stderr).
+// or as JSON, and writes the exports asked for. Exit codes: 0 done, 1 a check failed (with
+// --check), 2 a usage error, a file that cannot be read or an export that cannot be written (one
+// line on stderr).
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/planner/evaluate.h"
+#include "core/planner/export_targets.h"
 #include "core/planner/exporters.h"
 #include "core/planner/project_file.h"
 
@@ -123,7 +125,16 @@ int main(int argc, char** argv) {
   app.add_option("--threads", threads, "Число потоков расчета (0 — все ядра)")
       ->check(CLI::Range(0u, 1024u));
   app.add_flag("-q,--quiet", quiet, "Не показывать ход расчета");
-  // The export options (--csv, --xlsx, --svg, --dxf) are declared here.
+  planner::ExportTargets exports;
+  app.add_option("--csv", exports.CsvFolder,
+                 "Записать rooms.csv, lines.csv, checks.csv и bill.csv в папку")
+      ->type_name("DIR");
+  app.add_option("--xlsx", exports.WorkbookPath, "Записать книгу с листами результатов в файл")
+      ->type_name("FILE");
+  app.add_option("--svg", exports.SvgFolder, "Записать план каждого помещения (SVG) в папку")
+      ->type_name("DIR");
+  app.add_option("--dxf", exports.DxfFolder, "Записать чертеж каждого помещения (DXF) в папку")
+      ->type_name("DIR");
 
   try {
     app.parse(argc, argv);
@@ -147,7 +158,11 @@ int main(int argc, char** argv) {
   const planner::ProjectResults results = planner::Evaluate(project, options);
   progress.Finish();
 
-  // The exports are written here, before the printed results.
+  // The files come before the printed results, so that a failed export never looks like a
+  // finished run to a script reading stdout.
+  if (const auto failure = planner::WriteExports(exports, project, results)) {
+    return Fail(*failure);
+  }
 
   if (!WriteOut(asJson ? planner::ExportJson(results) : planner::ExportText(results))) {
     return Fail("не удалось вывести результаты");

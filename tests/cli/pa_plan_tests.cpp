@@ -122,3 +122,32 @@ TEST(PaPlan, HelpIsInRussianAndExitsWithZero) {
 }
 
 }  // namespace
+
+// Every export lands where its option says, one plan per room in each format; a folder that is not
+// there is one line and exit 2, and the exports after it are not written.
+TEST(PaPlan, ExportsGoWhereTheOptionsSay) {
+  TempFolder folder;
+  for (const char* sub : {"csv", "svg", "dxf"}) {
+    fs::create_directory(folder.File(sub));
+  }
+  const Outcome run =
+      PaPlan("--csv csv --xlsx plan.xlsx --svg svg --dxf dxf '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, ReadFile(CLI_FIXTURES "/school.txt"));
+  EXPECT_EQ(Entries(folder.File("csv")),
+            (std::vector<std::string>{"bill.csv", "checks.csv", "lines.csv", "rooms.csv"}));
+  EXPECT_EQ(ReadFile(folder.File("plan.xlsx")).substr(0, 2), "PK");
+  const std::vector<std::string> svg = Entries(folder.File("svg"));
+  const std::vector<std::string> dxf = Entries(folder.File("dxf"));
+  ASSERT_FALSE(svg.empty());
+  ASSERT_EQ(svg.size(), dxf.size());
+  for (std::size_t i = 0; i < svg.size(); ++i) {
+    EXPECT_EQ(fs::path(svg[i]).stem(), fs::path(dxf[i]).stem());
+  }
+
+  const Outcome missing = PaPlan("--csv nowhere --xlsx late.xlsx '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(missing.Code, 2);
+  EXPECT_EQ(missing.Err, "pa-plan: Папка nowhere не найдена.\n");
+  EXPECT_EQ(missing.Out, "");
+  EXPECT_FALSE(fs::exists(folder.File("late.xlsx")));
+}
