@@ -49,10 +49,11 @@ std::string Color(const QColor& color) {
   return text;
 }
 
-[[noreturn]] void Fail(const QWidget* widget, const char* why) {
-  std::fprintf(stderr, "fair_page_writer: %s: %s (%s)\n", qPrintable(widget->objectName()), why,
-               widget->metaObject()->className());
-  std::_Exit(1);
+// A widget the writer has no counterpart for: the fair window then differs from the calculator's,
+// which startup_compare reports from the widget counts and the pictures; the build goes on.
+void Warn(const QWidget* widget, const char* why) {
+  std::fprintf(stderr, "fair_page_writer: warning: %s: %s (%s)\n", qPrintable(widget->objectName()),
+               why, widget->metaObject()->className());
 }
 
 class PageWriter {
@@ -143,7 +144,8 @@ class PageWriter {
       out_ << "    auto* x = new QWidget(" << p << ");\n";
       container = true;
     } else {
-      Fail(widget, "no plain counterpart is known for this class");
+      Warn(widget, "no counterpart is known for this class; a plain widget stands in");
+      out_ << "    auto* x = new QWidget(" << p << ");\n";
     }
     WriteCommon(widget, parent);
     out_ << content.str();
@@ -159,11 +161,16 @@ class PageWriter {
     }
     if (widget->testAttribute(Qt::WA_SetFont)) {
       const QFont font = widget->font();
-      if (font.family() != VerdanaFont(font.pointSizeF()).family()) {
-        Fail(widget, "a font other than the window's Verdana");
+      char size[32];
+      std::snprintf(size, sizeof size, "%.17g", font.pointSizeF());
+      const std::string bold = font.bold() ? "true" : "false";
+      if (font.family() == VerdanaFont(font.pointSizeF()).family()) {
+        out_ << "    x->setFont(VerdanaFont(" << size << ", " << bold << "));\n";
+      } else {
+        out_ << "    {\n      QFont font(" << Literal(font.family()) << ");\n"
+             << "      font.setPointSizeF(" << size << ");\n      font.setBold(" << bold
+             << ");\n      x->setFont(font);\n    }\n";
       }
-      out_ << "    x->setFont(VerdanaFont(" << font.pointSizeF() << ", "
-           << (font.bold() ? "true" : "false") << "));\n";
     }
     if (widget->testAttribute(Qt::WA_SetPalette)) {
       std::string colors;
