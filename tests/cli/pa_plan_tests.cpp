@@ -38,15 +38,6 @@ Outcome PaPlan(const std::string& args, const TempFolder& folder) {
   return run;
 }
 
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(PaPlan, TheExampleProjectPrintsItsTablesAndItsJsonAsRecorded) {
   TempFolder folder;
   const Outcome text = PaPlan("'" PLANNER_EXAMPLE "'", folder);
@@ -56,7 +47,7 @@ TEST(PaPlan, TheExampleProjectPrintsItsTablesAndItsJsonAsRecorded) {
   const Outcome json = PaPlan("--json '" PLANNER_EXAMPLE "'", folder);
   EXPECT_EQ(json.Code, 0) << json.Err;
   EXPECT_EQ(json.Out, ReadFile(CLI_FIXTURES "/school.results.json"));
-  EXPECT_TRUE(Entries(folder.Path()).empty());
+  EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
 TEST(PaPlan, CheckExitsWithOneWhenACheckFails) {
@@ -79,7 +70,7 @@ TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {
                " \"length_m\": -30, \"width_m\": 2, \"ceiling_m\": 3}]}");
   folder.Write("newer.json", "{\"format\": \"pa-project\", \"version\": 2, \"rooms\": []}");
   fs::create_directory(folder.File("folder.json"));
-  const auto before = Entries(folder.Path());
+  const auto before = FolderEntries(folder.Path());
   const struct {
     std::string Args;
     std::string Line;
@@ -107,7 +98,7 @@ TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {
       EXPECT_EQ(run.Err, c.Line + "\n");
     }
   }
-  EXPECT_EQ(Entries(folder.Path()), before);
+  EXPECT_EQ(FolderEntries(folder.Path()), before);
   for (const char* name : {"syntax.json", "value.json"}) {
     EXPECT_FALSE(ReadFile(folder.File(name)).empty());
   }
@@ -134,11 +125,11 @@ TEST(PaPlan, ExportsGoWhereTheOptionsSay) {
       PaPlan("--csv csv --xlsx plan.xlsx --svg svg --dxf dxf '" PLANNER_EXAMPLE "'", folder);
   EXPECT_EQ(run.Code, 0) << run.Err;
   EXPECT_EQ(run.Out, ReadFile(CLI_FIXTURES "/school.txt"));
-  EXPECT_EQ(Entries(folder.File("csv")),
+  EXPECT_EQ(FolderEntries(folder.File("csv")),
             (std::vector<std::string>{"bill.csv", "checks.csv", "lines.csv", "rooms.csv"}));
   EXPECT_EQ(ReadFile(folder.File("plan.xlsx")).substr(0, 2), "PK");
-  const std::vector<std::string> svg = Entries(folder.File("svg"));
-  const std::vector<std::string> dxf = Entries(folder.File("dxf"));
+  const std::vector<std::string> svg = FolderEntries(folder.File("svg"));
+  const std::vector<std::string> dxf = FolderEntries(folder.File("dxf"));
   ASSERT_FALSE(svg.empty());
   ASSERT_EQ(svg.size(), dxf.size());
   for (std::size_t i = 0; i < svg.size(); ++i) {

@@ -12,15 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(WriteExportFiles, WritesEveryFileAndReplacesOldOnes) {
   TempFolder folder;
   folder.Write("rooms.csv", "old");
@@ -28,7 +19,7 @@ TEST(WriteExportFiles, WritesEveryFileAndReplacesOldOnes) {
   EXPECT_EQ(WriteExportFiles(folder.Path(), files), std::nullopt);
   EXPECT_EQ(folder.Read("rooms.csv"), "new\r\n");
   EXPECT_EQ(folder.Read("01-Зал.svg"), "<svg/>");
-  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"01-Зал.svg", "rooms.csv"}));
+  EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"01-Зал.svg", "rooms.csv"}));
 }
 
 TEST(WriteExportFiles, FailuresAreRussianTextsAndLeaveNoHalfFile) {
@@ -52,7 +43,7 @@ TEST(WriteExportFiles, FailuresAreRussianTextsAndLeaveNoHalfFile) {
       << *failure;
   EXPECT_EQ(folder.Read("rooms.csv"), "r");
   EXPECT_TRUE(fs::is_directory(folder.File("bill.csv")));
-  EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"bill.csv", "rooms.csv"}));
+  EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"bill.csv", "rooms.csv"}));
 }
 
 TEST(WriteOutputFile, WritesAtThePathOrSaysWhy) {

@@ -31,15 +31,6 @@ std::vector<std::string> ManyLines(std::size_t count) {
   return std::vector<std::string>(count, std::string(60, 'x'));
 }
 
-// Names in the folder, so a test can see that no temporary file was left behind.
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
 TEST(ReportFile, WritesAnewAndAppendsCp1251WithCrLf) {
   TempFolder folder;
   EXPECT_FALSE(ReportFileExists(folder.Path(), kName));
@@ -52,7 +43,7 @@ TEST(ReportFile, WritesAnewAndAppendsCp1251WithCrLf) {
 
   EXPECT_FALSE(WriteReportFile(folder.Path(), kName, {"new"}, ReportWriteMode::New));
   EXPECT_EQ(folder.Read(kName), "new\r\n");
-  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kName});
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{kName});
 }
 
 TEST(ReportFile, ExistsOnlyForAFileOfExactlyThatName) {
@@ -76,7 +67,7 @@ TEST(ReportFile, ANameTakenByAFolderFailsWithAMessageAndKeepsTheFolder) {
     EXPECT_NE(error->find("папка"), std::string::npos) << *error;
   }
   EXPECT_EQ(folder.Read(kName + "/inside"), "kept");
-  EXPECT_EQ(Entries(folder.Path()).size(), 1u);
+  EXPECT_EQ(FolderEntries(folder.Path()).size(), 1u);
 }
 
 TEST(ReportFile, AMissingFolderFailsWithAMessageThatNamesIt) {
@@ -102,7 +93,7 @@ TEST(ReportFile, OtherFilesAreWrittenByteForByteThroughTheSameSafeWriter) {
   folder.Write("p.json", "old");
   EXPECT_FALSE(WriteFileReplacing(folder.Path(), "p.json", bytes));
   EXPECT_EQ(folder.Read("p.json"), bytes);
-  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"p.json"});
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"p.json"});
 
   const auto missing = WriteFileReplacing(folder.Path() + "/gone", "p.json", bytes);
   ASSERT_TRUE(missing);
@@ -160,7 +151,7 @@ TEST(ReportFile, OnlyARegularFileTakesAReport) {
     TempFolder folder;
     const std::string path = folder.File(kName);
     c.Make(path);
-    const auto before = Entries(folder.Path());
+    const auto before = FolderEntries(folder.Path());
     EXPECT_FALSE(ReportFileExists(folder.Path(), kName));
     const auto refusal = ReportPlaceRefusal(folder.Path(), kName);
     ASSERT_TRUE(refusal);
@@ -171,7 +162,7 @@ TEST(ReportFile, OnlyARegularFileTakesAReport) {
       ASSERT_TRUE(error);
       EXPECT_NE(error->find(c.Said), std::string::npos) << *error;
     }
-    EXPECT_EQ(Entries(folder.Path()), before);
+    EXPECT_EQ(FolderEntries(folder.Path()), before);
     EXPECT_FALSE(fs::exists(path + ".missing"));
   }
 }
@@ -192,7 +183,7 @@ TEST(ReportFile, ALinkToAFileIsFollowedAndKept) {
   EXPECT_EQ(folder.Read("elsewhere/report.txt"), kBytes);
   EXPECT_TRUE(fs::is_symlink(folder.File(kName)));
   EXPECT_EQ(fs::read_symlink(folder.File(kName)), "elsewhere/report.txt");
-  EXPECT_EQ(Entries(folder.File("elsewhere")), std::vector<std::string>{"report.txt"});
+  EXPECT_EQ(FolderEntries(folder.File("elsewhere")), std::vector<std::string>{"report.txt"});
 }
 
 // Writing anew needs only the folder's permission for its rename; a file the user may not write
@@ -217,7 +208,7 @@ TEST(ReportFile, AFileTheUserMayNotWriteIsKept) {
   EXPECT_EQ(folder.Read(kName), "old\r\n");
   EXPECT_EQ(fs::status(folder.File(kName)).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kName});
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{kName});
 }
 
 // Folder names are bytes: one named in Windows-1251 is the folder the program was started in.
@@ -268,7 +259,8 @@ TEST(ReportFile, AFullDiskLeavesTheOldFileIntact) {
     EXPECT_NE(error->find("Прежнее содержимое файла сохранено."), std::string::npos) << *error;
     std::ifstream in(mountPoint + "/" + kName, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-    EXPECT_EQ(Entries(mountPoint).size(), 2u);  // the report and the filler, no temporary file
+    EXPECT_EQ(FolderEntries(mountPoint).size(),
+              2u);  // the report and the filler, no temporary file
   }
 }
 
@@ -291,7 +283,7 @@ TEST(ReportFile, AShortWriteIsAFailureAndTheFileIsCutBack) {
   for (const auto mode : {ReportWriteMode::Append, ReportWriteMode::New}) {
     EXPECT_EXIT(WriteUnderSizeLimit(folder.Path(), mode), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.Read(kName), old);
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kName});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{kName});
   }
 }
 
