@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
 
 #include "command_output.h"
 #include "core/planner/exporters.h"
@@ -31,15 +30,17 @@ std::string Group(const std::string& svg, const std::string& id) {
   return svg.substr(start, svg.find("</g>", start) - start);
 }
 
+// Every value of the attribute in the text, in order (a plain scan: std::regex trips a false
+// warning of GCC 12 in the sanitizer build).
 std::vector<double> Attributes(const std::string& text, const std::string& name) {
   std::vector<double> values;
-  const std::regex pattern(" " + name + "=\"([-0-9.]+)\"");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    const std::string text = (*it)[1].str();
+  const std::string key = " " + name + "=\"";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const char* first = text.data() + at + key.size();
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    values.push_back(value);
+    if (std::from_chars(first, text.data() + text.size(), value).ec == std::errc()) {
+      values.push_back(value);
+    }
   }
   return values;
 }
