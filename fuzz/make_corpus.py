@@ -72,6 +72,19 @@ LINE = [
     "r0H01 1|0,75|18|100|2|3333|3|1", "r1L10 1000|1,5|18,5|100|2,5|3333|10|10",
 ]
 
+# The project reader: a minimal project, one of every kind of room and line, and the example.
+PROJECTS = [
+    '{"format": "pa-project", "version": 1, "rooms": [{"name": "R", "length_m": 6, "width_m": 6,'
+    ' "ceiling_m": 3}]}',
+    '{"format": "pa-project", "version": 1, "lines": [{"id": "L", "length_m": 50, "load": "spread"}],'
+    ' "rooms": [{"name": "W", "length_m": 12, "width_m": 9, "ceiling_m": 3.5, "loudspeaker": "QL-25",'
+    ' "purpose": "sleeping", "line": "L"}, {"name": "H", "length_m": 20, "width_m": 10,'
+    ' "ceiling_m": 6, "loudspeaker": {"power_w": 30, "sensitivity_db": 105}, "mount": "horn-square",'
+    ' "tilt_deg": 30, "spacing": "edge-to-edge", "room_type": "ТЕАТР"}]}',
+    '{"format": "pa-project", "version": 1, "rooms": [{"name": "R", "length_m": 6, "width_m": 6,'
+    ' "ceiling_m": 3, "length_m": 7}]}',
+]
+
 def write(target, name, data):
     folder = HERE / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -92,6 +105,10 @@ def main():
         write("line_calc", f"{i:03d}", seed.replace(" ", "", 1).encode("utf-8"))
     for i, seed in enumerate(COVERAGE):
         write("coverage_calc", f"{i:03d}", seed.replace(" ", "", 1).encode("utf-8"))
+    for i, seed in enumerate(PROJECTS):
+        write("project_reader", f"{i:03d}", seed.encode("utf-8"))
+    example = HERE.parent.parent / "docs" / "examples" / "school.json"
+    write("project_reader", "school.json", example.read_bytes())
 
 if __name__ == "__main__":
     main()

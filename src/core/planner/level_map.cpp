@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -48,8 +49,75 @@ struct Field {
   double HalfV = 0;     // vertical half-angle
   bool Round = true;    // both half-angles equal
   double Exponent = 0;  // for a round loudspeaker
+  // Below this cos²θ the directivity is at its floor whatever the direction: the exponent of
+  // the wider angle is the smallest, and its power the largest.
+  double FloorCos2 = 0;
   std::vector<Source> Sources;
+
+  // Every loudspeaker's position again, padded to whole blocks, for the floor term that every
+  // pair of point and loudspeaker gets.
+  std::vector<float> BlockX, BlockY, BlockZ;
+  // The loudspeakers aimed straight down, by square cells of the plan, so that a point looks
+  // only at those near enough to be above the floor; the others are looked at one by one.
+  double CellM = 0;
+  int CellsX = 0, CellsY = 0;
+  std::vector<std::vector<int>> Cells;
+  double HighestDownZ = 0;
+  std::vector<int> Others;
 };
+
+constexpr std::size_t kBlock = 8;
+// A position for the padding of the blocks: so far away that its floor term is nothing.
+constexpr float kFarAway = 1e15f;
+
+bool AimedDown(const Source& s) {
+  return s.AimX == 0 && s.AimY == 0 && s.AimZ < 0;
+}
+
+// The radius, on the plan, within which a loudspeaker aimed down `height` above a point leaves
+// the floor of its directivity: cos²θ ≥ FloorCos2.
+double AboveFloorRadius(const Field& f, double height) {
+  return height * std::sqrt(1 / f.FloorCos2 - 1);
+}
+
+void IndexSources(Field& f) {
+  const std::size_t n = f.Sources.size();
+  const std::size_t padded = (n + kBlock - 1) / kBlock * kBlock;
+  f.BlockX.assign(padded, kFarAway);
+  f.BlockY.assign(padded, kFarAway);
+  f.BlockZ.assign(padded, kFarAway);
+  double maxX = 0, maxY = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    f.BlockX[k] = static_cast<float>(f.Sources[k].X);
+    f.BlockY[k] = static_cast<float>(f.Sources[k].Y);
+    f.BlockZ[k] = static_cast<float>(f.Sources[k].Z);
+    if (AimedDown(f.Sources[k])) {
+      f.HighestDownZ = std::max(f.HighestDownZ, f.Sources[k].Z);
+      maxX = std::max(maxX, f.Sources[k].X);
+      maxY = std::max(maxY, f.Sources[k].Y);
+    }
+  }
+  // Cells as large as the radius at 1.5 m below the highest loudspeaker: a point looks at a few
+  // cells around it. Without a floor every loudspeaker is near.
+  const double cell = f.FloorCos2 > 0 ? AboveFloorRadius(f, 1.5) : 0;
+  const bool gridded =
+      cell > 0.05 && std::isfinite(cell) && maxX / cell < 4096 && maxY / cell < 4096;
+  if (gridded) {
+    f.CellM = cell;
+    f.CellsX = static_cast<int>(maxX / cell) + 1;
+    f.CellsY = static_cast<int>(maxY / cell) + 1;
+    f.Cells.resize(static_cast<std::size_t>(f.CellsX) * f.CellsY);
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const Source& s = f.Sources[k];
+    if (gridded && AimedDown(s) && s.X >= 0 && s.Y >= 0) {
+      const int cx = static_cast<int>(s.X / cell), cy = static_cast<int>(s.Y / cell);
+      f.Cells[static_cast<std::size_t>(cy) * f.CellsX + cx].push_back(static_cast<int>(k));
+    } else {
+      f.Others.push_back(static_cast<int>(k));
+    }
+  }
+}
 
 Field FieldOf(const MapSource& source, const RoomLayout& layout) {
   Field f;
@@ -58,6 +126,8 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
   f.HalfV = Radians(source.VerticalDeg) / 2;
   f.Round = source.HorizontalDeg == source.VerticalDeg;
   f.Exponent = EnergyExponent(f.HalfH);
+  const double smallest = std::min(f.Exponent, EnergyExponent(f.HalfV));
+  f.FloorCos2 = smallest > 0 ? std::pow(kFloorEnergy, 1 / smallest) : 0;
   f.Sources.reserve(layout.Speakers.size());
   for (const PlacedSpeaker& s : layout.Speakers) {
     Source src{s.X, s.Y, s.Z, s.AimX, s.AimY, s.AimZ, 1, 0, 0, 0, 0, 0};
@@ -80,6 +150,7 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
     src.UZ = hx * s.AimY - hy * s.AimX;
     f.Sources.push_back(src);
   }
+  IndexSources(f);
   return f;
 }
 
@@ -87,7 +158,9 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
 double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, double vz,
                          double d2) {
   const double along = s.AimX * vx + s.AimY * vy + s.AimZ * vz;
-  if (!(along > 0)) {
+  // Behind the loudspeaker, and far off its axis (most pairs in a big room), the floor holds:
+  // no power to work out.
+  if (!(along > 0) || along * along < f.FloorCos2 * d2) {
     return kFloorEnergy;
   }
   const double cos2 = along * along / d2;
@@ -107,16 +180,65 @@ double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, 
   if (exponent == 0) {
     return 1;
   }
-  return std::max(std::pow(cos2, exponent), kFloorEnergy);
+  // Single precision is ample here (a relative 1e-7 is a millionth of a decibel) and twice as fast.
+  return std::max(
+      static_cast<double>(std::pow(static_cast<float>(cos2), static_cast<float>(exponent))),
+      kFloorEnergy);
 }
 
+using Block = float __attribute__((vector_size(kBlock * sizeof(float))));
+
+// Σ floor / max(d², 1) over every loudspeaker, eight at a time in single precision: the floor
+// term is at most a hundredth of a loudspeaker's energy, so its rounding (a relative 1e-7 per
+// term) stays far below a thousandth of a decibel.
+double FloorSum(const Field& f, double x, double y, double z) {
+  Block sum{};
+  const Block one = Block{} + 1.0f;
+  const float px = static_cast<float>(x), py = static_cast<float>(y), pz = static_cast<float>(z);
+  for (std::size_t k = 0; k < f.BlockX.size(); k += kBlock) {
+    Block sx, sy, sz;
+    std::memcpy(&sx, &f.BlockX[k], sizeof sx);
+    std::memcpy(&sy, &f.BlockY[k], sizeof sy);
+    std::memcpy(&sz, &f.BlockZ[k], sizeof sz);
+    const Block dx = px - sx, dy = py - sy, dz = pz - sz;
+    const Block d2 = dx * dx + dy * dy + dz * dz;
+    sum += static_cast<float>(kFloorEnergy) / (d2 < one ? one : d2);
+  }
+  double total = 0;
+  for (std::size_t lane = 0; lane < kBlock; ++lane) {
+    total += sum[lane];
+  }
+  return total;
+}
+
+// What one loudspeaker adds above the floor term at the point.
+double AboveFloor(const Field& f, const Source& s, double x, double y, double z) {
+  const double vx = x - s.X, vy = y - s.Y, vz = z - s.Z;
+  const double d2 = vx * vx + vy * vy + vz * vz;
+  const double g = d2 > 0 ? DirectivityEnergy(f, s, vx, vy, vz, d2) : 1;
+  return (g - kFloorEnergy) / std::max(d2, 1.0);
+}
+
+// The energy at a point: the floor term of every loudspeaker, and what the loudspeakers the
+// point sees above their floor add to it.
 double EnergyAt(const Field& f, double x, double y, double z) {
-  double sum = 0;
-  for (const Source& s : f.Sources) {
-    const double vx = x - s.X, vy = y - s.Y, vz = z - s.Z;
-    const double d2 = vx * vx + vy * vy + vz * vz;
-    const double g = d2 > 0 ? DirectivityEnergy(f, s, vx, vy, vz, d2) : 1;
-    sum += g / std::max(d2, 1.0);
+  double sum = FloorSum(f, x, y, z);
+  if (!f.Cells.empty() && f.HighestDownZ > z) {
+    const double r = AboveFloorRadius(f, f.HighestDownZ - z);
+    const int x0 = std::max(0, static_cast<int>(std::floor((x - r) / f.CellM)));
+    const int x1 = std::min(f.CellsX - 1, static_cast<int>(std::floor((x + r) / f.CellM)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((y - r) / f.CellM)));
+    const int y1 = std::min(f.CellsY - 1, static_cast<int>(std::floor((y + r) / f.CellM)));
+    for (int cy = y0; cy <= y1; ++cy) {
+      for (int cx = x0; cx <= x1; ++cx) {
+        for (const int k : f.Cells[static_cast<std::size_t>(cy) * f.CellsX + cx]) {
+          sum += AboveFloor(f, f.Sources[static_cast<std::size_t>(k)], x, y, z);
+        }
+      }
+    }
+  }
+  for (const int k : f.Others) {
+    sum += AboveFloor(f, f.Sources[static_cast<std::size_t>(k)], x, y, z);
   }
   return f.Energy1m * sum;
 }

@@ -58,7 +58,8 @@ TEST(LevelMap, TwoLoudspeakersAddAsEnergies) {
 }
 
 TEST(LevelMap, ALoudspeakerWithTwoAnglesFallsOffOnAnEllipseBetweenThem) {
-  // 120° wide, 60° high, on a wall at x = 0 aimed along x.
+  // 120° wide, 60° high, on a wall at x = 0 aimed along x. (The map works the power in single
+  // precision: a millionth of a decibel.)
   const MapSource source{90, 1, 120, 60};
   RoomLayout layout;
   layout.Count = 1;
@@ -67,9 +68,9 @@ TEST(LevelMap, ALoudspeakerWithTwoAnglesFallsOffOnAnEllipseBetweenThem) {
   const double r = 10;
   // In the horizontal plane the half-angle is 60°, in the vertical one 30°: −6 dB at each.
   EXPECT_NEAR(LevelAt(source, layout, r * std::cos(Deg(60)), 5 + r * std::sin(Deg(60)), 3),
-              onAxis - 6, 1e-9);
+              onAxis - 6, 1e-5);
   EXPECT_NEAR(LevelAt(source, layout, r * std::cos(Deg(30)), 5, 3 + r * std::sin(Deg(30))),
-              onAxis - 6, 1e-9);
+              onAxis - 6, 1e-5);
   // Half-way round the axis the half-angle lies between them.
   const double diagonal = Deg(45);
   const double half = Deg(60) * Deg(30) /
@@ -79,9 +80,9 @@ TEST(LevelMap, ALoudspeakerWithTwoAnglesFallsOffOnAnEllipseBetweenThem) {
   const double x = r * std::cos(off), across = r * std::sin(off);
   EXPECT_NEAR(
       LevelAt(source, layout, x, 5 + across * std::cos(diagonal), 3 + across * std::sin(diagonal)),
-      onAxis - 6, 1e-9);
+      onAxis - 6, 1e-5);
   // Behind the loudspeaker: the floor of −20 dB.
-  EXPECT_NEAR(LevelAt(source, layout, -10, 5, 3), onAxis - 20, 1e-9);
+  EXPECT_NEAR(LevelAt(source, layout, -10, 5, 3), onAxis - 20, 1e-5);
 }
 
 TEST(LevelMap, APointEveryQuarterMetreOrCoarserUpToFortyThousand) {

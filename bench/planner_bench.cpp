@@ -1,0 +1,212 @@
+// The planner on a generated building of 1,000 rooms (3 to 60 m, as many loudspeakers as the
+// calculation asks for, every room mapped): time per room and in all, on one core and on every
+// core, peak memory of each run; and the cost of one level map against its points × loudspeakers.
+// `planner_bench --write FILE` writes the generated project instead, for timing pa-plan itself;
+// `planner_bench --once` evaluates it once on one core, for a profiler.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/planner/evaluate.h"
+#include "core/planner/layout.h"
+#include "core/planner/level_map.h"
+#include "core/planner/project_file.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A building of `rooms` rooms: sizes 3 to 60 m, ceilings 2.7 to 6 m, mostly ceiling loudspeakers,
+// some wall and horn rooms, noise of offices to workshops, on ten lines.
+planner::Project Building(int rooms) {
+  std::mt19937 random(14);
+  const auto uniform = [&random](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<double>(lo, hi)(random) * 10) / 10;
+  };
+  planner::Project project;
+  project.Name = "Бизнес-центр (сгенерирован)";
+  for (int l = 0; l < 10; ++l) {
+    planner::Line line;
+    line.Id = "L" + std::to_string(l + 1);
+    line.Name = std::to_string(l + 1) + " этаж";
+    line.SectionMm2 = 2.5;
+    line.LengthM = 300;
+    project.Lines.push_back(line);
+  }
+  for (int i = 0; i < rooms; ++i) {
+    planner::Room room;
+    room.Name = "Помещение " + std::to_string(i + 1);
+    room.LengthM = uniform(3, 60);
+    room.WidthM = uniform(3, 60);
+    const int kind = i % 10;
+    if (kind < 7) {
+      room.CeilingM = uniform(2.7, 4);
+      room.Speaker = {kind < 4 ? "QL-12" : "QL-14", kind < 4 ? 3.0 : 10.0, kind < 4 ? 90.0 : 92.0};
+      room.NoiseDb = uniform(40, 60);
+    } else if (kind < 9) {
+      room.Mount = MountType::Wall;
+      room.CeilingM = uniform(3, 5);
+      room.Speaker = {"QL-27", 40, 99};
+      room.NoiseDb = uniform(50, 65);
+    } else {
+      room.Mount = MountType::RoundHorn;
+      room.CeilingM = uniform(5, 8);
+      room.MountHeightM = room.CeilingM - 1;
+      room.TiltDeg = 20;
+      room.Speaker = {"QL-36", 50, 107};
+      room.NoiseDb = uniform(60, 75);
+    }
+    room.OverlapDb = 10;
+    room.Line = project.Lines[static_cast<std::size_t>(i % 10)].Id;
+    project.Rooms.push_back(room);
+  }
+  return project;
+}
+
+struct RunFigures {
+  double Seconds = 0;
+  long PeakKb = 0;
+  int Mapped = 0;
+  long long SpeakerPoints = 0;  // Σ points × loudspeakers of the mapped rooms
+};
+
+// One evaluation in a child process, so that its peak resident size is its own.
+RunFigures TimedRun(const planner::Project& project, unsigned threads) {
+  int pipeFd[2];
+  if (::pipe(pipeFd) != 0) {
+    return {};
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFd[0]);
+    planner::EvaluateOptions options;
+    options.Threads = threads;
+    const auto start = Clock::now();
+    const planner::ProjectResults results = planner::Evaluate(project, options);
+    RunFigures figures;
+    figures.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (const planner::RoomResult& room : results.Rooms) {
+      if (room.Map) {
+        ++figures.Mapped;
+        figures.SpeakerPoints +=
+            static_cast<long long>(room.Map->PointsX) * room.Map->PointsY * room.Layout.Count;
+      }
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    figures.PeakKb = usage.ru_maxrss;
+    const ssize_t written = ::write(pipeFd[1], &figures, sizeof figures);
+    ::_exit(written == sizeof figures ? 0 : 1);
+  }
+  ::close(pipeFd[1]);
+  RunFigures figures;
+  const ssize_t got = ::read(pipeFd[0], &figures, sizeof figures);
+  ::close(pipeFd[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return got == sizeof figures ? figures : RunFigures{};
+}
+
+RunFigures Best(const planner::Project& project, unsigned threads, int runs) {
+  RunFigures best;
+  for (int i = 0; i < runs; ++i) {
+    const RunFigures run = TimedRun(project, threads);
+    if (i == 0 || run.Seconds < best.Seconds) {
+      best = run;
+    }
+  }
+  return best;
+}
+
+// The summary of one room's map, timed over enough repetitions to be steady.
+double MapNanoseconds(const planner::Room& room, const planner::RoomLayout& layout) {
+  int reps = 1;
+  for (;;) {
+    const auto start = Clock::now();
+    for (int i = 0; i < reps; ++i) {
+      const planner::MapSummary s = planner::SummariseLevelMap(room, layout, 80);
+      if (s.PointsX == 0) {
+        std::abort();
+      }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (seconds > 0.2) {
+      return seconds * 1e9 / reps;
+    }
+    reps *= 2;
+  }
+}
+
+void MapCostTable() {
+  std::printf("\nCost of one level map (summary), ceiling grid, one core\n");
+  std::printf("%10s %8s %14s %12s %18s\n", "points", "speakers", "points×spk", "time, ms",
+              "ns per point×spk");
+  for (const double side : {10.0, 20.0, 40.0}) {
+    for (const int speakers : {4, 16, 64}) {
+      planner::Room room;
+      room.LengthM = side;
+      room.WidthM = side;
+      room = planner::WithDefaults(room);
+      const planner::GridShape shape = planner::CalculatedGrid(speakers, side, side);
+      planner::RoomLayout layout;
+      layout.Rows = shape.Rows;
+      layout.Columns = shape.Columns;
+      for (int j = 0; j < shape.Rows; ++j) {
+        for (int i = 0; i < shape.Columns; ++i) {
+          layout.Speakers.push_back(
+              {(i + 0.5) * side / shape.Columns, (j + 0.5) * side / shape.Rows, 3, 0, 0, -1});
+        }
+      }
+      layout.Count = static_cast<int>(layout.Speakers.size());
+      const planner::MapGrid grid = planner::MapGridOf(room);
+      const long long points = static_cast<long long>(grid.PointsX) * grid.PointsY;
+      const double ns = MapNanoseconds(room, layout);
+      std::printf("%10lld %8d %14lld %12.3f %18.2f\n", points, layout.Count, points * layout.Count,
+                  ns / 1e6, ns / static_cast<double>(points * layout.Count));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const planner::Project project = Building(1000);
+  if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+    if (const auto error = planner::SaveProjectFile(argv[2], project)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--once") == 0) {
+    // One evaluation on one core in this process, for a profiler.
+    planner::EvaluateOptions options;
+    options.Threads = 1;
+    return planner::Evaluate(project, options).Rooms.size() == project.Rooms.size() ? 0 : 1;
+  }
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const RunFigures one = Best(project, 1, 2);
+  const RunFigures all = Best(project, 0, 5);
+  std::printf("Generated project: %zu rooms, %d mapped, %.3g point×loudspeaker pairs\n",
+              project.Rooms.size(), all.Mapped, static_cast<double>(all.SpeakerPoints));
+  std::printf("%-24s %12s %14s %16s\n", "", "total, ms", "per room, ms", "peak memory, MB");
+  std::printf("%-24s %12.1f %14.3f %16.1f\n", "one core", one.Seconds * 1e3, one.Seconds,
+              one.PeakKb / 1024.0);
+  char label[32];
+  std::snprintf(label, sizeof label, "all cores (%u)", cores);
+  std::printf("%-24s %12.1f %14.3f %16.1f\n", label, all.Seconds * 1e3, all.Seconds,
+              all.PeakKb / 1024.0);
+  std::printf("speed-up %.2f; one core: %.2f ns per point×loudspeaker\n", one.Seconds / all.Seconds,
+              one.Seconds * 1e9 / static_cast<double>(one.SpeakerPoints));
+  MapCostTable();
+  return 0;
+}

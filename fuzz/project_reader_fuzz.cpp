@@ -1,0 +1,78 @@
+// Fuzzes the project reader with arbitrary bytes. Every input is either refused with a reason
+// that names its place, or read into a project that the checks accept, that writes and reads
+// back to the same text, and whose small rooms evaluate to finite figures only.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/planner/evaluate.h"
+#include "core/planner/exporters.h"
+#include "core/planner/project_file.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+void CheckFinite(double v, const char* what, std::string_view input) {
+  fuzz::Check(std::isfinite(v), what, input);
+}
+
+// Rooms small enough to evaluate within the fuzzer's time per input.
+bool Small(const planner::Project& project) {
+  if (project.Rooms.size() > 8) {
+    return false;
+  }
+  for (const planner::Room& room : project.Rooms) {
+    if (room.LengthM * room.WidthM > 400) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const planner::ProjectOrError read = planner::ParseProject(input);
+  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
+    // A reason, and a line or a path but never both.
+    fuzz::Check(!error->Message.empty() && !(error->LineNo > 0 && !error->Path.empty()),
+                "an error without its reason or with both a line and a path", input);
+    return 0;
+  }
+  const planner::Project& project = std::get<planner::Project>(read);
+  fuzz::Check(!planner::ValidateProject(project), "a project read from a file fails the checks",
+              input);
+  const std::string text = planner::SerializeProject(project);
+  const planner::ProjectOrError again = planner::ParseProject(text);
+  fuzz::Check(std::holds_alternative<planner::Project>(again) &&
+                  planner::SerializeProject(std::get<planner::Project>(again)) == text,
+              "the written project does not read back to itself", input);
+  if (!Small(project)) {
+    return 0;
+  }
+  planner::EvaluateOptions options;
+  options.Threads = 1;
+  const planner::ProjectResults results = planner::Evaluate(project, options);
+  for (const planner::RoomResult& room : results.Rooms) {
+    if (room.Map) {
+      CheckFinite(room.Map->MinDb, "a map minimum", input);
+      CheckFinite(room.Map->MaxDb, "a map maximum", input);
+      CheckFinite(room.Map->MeanDb, "a map mean", input);
+    }
+    for (const planner::CheckResult& check : room.Checks) {
+      CheckFinite(check.Value, "a checked figure", input);
+    }
+  }
+  for (const planner::LineResult& line : results.Lines) {
+    CheckFinite(line.LossPercent, "a line loss", input);
+    CheckFinite(line.EndVoltageV, "a line's end voltage", input);
+    CheckFinite(line.CurrentA, "a line current", input);
+  }
+  const std::string shown = planner::ExportText(results) + planner::ExportJson(results);
+  for (const char* bad : {"nan", "inf", "NaN", "Inf"}) {
+    fuzz::Check(shown.find(bad) == std::string::npos, "the output shows nan or inf", input);
+  }
+  return 0;
+}
