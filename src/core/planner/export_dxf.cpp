@@ -12,6 +12,7 @@
 #include "core/planner/exporters.h"
 #include "core/planner/room_plan.h"
 #include "core/planner/utf8_text.h"
+#include "core/report/cp1251.h"
 
 namespace planner {
 namespace {
@@ -93,9 +94,21 @@ class StringWriter : public DL_WriterA {
   mutable std::string bytes_;
 };
 
-// A text as a drawing's TEXT holds it: ASCII as it is, every other character as \U+XXXX (which
-// CAD programs read whatever the drawing's code page), and nothing that would start a control
-// sequence (backslash, percent) or break the line.
+// The byte of a character in Windows-1251, the drawing's code page ($DWGCODEPAGE); 0 when the
+// code page has none.
+char Cp1251Byte(char32_t code) {
+  const auto& table = Cp1251HighTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i] == code) {
+      return static_cast<char>(0x80 + i);
+    }
+  }
+  return 0;
+}
+
+// A text as a drawing's TEXT holds it, the way CAD programs write it themselves: in the drawing's
+// code page, a character the code page lacks as \U+XXXX. Nothing may start a control sequence
+// ("%%" or a backslash) or break the line.
 std::string DrawingText(std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -107,8 +120,13 @@ std::string DrawingText(std::string_view text) {
       out += ' ';
       continue;
     }
-    if (code < 0x7F && code != '\\' && code != '%') {
+    const bool control = code == '\\' || (code == '%' && !text.empty() && text[0] == '%');
+    if (code < 0x7F && !control) {
       out += static_cast<char>(code);
+      continue;
+    }
+    if (const char byte = code >= 0x80 ? Cp1251Byte(code) : 0) {
+      out += byte;
       continue;
     }
     if (code > 0xFFFF) {

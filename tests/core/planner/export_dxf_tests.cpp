@@ -9,8 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "command_output.h"
 #include "core/planner/exporters.h"
+#include "core/report/cp1251.h"
 #include "export_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace planner {
 namespace {
@@ -65,9 +68,9 @@ TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
   EXPECT_DOUBLE_EQ(outline[2].x, 12);
   EXPECT_DOUBLE_EQ(outline[2].y, 2.4);
 
-  // Non-ASCII characters go as \U+XXXX: "12 м".
-  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], "12 \\U+043C"));
-  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], "2,4 \\U+043C"));
+  // Texts in the drawing's code page, Windows-1251.
+  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("12 м")));
+  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("2,4 м")));
 
   // The map's fills (SOLID corners 1, 2, 4, 3) cover the room exactly.
   double area = 0;
@@ -102,7 +105,31 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
     EXPECT_NEAR(arc.angle2, 150, 1e-9);
     EXPECT_DOUBLE_EQ(arc.radius, 5);
   }
-  EXPECT_TRUE(HasText(wall.Texts["LEGEND"], "\\U+0417\\U+0430\\U+043B <\\U+0410&\\U+0411> 2"));
+  EXPECT_TRUE(HasText(wall.Texts["LEGEND"], EncodeCp1251("Зал <А&Б> 2")));
+}
+
+// A second, independent reader that audits the structure as CAD programs expect it: no errors,
+// and the texts decoded by the drawing's code page, with \U+XXXX for what it lacks.
+constexpr const char* kAudit = R"(
+import sys, ezdxf
+for path in sys.argv[1:]:
+    doc = ezdxf.readfile(path)
+    texts = [t.dxf.text for t in doc.modelspace().query("TEXT[layer=='LEGEND']")]
+    print(doc.dxfversion, len(doc.audit().errors), texts[0])
+)";
+
+TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
+  const Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  results.Rooms[0].Name = "Зал № 2 «Большой» ²";
+  TempFolder folder;
+  folder.Write("audit.py", kAudit);
+  folder.Write("a.dxf", *RoomDxf(project.Rooms[0], results.Rooms[0], nullptr));
+  folder.Write("b.dxf", *RoomDxf(project.Rooms[2], results.Rooms[2], nullptr));
+  EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("audit.py") + " " +
+                                   folder.File("a.dxf") + " " + folder.File("b.dxf") + " 2>&1"),
+            "AC1015 0 Зал № 2 «Большой» \\U+00B2\n"
+            "AC1015 0 Зал <А&Б> 2\n");
 }
 
 TEST(ExportDxf, OnePlanPerRoomWithALayout) {
