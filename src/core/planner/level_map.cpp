@@ -186,29 +186,33 @@ double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, 
       kFloorEnergy);
 }
 
-using Block = float __attribute__((vector_size(kBlock * sizeof(float))));
+// Four lanes, the width every x86-64 processor has; two of them per block of eight.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
 // Σ floor / max(d², 1) over every loudspeaker, eight at a time in single precision: the floor
 // term is at most a hundredth of a loudspeaker's energy, so its rounding (a relative 1e-7 per
 // term) stays far below a thousandth of a decibel.
 double FloorSum(const Field& f, double x, double y, double z) {
-  Block sum{};
-  const Block one = Block{} + 1.0f;
-  const float px = static_cast<float>(x), py = static_cast<float>(y), pz = static_cast<float>(z);
-  for (std::size_t k = 0; k < f.BlockX.size(); k += kBlock) {
-    Block sx, sy, sz;
+  Lanes low{}, high{};
+  const Lanes one = Lanes{} + 1.0f;
+  const Lanes floor = Lanes{} + static_cast<float>(kFloorEnergy);
+  const Lanes px = Lanes{} + static_cast<float>(x), py = Lanes{} + static_cast<float>(y),
+              pz = Lanes{} + static_cast<float>(z);
+  const auto term = [&](std::size_t k) {
+    Lanes sx, sy, sz;
     std::memcpy(&sx, &f.BlockX[k], sizeof sx);
     std::memcpy(&sy, &f.BlockY[k], sizeof sy);
     std::memcpy(&sz, &f.BlockZ[k], sizeof sz);
-    const Block dx = px - sx, dy = py - sy, dz = pz - sz;
-    const Block d2 = dx * dx + dy * dy + dz * dz;
-    sum += static_cast<float>(kFloorEnergy) / (d2 < one ? one : d2);
+    const Lanes dx = px - sx, dy = py - sy, dz = pz - sz;
+    const Lanes d2 = dx * dx + dy * dy + dz * dz;
+    return floor / (d2 < one ? one : d2);
+  };
+  for (std::size_t k = 0; k < f.BlockX.size(); k += kBlock) {
+    low += term(k);
+    high += term(k + 4);
   }
-  double total = 0;
-  for (std::size_t lane = 0; lane < kBlock; ++lane) {
-    total += sum[lane];
-  }
-  return total;
+  const Lanes sum = low + high;
+  return static_cast<double>(sum[0]) + sum[1] + sum[2] + sum[3];
 }
 
 // What one loudspeaker adds above the floor term at the point.
