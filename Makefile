@@ -52,9 +52,8 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The core's benchmarks, the planner on a generated 1,000-room building, then the start-up of the
-# window against the same window with no logic
-# and against a bare Qt window.
+# The core's benchmarks, the planner on a generated 1,000-room building, then the start-up of
+# the window against the same window with no logic and against a bare Qt window.
 bench: build
 	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
 	$(BUILD)/bench/planner_bench

@@ -146,33 +146,47 @@ double MapNanoseconds(const planner::Room& room, const planner::RoomLayout& layo
   }
 }
 
+// A ceiling room of side × side metres with `speakers` loudspeakers on the calculated grid.
+std::pair<planner::Room, planner::RoomLayout> GridRoom(double side, int speakers) {
+  planner::Room room;
+  room.LengthM = side;
+  room.WidthM = side;
+  room = planner::WithDefaults(room);
+  const planner::GridShape shape = planner::CalculatedGrid(speakers, side, side);
+  planner::RoomLayout layout;
+  layout.Rows = shape.Rows;
+  layout.Columns = shape.Columns;
+  for (int j = 0; j < shape.Rows; ++j) {
+    for (int i = 0; i < shape.Columns; ++i) {
+      layout.Speakers.push_back(
+          {(i + 0.5) * side / shape.Columns, (j + 0.5) * side / shape.Rows, 3, 0, 0, -1});
+    }
+  }
+  layout.Count = static_cast<int>(layout.Speakers.size());
+  return {room, layout};
+}
+
+void MapCostRow(double side, int speakers) {
+  const auto [room, layout] = GridRoom(side, speakers);
+  const planner::MapGrid grid = planner::MapGridOf(room);
+  const long long points = static_cast<long long>(grid.PointsX) * grid.PointsY;
+  const double ns = MapNanoseconds(room, layout);
+  std::printf("%10lld %8d %14lld %12.3f %14.1f %18.2f\n", points, layout.Count,
+              points * layout.Count, ns / 1e6, ns / static_cast<double>(points),
+              ns / static_cast<double>(points * layout.Count));
+}
+
+// The map's cost is points × (a fixed part per point + a part per loudspeaker): first the
+// points grow with the loudspeakers fixed, then the loudspeakers with the points fixed.
 void MapCostTable() {
   std::printf("\nCost of one level map (summary), ceiling grid, one core\n");
-  std::printf("%10s %8s %14s %12s %18s\n", "points", "speakers", "points×spk", "time, ms",
-              "ns per point×spk");
-  for (const double side : {10.0, 20.0, 40.0}) {
-    for (const int speakers : {4, 16, 64}) {
-      planner::Room room;
-      room.LengthM = side;
-      room.WidthM = side;
-      room = planner::WithDefaults(room);
-      const planner::GridShape shape = planner::CalculatedGrid(speakers, side, side);
-      planner::RoomLayout layout;
-      layout.Rows = shape.Rows;
-      layout.Columns = shape.Columns;
-      for (int j = 0; j < shape.Rows; ++j) {
-        for (int i = 0; i < shape.Columns; ++i) {
-          layout.Speakers.push_back(
-              {(i + 0.5) * side / shape.Columns, (j + 0.5) * side / shape.Rows, 3, 0, 0, -1});
-        }
-      }
-      layout.Count = static_cast<int>(layout.Speakers.size());
-      const planner::MapGrid grid = planner::MapGridOf(room);
-      const long long points = static_cast<long long>(grid.PointsX) * grid.PointsY;
-      const double ns = MapNanoseconds(room, layout);
-      std::printf("%10lld %8d %14lld %12.3f %18.2f\n", points, layout.Count, points * layout.Count,
-                  ns / 1e6, ns / static_cast<double>(points * layout.Count));
-    }
+  std::printf("%10s %8s %14s %12s %14s %18s\n", "points", "speakers", "points×spk", "time, ms",
+              "ns per point", "ns per point×spk");
+  for (const double side : {10.0, 20.0, 40.0, 50.0}) {
+    MapCostRow(side, 16);
+  }
+  for (const int speakers : {4, 64, 256, 1024, 4096}) {
+    MapCostRow(40, speakers);
   }
 }
 
