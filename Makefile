@@ -1,4 +1,5 @@
-# The quick start: `make run` opens the calculator, `make test` builds and runs every test.
+# The quick start: `make run` opens the calculator, `make run-planner` the building planner (with
+# PROJECT=file to open one), `make test` builds and runs every test.
 # `make test-release` runs every test on a Release build, `make test-asan` runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # `make fuzz` runs each fuzz target for FUZZ_SECONDS, `make bench` prints the benchmark table.
 # Each target installs what is missing first; a second call is incremental.
@@ -16,7 +17,9 @@ SANITIZER_ENV = \
   UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-release test-asan fuzz-build fuzz bench clean
+PROJECT ?=
+
+.PHONY: all deps configure build run run-planner test test-release test-asan fuzz-build fuzz bench clean
 
 all: build
 
@@ -33,6 +36,9 @@ build: configure
 
 run: build
 	$(BUILD)/src/app/pa-calculator
+
+run-planner: build
+	$(BUILD)/src/app/pa-planner $(if $(PROJECT),"$(PROJECT)")
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -52,13 +58,15 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The core's benchmarks, the planner on a generated 1,000-room building, then the start-up of
-# the window against the same window with no logic and against a bare Qt window.
+# The core's benchmarks, the planner on a generated 1,000-room building, the start-up of the
+# window against the same window with no logic and against a bare Qt window, and the planner
+# window's longest pause while 1,000 rooms are recalculated.
 bench: build
 	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
 	$(BUILD)/bench/planner_bench
 	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_fair \
 	  $(BUILD)/bench/startup_bare
+	$(BUILD)/bench/planner_window_pause
 
 # The fuzz targets are a project of their own, built with clang; the main build keeps its compiler.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps

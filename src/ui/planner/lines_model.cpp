@@ -1,0 +1,268 @@
+#include "ui/planner/lines_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "core/planner/results.h"
+#include "ui/planner/planner_document.h"
+#include "ui/planner/planner_texts.h"
+#include "ui/planner/recalculator.h"
+
+using planner::Line;
+using planner::LineResult;
+using namespace planner_ui;
+
+namespace {
+
+bool IsResultColumn(int column) {
+  return column >= LinesModel::kSpeakers;
+}
+
+bool IsNumberColumn(int column) {
+  switch (column) {
+    case LinesModel::kVoltage:
+    case LinesModel::kSection:
+    case LinesModel::kLength:
+    case LinesModel::kTemperature:
+    case LinesModel::kAmplifier:
+      return true;
+    default:
+      return column >= LinesModel::kSpeakers && column < LinesModel::kState;
+  }
+}
+
+template <typename L>
+auto& NumberOf(L& line, int column) {
+  switch (column) {
+    case LinesModel::kVoltage:
+      return line.VoltageV;
+    case LinesModel::kSection:
+      return line.SectionMm2;
+    case LinesModel::kLength:
+      return line.LengthM;
+    default:
+      return line.TemperatureC;
+  }
+}
+
+}  // namespace
+
+LinesModel::LinesModel(PlannerDocument& document, const Recalculator& recalculator,
+                       const NumberLocale& locale, QObject* parent)
+    : ProjectTableModel(document, recalculator, locale, parent) {
+  Sync();
+}
+
+QStringList LinesModel::Headers() const {
+  return {QStringLiteral("Линия"),         QStringLiteral("Название"),
+          QStringLiteral("Напряжение, В"), QStringLiteral("Материал"),
+          QStringLiteral("Сечение, мм²"),  QStringLiteral("Длина, м"),
+          QStringLiteral("Темп., °C"),     QStringLiteral("Нагрузка"),
+          QStringLiteral("Усилитель, Вт"), QStringLiteral("Громк., шт"),
+          QStringLiteral("Нагрузка, Вт"),  QStringLiteral("Мин. усилитель, Вт"),
+          QStringLiteral("Потери, %"),     QStringLiteral("Потери, дБ"),
+          QStringLiteral("U в конце, В"),  QStringLiteral("Ток, А"),
+          QStringLiteral("Норма тока, А"), QStringLiteral("Проверка")};
+}
+
+int LinesModel::RowsOf(const planner::Project& project) const {
+  return static_cast<int>(project.Lines.size());
+}
+
+int LinesModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns;
+}
+
+const LineResult* LinesModel::ResultOf(int row) const {
+  const auto& lines = recalculator_.Results().Lines;
+  if (row < 0 || static_cast<std::size_t>(row) >= lines.size()) {
+    return nullptr;
+  }
+  return &lines[static_cast<std::size_t>(row)];
+}
+
+Qt::ItemFlags LinesModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && !IsResultColumn(index.column())) {
+    flags |= Qt::ItemIsEditable;
+  }
+  return flags;
+}
+
+QVariant LinesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) {
+    return {};
+  }
+  const Line& line = document_.Project().Lines[static_cast<std::size_t>(index.row())];
+  const LineResult* result = ResultOf(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return Display(line, result, column);
+    case kChoicesRole: {
+      const QStringList choices = Choices(column);
+      return choices.isEmpty() ? QVariant() : QVariant(choices);
+    }
+    case Qt::TextAlignmentRole:
+      if (IsNumberColumn(column)) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      return {};
+    case Qt::ToolTipRole:
+      if (column == kState && result != nullptr && result->Problem) {
+        return QString::fromStdString(*result->Problem);
+      }
+      return {};
+    case Qt::ForegroundRole:
+      if (!IsResultColumn(column)) {
+        return {};
+      }
+      if (!ResultsCurrent()) {
+        return QBrush(Qt::gray);
+      }
+      if (column == kState && result != nullptr) {
+        return QBrush(result->Ok() ? QColor(0, 112, 0) : QColor(176, 0, 0));
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant LinesModel::Display(const Line& line, const LineResult* result, int column) const {
+  switch (column) {
+    case kId:
+      return QString::fromStdString(line.Id);
+    case kName:
+      return QString::fromStdString(line.Name);
+    case kVoltage:
+    case kSection:
+    case kLength:
+    case kTemperature:
+      return NumberText(NumberOf(line, column), locale_);
+    case kMaterial:
+      return QString::fromStdString(line.Material);
+    case kLoad:
+      return LoadName(line.Load);
+    case kAmplifier:
+      return line.AmplifierW ? NumberText(*line.AmplifierW, locale_) : QString();
+    default:
+      break;
+  }
+  if (result == nullptr) {
+    return {};
+  }
+  if (result->Problem && column != kSpeakers && column != kLoadW && column != kState) {
+    return QStringLiteral("—");
+  }
+  switch (column) {
+    case kSpeakers:
+      return result->Speakers;
+    case kLoadW:
+      return FixedText(result->LoadW, 1, locale_);
+    case kAmplifierMin:
+      return FixedText(result->AmplifierMinW, 1, locale_);
+    case kLossPercent:
+      return FixedText(result->LossPercent, 2, locale_);
+    case kLossDb:
+      return FixedText(result->LossDb, 2, locale_);
+    case kEndVoltage:
+      return FixedText(result->EndVoltageV, 1, locale_);
+    case kCurrent:
+      return FixedText(result->CurrentA, 2, locale_);
+    case kCurrentNorm:
+      return result->CurrentNormA ? FixedText(*result->CurrentNormA, 1, locale_)
+                                  : QStringLiteral("—");
+    case kState: {
+      if (result->Problem) {
+        return kFailMark + QStringLiteral(" ") + QString::fromStdString(*result->Problem);
+      }
+      QStringList faults;
+      if (!result->AmplifierOk) {
+        faults << QStringLiteral("усилитель слабее нужного");
+      }
+      if (!result->LossOk) {
+        faults << QStringLiteral("потери выше допустимых");
+      }
+      if (!result->CurrentOk) {
+        faults << QStringLiteral("ток выше нормы сечения");
+      }
+      return faults.isEmpty() ? kOkMark + QStringLiteral(" в норме")
+                              : kFailMark + QStringLiteral(" ") + faults.join(QStringLiteral("; "));
+    }
+    default:
+      return {};
+  }
+}
+
+QStringList LinesModel::Choices(int column) const {
+  switch (column) {
+    case kMaterial:
+      return MaterialNames();
+    case kLoad:
+      return LoadNames();
+    default:
+      return {};
+  }
+}
+
+bool LinesModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+    return false;
+  }
+  const QString text = value.toString();
+  if (text == data(index, Qt::EditRole).toString()) {
+    return true;
+  }
+  const int column = index.column();
+  planner::Project candidate = document_.Project();
+  Line& line = candidate.Lines[static_cast<std::size_t>(index.row())];
+  const QString place =
+      QStringLiteral("линия %1, %2").arg(QString::fromStdString(line.Id), Headers().value(column));
+  const QStringList choices = Choices(column);
+  const int choice = choices.indexOf(text);
+  if (!choices.isEmpty() && choice < 0) {
+    return Refuse(place, QStringLiteral("нет такого значения в списке"));
+  }
+  switch (column) {
+    case kId: {
+      const std::string old = line.Id;
+      line.Id = text.trimmed().toStdString();
+      // The rooms on the line follow it to its new name.
+      for (auto& room : candidate.Rooms) {
+        if (room.Line == old) {
+          room.Line = line.Id;
+        }
+      }
+      break;
+    }
+    case kName:
+      line.Name = text.toStdString();
+      break;
+    case kMaterial:
+      line.Material = text.toStdString();
+      break;
+    case kLoad:
+      line.Load = static_cast<planner::LineLoadModel>(choice);
+      break;
+    case kAmplifier:
+      if (text.trimmed().isEmpty()) {
+        line.AmplifierW.reset();  // not chosen yet
+        break;
+      }
+      [[fallthrough]];
+    default: {
+      const auto number = ReadNumber(text, locale_);
+      if (!number) {
+        return Refuse(place, QStringLiteral("ожидается число"));
+      }
+      if (column == kAmplifier) {
+        line.AmplifierW = *number;
+      } else {
+        NumberOf(line, column) = *number;
+      }
+    }
+  }
+  return Commit(QStringLiteral("Изменение: %1").arg(place), candidate, place);
+}

@@ -1,0 +1,280 @@
+#include "ui/planner/pdf_report.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "core/planner/rule_sets.h"
+#include "ui/planner/plan_scene.h"
+#include "ui/planner/planner_texts.h"
+#include "ui/planner/results_tables.h"
+
+using namespace planner_ui;
+
+namespace {
+
+// Lays the report out top to bottom, starting a new page wherever the next block would not fit.
+class ReportWriter {
+ public:
+  ReportWriter(QPagedPaintDevice& device, QPainter& painter)
+      : device_(device),
+        painter_(painter),
+        width_(painter.viewport().width()),
+        height_(painter.viewport().height()) {}
+
+  void Text(const QString& text, double points, bool bold = false) {
+    painter_.setFont(Font(points, bold));
+    const QRect box = painter_.boundingRect(QRect(0, 0, width_, height_), Qt::TextWordWrap, text);
+    Need(box.height());
+    painter_.drawText(QRect(0, y_, width_, box.height()), Qt::TextWordWrap, text);
+    y_ += box.height();
+  }
+
+  void Space(double points) { y_ += Points(points); }
+
+  // A table with its header repeated on every page it runs over; `weights` share the width.
+  void Table(const QStringList& headers, const std::vector<TextTableModel::Row>& rows,
+             const std::vector<int>& weights) {
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    std::vector<int> widths;
+    for (int weight : weights) {
+      widths.push_back(width_ * weight / total);
+    }
+    const int pad = Points(1.5);
+    auto rowHeight = [&](const QStringList& cells, const QFont& font) {
+      painter_.setFont(font);
+      int h = 0;
+      for (std::size_t c = 0; c < widths.size(); ++c) {
+        const QRect box = painter_.boundingRect(QRect(0, 0, widths[c] - 2 * pad, height_),
+                                                Qt::TextWordWrap, cells.value(static_cast<int>(c)));
+        h = std::max(h, box.height());
+      }
+      return h + 2 * pad;
+    };
+    auto drawRow = [&](const QStringList& cells, const QFont& font, int h, bool failing) {
+      painter_.setFont(font);
+      painter_.setPen(failing ? QColor(176, 0, 0) : QColor(Qt::black));
+      int x = 0;
+      for (std::size_t c = 0; c < widths.size(); ++c) {
+        painter_.drawText(QRect(x + pad, y_ + pad, widths[c] - 2 * pad, h - 2 * pad),
+                          Qt::TextWordWrap, cells.value(static_cast<int>(c)));
+        x += widths[c];
+      }
+      painter_.setPen(QPen(Qt::gray, 0));
+      painter_.drawLine(0, y_ + h, x, y_ + h);
+      painter_.setPen(Qt::black);
+      y_ += h;
+    };
+    const QFont headerFont = Font(7.5, true);
+    const QFont bodyFont = Font(7.5);
+    const int headerHeight = rowHeight(headers, headerFont);
+    bool headerDrawn = false;
+    for (const auto& row : rows) {
+      const int h = rowHeight(row.Cells, bodyFont);
+      if (!headerDrawn || y_ + h > height_) {
+        Need(headerHeight + h);
+        drawRow(headers, headerFont, headerHeight, false);
+        headerDrawn = true;
+      }
+      drawRow(row.Cells, bodyFont, h, row.Failing);
+    }
+    if (!headerDrawn) {
+      Need(headerHeight);
+      drawRow(headers, headerFont, headerHeight, false);
+    }
+  }
+
+  // A plan to the page's width, at most half a page high.
+  void Plan(const QString& title, PlanScene& scene) {
+    const QRectF source = scene.PlanRect();
+    if (source.isEmpty()) {
+      return;
+    }
+    painter_.setFont(Font(10, true));
+    const int titleHeight = painter_.fontMetrics().height();
+    const int planHeight = std::min(height_ / 2 - titleHeight,
+                                    static_cast<int>(width_ * source.height() / source.width()));
+    Need(titleHeight + planHeight + Points(6));
+    painter_.setFont(Font(10, true));
+    painter_.drawText(QRect(0, y_, width_, titleHeight), Qt::AlignLeft, title);
+    y_ += titleHeight;
+    scene.render(&painter_, QRectF(0, y_, width_, planHeight), source, Qt::KeepAspectRatio);
+    y_ += planHeight + Points(6);
+  }
+
+  void NewPage() {
+    device_.newPage();
+    y_ = 0;
+  }
+
+ private:
+  void Need(int h) {
+    if (y_ > 0 && y_ + h > height_) {
+      NewPage();
+    }
+  }
+  int Points(double points) const {
+    return static_cast<int>(points * device_.logicalDpiY() / 72.0);
+  }
+  QFont Font(double points, bool bold = false) const {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+  }
+
+  QPagedPaintDevice& device_;
+  QPainter& painter_;
+  int width_;
+  int height_;
+  int y_ = 0;
+};
+
+std::vector<TextTableModel::Row> RoomRows(const planner::Project& project,
+                                          const planner::ProjectResults& results,
+                                          const NumberLocale& locale) {
+  std::vector<TextTableModel::Row> rows;
+  for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+    const planner::Room& room = project.Rooms[i];
+    const planner::RoomResult* result = i < results.Rooms.size() ? &results.Rooms[i] : nullptr;
+    QString calculated = QStringLiteral("—");
+    QString laidOut = QStringLiteral("—");
+    QString minLevel = QStringLiteral("—");
+    QString check = QStringLiteral("—");
+    bool failing = false;
+    if (result != nullptr) {
+      if (result->Figures) {
+        calculated = QString::number(result->Figures->Count);
+        laidOut = QString::number(result->Layout.Count);
+      }
+      if (result->Map) {
+        minLevel = FixedText(result->Map->MinDb, 1, locale);
+      }
+      failing = result->Stopped.has_value() || !result->ChecksOk();
+      if (result->Stopped) {
+        check = kFailMark + QStringLiteral(" ") + QString::fromStdString(*result->Stopped);
+      } else if (result->Checks.empty()) {
+        check = QStringLiteral("не проверяется");
+      } else {
+        check = failing ? kFailMark + QStringLiteral(" не соответствует")
+                        : kOkMark + QStringLiteral(" соответствует");
+      }
+    }
+    rows.push_back({{QString::fromStdString(room.Name),
+                     QStringLiteral("%1 × %2 × %3")
+                         .arg(NumberText(room.LengthM, locale), NumberText(room.WidthM, locale),
+                              NumberText(room.CeilingM, locale)),
+                     MountName(room.Mount), SpeakerName(room.Speaker, locale),
+                     QString::fromStdString(room.Line), calculated, laidOut, minLevel, check},
+                    failing});
+  }
+  return rows;
+}
+
+std::vector<TextTableModel::Row> LineRows(const planner::ProjectResults& results,
+                                          const NumberLocale& locale) {
+  std::vector<TextTableModel::Row> rows;
+  for (const auto& line : results.Lines) {
+    rows.push_back({{QString::fromStdString(line.Id), QString::fromStdString(line.Name),
+                     QString::number(line.Speakers), FixedText(line.LoadW, 1, locale),
+                     FixedText(line.AmplifierMinW, 1, locale),
+                     line.AmplifierW ? NumberText(*line.AmplifierW, locale) : QStringLiteral("—"),
+                     FixedText(line.LossPercent, 2, locale), FixedText(line.EndVoltageV, 1, locale),
+                     FixedText(line.CurrentA, 2, locale),
+                     line.Ok() ? kOkMark
+                               : kFailMark + QStringLiteral(" ") +
+                                     QString::fromStdString(line.Problem.value_or(""))},
+                    !line.Ok()});
+  }
+  return rows;
+}
+
+}  // namespace
+
+void SetReportPageLayout(QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+
+bool PaintReport(QPagedPaintDevice& device, const planner::Project& project,
+                 const planner::ProjectResults& results, const NumberLocale& locale,
+                 const QDate& date) {
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    return false;
+  }
+  ReportWriter report(device, painter);
+
+  const planner::RuleSet* rules = planner::FindRuleSet(project.Rules);
+  const QString rulesTitle =
+      rules != nullptr
+          ? QString::fromUtf8(rules->Title.data(), static_cast<qsizetype>(rules->Title.size()))
+          : QString::fromStdString(project.Rules);
+  report.Text(QString::fromStdString(project.Name), 16, true);
+  report.Text(QStringLiteral("Проект системы оповещения на линиях 100 В"), 10);
+  report.Text(QStringLiteral("Дата: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy"))), 10);
+  report.Text(QStringLiteral("Нормы: %1").arg(rulesTitle), 10);
+  report.Text(results.AllOk() ? QStringLiteral("Все проверки выполнены.")
+                              : QStringLiteral("Есть невыполненные проверки."),
+              10, true);
+  report.Space(8);
+
+  report.Text(QStringLiteral("Помещения"), 12, true);
+  report.Table(
+      {QStringLiteral("Помещение"), QStringLiteral("Д × Ш × В, м"), QStringLiteral("Монтаж"),
+       QStringLiteral("Громкоговоритель"), QStringLiteral("Линия"), QStringLiteral("Расчёт"),
+       QStringLiteral("Раскладка"), QStringLiteral("Мин. уровень, дБ"), QStringLiteral("Проверка")},
+      RoomRows(project, results, locale), {6, 4, 4, 4, 2, 2, 3, 3, 5});
+  report.Space(8);
+
+  report.Text(QStringLiteral("Линии"), 12, true);
+  report.Table(
+      {QStringLiteral("Линия"), QStringLiteral("Название"), QStringLiteral("Гр., шт"),
+       QStringLiteral("Нагрузка, Вт"), QStringLiteral("Мин. усилитель, Вт"),
+       QStringLiteral("Усилитель, Вт"), QStringLiteral("Потери, %"), QStringLiteral("U в конце, В"),
+       QStringLiteral("Ток, А"), QStringLiteral("Проверка")},
+      LineRows(results, locale), {2, 4, 2, 3, 3, 3, 2, 3, 2, 4});
+  report.Space(8);
+
+  report.Text(QStringLiteral("Проверки"), 12, true);
+  report.Table(CheckHeaders(), CheckRows(results, locale), {5, 2, 3, 2, 2, 8});
+  report.Space(8);
+
+  report.Text(QStringLiteral("Спецификация"), 12, true);
+  report.Table(BillHeaders(), BillRows(results, locale), {8, 2, 1});
+
+  report.NewPage();
+  report.Text(QStringLiteral("Планы помещений"), 12, true);
+  report.Space(4);
+  PlanScene scene(locale);
+  for (std::size_t i = 0; i < project.Rooms.size() && i < results.Rooms.size(); ++i) {
+    scene.Show(project.Rooms[i], results.Rooms[i]);
+    report.Plan(
+        QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(project.Rooms[i].Name)),
+        scene);
+  }
+  return painter.end();
+}
+
+QByteArray PdfReport(const planner::Project& project, const planner::ProjectResults& results,
+                     const NumberLocale& locale, const QDate& date) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(300);
+    pdf.setTitle(QString::fromStdString(project.Name));
+    pdf.setCreator(QStringLiteral("pa-planner"));
+    SetReportPageLayout(pdf);
+    if (!PaintReport(pdf, project, results, locale, date)) {
+      return {};
+    }
+  }
+  return buffer.data();
+}

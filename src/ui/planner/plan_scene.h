@@ -1,0 +1,53 @@
+// The plan of one room, to scale (one scene unit is a centimetre): the level map in the core's
+// bands of colour with their legend in dB, the line where the level falls below noise + overlap,
+// the outline with its dimensions, the covered zones and every loudspeaker where the layout puts
+// it. What it shows is the core's room plan, the one the SVG and DXF plans draw.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QPointF>
+#include <optional>
+
+#include "core/numbers/number_locale.h"
+#include "core/planner/project.h"
+#include "core/planner/results.h"
+
+namespace planner {
+struct RoomPlan;
+}
+
+class PlanScene : public QGraphicsScene {
+  Q_OBJECT
+ public:
+  static constexpr double kUnitsPerMetre = 100;
+  // What an item of the plan stands for, under data(kKindKey): "speaker", "circle", "outline",
+  // "map", "failing", "legend"; a loudspeaker's number in the layout under data(kIndexKey).
+  static constexpr int kKindKey = 0;
+  static constexpr int kIndexKey = 1;
+
+  explicit PlanScene(const NumberLocale& locale, QObject* parent = nullptr);
+
+  // Draws `room` with its results; an empty scene for no room.
+  void Show(const planner::Room& room, const planner::RoomResult& result);
+  void Clear();
+
+  // The loudspeakers' level at a point of the plan, at the room's check height; no value outside
+  // the room or for a room without a layout.
+  std::optional<double> LevelAt(const QPointF& scenePoint) const;
+  // The metres along the length and the width of a point of the plan.
+  static QPointF MetresOf(const QPointF& scenePoint);
+
+  // The part of the scene the room and its legend take.
+  QRectF PlanRect() const { return planRect_; }
+
+ private:
+  void DrawMap(const planner::RoomPlan& plan);
+  void DrawOutline(const planner::RoomPlan& plan);
+  void DrawSpeakers(const planner::RoomPlan& plan);
+  void DrawLegend(const planner::RoomPlan& plan);
+
+  NumberLocale locale_;
+  std::optional<planner::Room> room_;
+  planner::RoomLayout layout_;
+  QRectF planRect_;
+};

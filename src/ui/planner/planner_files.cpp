@@ -1,0 +1,124 @@
+#include "ui/planner/planner_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <variant>
+
+#include "core/planner/project_file.h"
+#include "ui/planner/planner_document.h"
+#include "ui/planner/planner_prompts.h"
+#include "ui/planner/planner_texts.h"
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+}  // namespace
+
+planner::Project NewProject() {
+  planner::Project project;
+  project.Name = "Новый проект";
+  return project;
+}
+
+PlannerFiles::PlannerFiles(PlannerDocument& document, PlannerPrompts& prompts, QSettings& settings,
+                           QObject* parent)
+    : QObject(parent), document_(document), prompts_(prompts), settings_(settings) {}
+
+QString PlannerFiles::DisplayName() const {
+  return document_.Path().isEmpty() ? QStringLiteral("Без имени")
+                                    : QFileInfo(document_.Path()).fileName();
+}
+
+bool PlannerFiles::New() {
+  if (!MayLeave()) {
+    return false;
+  }
+  document_.Reset(NewProject(), QString());
+  return true;
+}
+
+bool PlannerFiles::Open() {
+  if (!MayLeave()) {
+    return false;
+  }
+  const QString folder =
+      document_.Path().isEmpty() ? QDir::currentPath() : QFileInfo(document_.Path()).absolutePath();
+  const QString path = prompts_.OpenFileName(folder);
+  return !path.isEmpty() && OpenPath(path);
+}
+
+bool PlannerFiles::OpenPath(const QString& path) {
+  planner::ProjectOrError read = planner::ReadProjectFile(planner_ui::PathBytes(path));
+  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
+    prompts_.ShowError(QStringLiteral("Проект не открыт: %1\n\n%2")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                QString::fromStdString(planner::ErrorText(
+                                    *error, QFileInfo(path).fileName().toStdString()))));
+    return false;
+  }
+  document_.Reset(std::get<planner::Project>(read), QFileInfo(path).absoluteFilePath());
+  Remember(document_.Path());
+  return true;
+}
+
+bool PlannerFiles::Save() {
+  return document_.Path().isEmpty() ? SaveAs() : SaveTo(document_.Path());
+}
+
+bool PlannerFiles::SaveAs() {
+  QString suggested = document_.Path();
+  if (suggested.isEmpty()) {
+    QString name = QString::fromStdString(document_.Project().Name).trimmed();
+    // No folder separators from a project's name into the suggested file name.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) {
+      name = QStringLiteral("проект");
+    }
+    suggested = QDir::current().filePath(name + QLatin1Char('.') + QLatin1String(kExtension));
+  }
+  const QString path = prompts_.SaveFileName(suggested);
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool PlannerFiles::SaveTo(const QString& path) {
+  if (const auto failure =
+          planner::SaveProjectFile(planner_ui::PathBytes(path), document_.Project())) {
+    prompts_.ShowError(QStringLiteral("Проект не сохранён: %1\n\n%2")
+                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
+    return false;
+  }
+  document_.MarkSaved(QFileInfo(path).absoluteFilePath());
+  Remember(document_.Path());
+  return true;
+}
+
+bool PlannerFiles::MayLeave() {
+  if (!document_.IsModified()) {
+    return true;
+  }
+  switch (prompts_.AskSaveChanges(DisplayName())) {
+    case PlannerPrompts::SaveAnswer::Save:
+      return Save();
+    case PlannerPrompts::SaveAnswer::Discard:
+      return true;
+    case PlannerPrompts::SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+QStringList PlannerFiles::RecentFiles() const {
+  return settings_.value(kRecentKey).toStringList();
+}
+
+void PlannerFiles::Remember(const QString& path) {
+  QStringList recent = RecentFiles();
+  recent.removeAll(path);
+  recent.prepend(path);
+  while (recent.size() > kMaxRecent) {
+    recent.removeLast();
+  }
+  settings_.setValue(kRecentKey, recent);
+  emit RecentFilesChanged();
+}

@@ -1,0 +1,27 @@
+// Every question the planner window asks in a dialog of its own: messages, the save question on
+// closing, the file and folder dialogs and the print dialog. The window has the Qt dialogs;
+// tests give scripted answers, so no test opens a real modal dialog.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+class PlannerPrompts {
+ public:
+  enum class SaveAnswer { Save, Discard, Cancel };
+
+  virtual ~PlannerPrompts() = default;
+
+  virtual void ShowError(const QString& text) = 0;
+  // "Сохранить", "Не сохранять" or "Отмена" for the unsaved changes of `fileName`.
+  virtual SaveAnswer AskSaveChanges(const QString& fileName) = 0;
+  // An empty text when the user cancels.
+  virtual QString OpenFileName(const QString& folder) = 0;
+  virtual QString SaveFileName(const QString& suggested) = 0;
+  // A file for an export of the given kind ("PDF (*.pdf)") or a folder for one file per table.
+  virtual QString ExportFileName(const QString& suggested, const QString& filter) = 0;
+  virtual QString ExportFolder(const QString& folder) = 0;
+  // The system's print dialog for `printer`; false when the user cancels.
+  virtual bool SetUpPrinter(QPrinter& printer) = 0;
+};

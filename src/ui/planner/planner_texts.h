@@ -1,0 +1,50 @@
+// The planner window's Russian names of the project's choices and its number texts: what a table
+// cell shows and which item of an editor's list stands for which value.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "core/coverage/coverage_state.h"
+#include "core/numbers/number_locale.h"
+#include "core/planner/project.h"
+
+namespace planner_ui {
+
+QString MountName(MountType mount);
+QString PurposeName(planner::RoomPurpose purpose);
+QString SpacingName(planner::LayoutSpacing spacing);
+QString LoadName(planner::LineLoadModel load);
+QString TapName(int tap);
+
+// The items of the editors' lists, in the order of the enumerations.
+QStringList MountNames();
+QStringList PurposeNames();
+QStringList SpacingNames();
+QStringList LoadNames();
+QStringList TapNames();
+QStringList SpeakerModelNames();  // the catalogue's models, "ПРОЧИЕ" left out
+QStringList RoomTypeNames();
+QStringList MaterialNames();
+QStringList SectionItems();
+
+// The loudspeaker as a cell shows it: the model, or its own power and sensitivity.
+QString SpeakerName(const planner::Loudspeaker& speaker, const NumberLocale& locale);
+
+// Numbers as the user writes them: shortest form, or a fixed count of decimals.
+QString NumberText(double value, const NumberLocale& locale);
+QString FixedText(double value, int decimals, const NumberLocale& locale);
+// The number a text the user typed holds (with the point or the user's separator); no value
+// when the whole text is not a number.
+std::optional<double> ReadNumber(const QString& text, const NumberLocale& locale);
+
+// A path as the core takes it: the bytes the file system uses for the name.
+std::string PathBytes(const QString& path);
+
+// Marks of a check result.
+inline const QString kOkMark = QStringLiteral("✔");
+inline const QString kFailMark = QStringLiteral("✘");
+
+}  // namespace planner_ui

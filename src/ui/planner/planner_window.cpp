@@ -1,0 +1,331 @@
+#include "ui/planner/planner_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/planner/project_file.h"
+#include "ui/planner/lines_model.h"
+#include "ui/planner/plan_scene.h"
+#include "ui/planner/plan_view.h"
+#include "ui/planner/planner_document.h"
+#include "ui/planner/planner_exports.h"
+#include "ui/planner/planner_files.h"
+#include "ui/planner/planner_prompts.h"
+#include "ui/planner/project_item_delegate.h"
+#include "ui/planner/recalculator.h"
+#include "ui/planner/results_tables.h"
+#include "ui/planner/rooms_model.h"
+
+const char* const PlannerWindow::kAppName = "Планировщик озвучивания";
+
+// The icons are compiled into a static library, whose automatic resource registration the linker
+// may drop; registering them here keeps them.
+static void RegisterPlannerIcons() {
+  Q_INIT_RESOURCE(planner_icons);
+}
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kStateKey = QStringLiteral("window/state");
+const QString kSplitterKey = QStringLiteral("window/roomsSplitter");
+
+void SetUpTable(QTableView* view) {
+  view->setSelectionBehavior(QAbstractItemView::SelectItems);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+  view->setAlternatingRowColors(true);
+  view->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Columns take the width of the texts on the screen and of a hundred rows more, not of every
+  // row of a big project.
+  view->horizontalHeader()->setResizeContentsPrecision(100);
+  // Rows of one line each and of the font's height: measuring every row of a project of
+  // thousands of rooms after each change would stall the window.
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  view->setWordWrap(false);
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
+                             const NumberLocale& locale, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), settings_(settings), locale_(locale) {
+  setObjectName(QStringLiteral("PlannerWindow"));
+  RegisterPlannerIcons();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/planner/pa-planner-32.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/planner/pa-planner-64.png"), QSize(64, 64));
+  setWindowIcon(icon);
+
+  document_ = new PlannerDocument(this);
+  recalculator_ = new Recalculator(this);
+  files_ = new PlannerFiles(*document_, prompts_, settings_, this);
+  exports_ = new PlannerExports(*document_, *recalculator_, prompts_, locale_, this);
+  roomsModel_ = new RoomsModel(*document_, *recalculator_, locale_, this);
+  linesModel_ = new LinesModel(*document_, *recalculator_, locale_, this);
+  checksModel_ = new TextTableModel(CheckHeaders(), this);
+  billModel_ = new TextTableModel(BillHeaders(), this);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("Tabs"));
+  tabs_->setAccessibleName(QStringLiteral("Разделы проекта"));
+  tabs_->tabBar()->setAccessibleName(QStringLiteral("Разделы проекта"));
+  tabs_->addTab(BuildRoomsPage(), QStringLiteral("&Помещения"));
+  tabs_->addTab(BuildLinesPage(), QStringLiteral("&Линии"));
+  tabs_->addTab(BuildTablePage(billView_, billModel_, "Bill", QStringLiteral("Спецификация")),
+                QStringLiteral("&Спецификация"));
+  tabs_->addTab(BuildTablePage(checksView_, checksModel_, "Checks", QStringLiteral("Проверки")),
+                QStringLiteral("Про&верки"));
+  setCentralWidget(tabs_);
+  BuildMenus();
+  BuildStatusBar();
+
+  connect(document_, &PlannerDocument::ProjectChanged, this, &PlannerWindow::ProjectChanged);
+  connect(document_, &PlannerDocument::PathChanged, this, &PlannerWindow::UpdateTitle);
+  connect(document_, &PlannerDocument::Replaced, this, [this] {
+    fitColumns_ = true;
+    wantedRoom_ = 0;
+  });
+  connect(document_, &PlannerDocument::ModifiedChanged, this, &PlannerWindow::UpdateTitle);
+  connect(recalculator_, &Recalculator::ResultsReady, this, &PlannerWindow::ResultsReady);
+  connect(recalculator_, &Recalculator::BusyChanged, this, [this](bool busy) {
+    progress_->setVisible(busy);
+    if (busy) {
+      summary_->setText(QStringLiteral("Пересчёт…"));
+    }
+  });
+  connect(recalculator_, &Recalculator::Progress, this,
+          [this](std::size_t done, std::size_t total) {
+            progress_->setRange(0, static_cast<int>(total));
+            progress_->setValue(static_cast<int>(done));
+          });
+  connect(exports_, &PlannerExports::Written, this,
+          [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+  // A refused edit is told once the editor has closed, not from inside its commit.
+  connect(roomsModel_, &ProjectTableModel::EditRefused, this, &PlannerWindow::ShowRefusal,
+          Qt::QueuedConnection);
+  connect(linesModel_, &ProjectTableModel::EditRefused, this, &PlannerWindow::ShowRefusal,
+          Qt::QueuedConnection);
+
+  resize(1200, 780);
+  restoreGeometry(settings_.value(kGeometryKey).toByteArray());
+  restoreState(settings_.value(kStateKey).toByteArray());
+  roomsSplitter_->restoreState(settings_.value(kSplitterKey).toByteArray());
+
+  document_->Reset(NewProject(), QString());
+  UpdateTitle();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+QWidget* PlannerWindow::BuildRoomsPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+
+  auto* tools = new QToolBar(page);
+  tools->setObjectName(QStringLiteral("RoomTools"));
+  tools->setAccessibleName(QStringLiteral("Помещения: команды"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  layout->addWidget(tools);
+
+  roomsSplitter_ = new QSplitter(Qt::Vertical, page);
+  roomsSplitter_->setObjectName(QStringLiteral("RoomsSplitter"));
+  roomsView_ = new QTableView(roomsSplitter_);
+  roomsView_->setObjectName(QStringLiteral("Rooms"));
+  roomsView_->setAccessibleName(QStringLiteral("Таблица помещений"));
+  roomsView_->setModel(roomsModel_);
+  roomsView_->setItemDelegate(new ProjectItemDelegate(roomsView_));
+  SetUpTable(roomsView_);
+  roomsView_->horizontalHeader()->setStretchLastSection(true);
+
+  planScene_ = new PlanScene(locale_, this);
+  planView_ = new PlanView(planScene_, locale_, roomsSplitter_);
+  planView_->setObjectName(QStringLiteral("Plan"));
+  roomsSplitter_->setStretchFactor(0, 2);
+  roomsSplitter_->setStretchFactor(1, 3);
+  roomsSplitter_->setSizes({280, 420});
+  layout->addWidget(roomsSplitter_, 1);
+
+  connect(roomsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            wantedRoom_ = current.isValid() ? current.row() : wantedRoom_;
+            ShowPlan();
+          });
+  connect(planView_, &PlanView::HoverText, this,
+          [this](const QString& text) { hover_->setText(text); });
+  return page;
+}
+
+QWidget* PlannerWindow::BuildLinesPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* tools = new QToolBar(page);
+  tools->setObjectName(QStringLiteral("LineTools"));
+  tools->setAccessibleName(QStringLiteral("Линии: команды"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  layout->addWidget(tools);
+  linesView_ = new QTableView(page);
+  linesView_->setObjectName(QStringLiteral("Lines"));
+  linesView_->setAccessibleName(QStringLiteral("Таблица линий"));
+  linesView_->setModel(linesModel_);
+  linesView_->setItemDelegate(new ProjectItemDelegate(linesView_));
+  SetUpTable(linesView_);
+  linesView_->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(linesView_, 1);
+  return page;
+}
+
+QWidget* PlannerWindow::BuildTablePage(QTableView*& view, TextTableModel* model, const char* name,
+                                       const QString& accessibleName) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  view = new QTableView(page);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setAccessibleName(accessibleName);
+  view->setModel(model);
+  SetUpTable(view);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(view);
+  return page;
+}
+
+void PlannerWindow::BuildStatusBar() {
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("Summary"));
+  summary_->setAccessibleName(QStringLiteral("Итог проверок"));
+  hover_ = new QLabel(this);
+  hover_->setObjectName(QStringLiteral("HoverLevel"));
+  hover_->setAccessibleName(QStringLiteral("Уровень под указателем"));
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("Progress"));
+  progress_->setAccessibleName(QStringLiteral("Ход пересчёта"));
+  progress_->setMaximumWidth(220);
+  progress_->setFormat(QStringLiteral("%v из %m"));
+  progress_->setVisible(false);
+  statusBar()->addWidget(summary_, 1);
+  statusBar()->addPermanentWidget(hover_);
+  statusBar()->addPermanentWidget(progress_);
+}
+
+int PlannerWindow::CurrentRoom() const {
+  const QModelIndex current = roomsView_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void PlannerWindow::SelectRoom(int row) {
+  if (row < 0 || row >= roomsModel_->rowCount()) {
+    return;
+  }
+  const int column = std::max(0, roomsView_->currentIndex().column());
+  roomsView_->setCurrentIndex(roomsModel_->index(row, column));
+}
+
+void PlannerWindow::EditList(const QString& what, const planner::Project& edited, int selectRow) {
+  if (planner::SerializeProject(edited) == planner::SerializeProject(document_->Project())) {
+    return;  // at an end of the list: nothing moves, nothing to undo
+  }
+  if (const auto fault = planner::ValidateProject(edited)) {
+    ShowRefusal(QString::fromStdString(fault->Path + ": " + fault->Message));
+    return;
+  }
+  wantedRoom_ = selectRow;
+  document_->Apply(what, edited);
+}
+
+void PlannerWindow::ShowRefusal(const QString& message) {
+  prompts_.ShowError(QStringLiteral("Значение не принято.\n\n%1").arg(message));
+}
+
+void PlannerWindow::ProjectChanged() {
+  recalculator_->Request(document_->Project());
+  // Every edit, undo and redo chooses a room again when the table was rebuilt.
+  if (!roomsView_->currentIndex().isValid() && roomsModel_->rowCount() > 0) {
+    SelectRoom(std::clamp(wantedRoom_, 0, roomsModel_->rowCount() - 1));
+  } else if (roomsView_->currentIndex().isValid() && wantedRoom_ != CurrentRoom()) {
+    SelectRoom(std::clamp(wantedRoom_, 0, roomsModel_->rowCount() - 1));
+  }
+  ShowPlan();
+}
+
+void PlannerWindow::ResultsReady() {
+  const planner::ProjectResults& results = recalculator_->Results();
+  checksModel_->SetRows(CheckRows(results, locale_));
+  billModel_->SetRows(BillRows(results, locale_));
+  int failingRooms = 0;
+  for (const auto& room : results.Rooms) {
+    failingRooms += room.Stopped || !room.ChecksOk() ? 1 : 0;
+  }
+  int failingLines = 0;
+  for (const auto& line : results.Lines) {
+    failingLines += line.Ok() ? 0 : 1;
+  }
+  summary_->setText(
+      QStringLiteral("Помещений: %1, не соответствуют: %2; линий: %3, с замечаниями: %4")
+          .arg(results.Rooms.size())
+          .arg(failingRooms)
+          .arg(results.Lines.size())
+          .arg(failingLines));
+  if (fitColumns_) {
+    fitColumns_ = false;
+    FitColumns();
+  }
+  ShowPlan();
+}
+
+void PlannerWindow::FitColumns() {
+  for (QTableView* view : {roomsView_, linesView_, checksView_, billView_}) {
+    view->resizeColumnsToContents();
+    QHeaderView* header = view->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+      header->resizeSection(column, std::min(header->sectionSize(column), 480));
+    }
+  }
+}
+
+void PlannerWindow::ShowPlan() {
+  if (recalculator_->Busy()) {
+    return;  // the plan follows when the results for it are in
+  }
+  const int row = CurrentRoom();
+  const auto& rooms = document_->Project().Rooms;
+  const planner::RoomResult* result = roomsModel_->ResultOf(row);
+  if (row < 0 || static_cast<std::size_t>(row) >= rooms.size() || result == nullptr) {
+    planScene_->Clear();
+    return;
+  }
+  planScene_->Show(rooms[static_cast<std::size_t>(row)], *result);
+}
+
+void PlannerWindow::UpdateTitle() {
+  setWindowTitle(
+      QStringLiteral("%1[*] — %2").arg(files_->DisplayName(), QString::fromUtf8(kAppName)));
+  setWindowModified(document_->IsModified());
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+  if (!files_->MayLeave()) {
+    event->ignore();
+    return;
+  }
+  settings_.setValue(kGeometryKey, saveGeometry());
+  settings_.setValue(kStateKey, saveState());
+  settings_.setValue(kSplitterKey, roomsSplitter_->saveState());
+  event->accept();
+}

@@ -1,0 +1,103 @@
+// The planner's main window: the rooms table with the plan of the chosen room, the lines, bill and
+// checks tabs, the menus and the status bar. It assembles the parts and passes their signals on;
+// the document, the recalculation, the file commands and the exports do the work.
+#pragma once
+
+#include <QMainWindow>
+#include <QSettings>
+
+#include "core/numbers/number_locale.h"
+#include "core/planner/project.h"
+
+class LinesModel;
+class PlanScene;
+class PlanView;
+class PlannerDocument;
+class PlannerExports;
+class PlannerFiles;
+class PlannerPrompts;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class Recalculator;
+class RoomsModel;
+class TextTableModel;
+
+class PlannerWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static const char* const kAppName;  // "Планировщик озвучивания"
+
+  PlannerWindow(PlannerPrompts& prompts, QSettings& settings, const NumberLocale& locale,
+                QWidget* parent = nullptr);
+  ~PlannerWindow() override;
+
+  PlannerDocument& Document() { return *document_; }
+  Recalculator& Recalculation() { return *recalculator_; }
+  PlannerFiles& Files() { return *files_; }
+  PlannerExports& Exports() { return *exports_; }
+  RoomsModel& Rooms() { return *roomsModel_; }
+  LinesModel& Lines() { return *linesModel_; }
+  PlanScene& Plan() { return *planScene_; }
+  QTableView* RoomsView() const { return roomsView_; }
+
+  // The room whose plan is shown; -1 for none.
+  int CurrentRoom() const;
+  void SelectRoom(int row);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* BuildRoomsPage();
+  QWidget* BuildLinesPage();
+  QWidget* BuildTablePage(QTableView*& view, TextTableModel* model, const char* name,
+                          const QString& accessibleName);
+  void BuildMenus();
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildViewMenu();
+  void FillRecentMenu();
+  void BuildStatusBar();
+
+  void ProjectChanged();
+  void ResultsReady();
+  void ShowPlan();
+  void FitColumns();
+  void UpdateTitle();
+  // Puts an edit of the rooms or lines lists on the undo stack, unless it changes nothing, and
+  // chooses `selectRow` of the rooms table afterwards.
+  void EditList(const QString& what, const planner::Project& edited, int selectRow);
+  void ShowRefusal(const QString& message);
+
+  PlannerPrompts& prompts_;
+  QSettings& settings_;
+  NumberLocale locale_;
+  PlannerDocument* document_ = nullptr;
+  Recalculator* recalculator_ = nullptr;
+  PlannerFiles* files_ = nullptr;
+  PlannerExports* exports_ = nullptr;
+  RoomsModel* roomsModel_ = nullptr;
+  LinesModel* linesModel_ = nullptr;
+  TextTableModel* checksModel_ = nullptr;
+  TextTableModel* billModel_ = nullptr;
+
+  QTabWidget* tabs_ = nullptr;
+  QSplitter* roomsSplitter_ = nullptr;
+  QTableView* roomsView_ = nullptr;
+  QTableView* linesView_ = nullptr;
+  QTableView* checksView_ = nullptr;
+  QTableView* billView_ = nullptr;
+  PlanScene* planScene_ = nullptr;
+  PlanView* planView_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLabel* hover_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  int wantedRoom_ = 0;
+  bool fitColumns_ = true;  // a project of its own came in: its tables take their texts' widths  //
+                            // the row to choose again after the table was rebuilt
+};

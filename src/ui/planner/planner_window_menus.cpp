@@ -1,0 +1,221 @@
+// The planner window's menus and the commands behind them. Every command has an access key, the
+// common ones their standard shortcuts; the lists' commands also sit on the tabs' tool bars.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableView>
+#include <QToolBar>
+
+#include "ui/planner/lines_model.h"
+#include "ui/planner/plan_view.h"
+#include "ui/planner/planner_document.h"
+#include "ui/planner/planner_exports.h"
+#include "ui/planner/planner_files.h"
+#include "ui/planner/planner_window.h"
+#include "ui/planner/project_edits.h"
+#include "ui/planner/rooms_model.h"
+
+namespace {
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& text,
+                    const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(text, parent);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) {
+    action->setShortcut(shortcut);
+  }
+  return action;
+}
+
+}  // namespace
+
+void PlannerWindow::BuildMenus() {
+  BuildFileMenu();
+  BuildEditMenu();
+  BuildViewMenu();
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
+  QAction* about = MakeAction(this, "ActAbout", QStringLiteral("&О программе"));
+  connect(about, &QAction::triggered, this, [this] {
+    QMessageBox::about(this, QString::fromUtf8(kAppName),
+                       QStringLiteral("%1\n\nПроект озвучивания здания: помещения, линии 100 В, "
+                                      "планы, проверки по нормам и спецификация.")
+                           .arg(QString::fromUtf8(kAppName)));
+  });
+  help->addAction(about);
+}
+
+void PlannerWindow::BuildFileMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+  QAction* create = MakeAction(this, "ActNew", QStringLiteral("&Новый"), QKeySequence::New);
+  connect(create, &QAction::triggered, this, [this] { files_->New(); });
+  QAction* open = MakeAction(this, "ActOpen", QStringLiteral("&Открыть…"), QKeySequence::Open);
+  connect(open, &QAction::triggered, this, [this] { files_->Open(); });
+  recentMenu_ = new QMenu(QStringLiteral("&Последние файлы"), this);
+  recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+  connect(files_, &PlannerFiles::RecentFilesChanged, this, &PlannerWindow::FillRecentMenu);
+  QAction* save = MakeAction(this, "ActSave", QStringLiteral("&Сохранить"), QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] { files_->Save(); });
+  QAction* saveAs = MakeAction(this, "ActSaveAs", QStringLiteral("Сохранить &как…"),
+                               QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  connect(saveAs, &QAction::triggered, this, [this] { files_->SaveAs(); });
+
+  QMenu* exportMenu = new QMenu(QStringLiteral("&Экспорт"), this);
+  exportMenu->setObjectName(QStringLiteral("ExportMenu"));
+  const struct {
+    const char* Name;
+    QString Text;
+    ExportKind Kind;
+  } exports[] = {
+      {"ActExportCsv", QStringLiteral("Таблицы &CSV…"), ExportKind::Csv},
+      {"ActExportXlsx", QStringLiteral("&Книга Excel…"), ExportKind::Workbook},
+      {"ActExportSvg", QStringLiteral("Планы &SVG…"), ExportKind::Svg},
+      {"ActExportDxf", QStringLiteral("Планы &DXF…"), ExportKind::Dxf},
+      {"ActExportJson", QStringLiteral("Результаты &JSON…"), ExportKind::Json},
+      {"ActExportText", QStringLiteral("&Текстовые таблицы…"), ExportKind::Text},
+  };
+  for (const auto& entry : exports) {
+    QAction* action = MakeAction(this, entry.Name, entry.Text);
+    const ExportKind kind = entry.Kind;
+    connect(action, &QAction::triggered, this, [this, kind] { exports_->Export(kind); });
+    exportMenu->addAction(action);
+  }
+  QAction* pdf = MakeAction(this, "ActPdf", QStringLiteral("Отчёт P&DF…"));
+  connect(pdf, &QAction::triggered, this, [this] { exports_->Export(ExportKind::Pdf); });
+  QAction* print = MakeAction(this, "ActPrint", QStringLiteral("&Печать…"), QKeySequence::Print);
+  connect(print, &QAction::triggered, this, [this] { exports_->Print(); });
+  QAction* quit = MakeAction(this, "ActQuit", QStringLiteral("В&ыход"), QKeySequence::Quit);
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  file->addAction(create);
+  file->addAction(open);
+  file->addMenu(recentMenu_);
+  file->addAction(save);
+  file->addAction(saveAs);
+  file->addSeparator();
+  file->addMenu(exportMenu);
+  file->addAction(pdf);
+  file->addAction(print);
+  file->addSeparator();
+  file->addAction(quit);
+  FillRecentMenu();
+}
+
+void PlannerWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList recent = files_->RecentFiles();
+  int n = 1;
+  for (const QString& path : recent) {
+    // The number is the access key; a "&" in a file name must not become one.
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(n++).arg(shown));
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (files_->MayLeave()) {
+        files_->OpenPath(path);
+      }
+    });
+  }
+  recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+void PlannerWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+  QAction* undo = document_->UndoStack()->createUndoAction(this, QStringLiteral("&Отменить"));
+  undo->setObjectName(QStringLiteral("ActUndo"));
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = document_->UndoStack()->createRedoAction(this, QStringLiteral("&Повторить"));
+  redo->setObjectName(QStringLiteral("ActRedo"));
+  redo->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+
+  using planner_ui::AddLine;
+  using planner_ui::AddRoom;
+  using planner_ui::DeleteLine;
+  using planner_ui::DeleteRoom;
+  using planner_ui::DuplicateRoom;
+  using planner_ui::MoveRoom;
+  QAction* addRoom = MakeAction(this, "ActAddRoom", QStringLiteral("&Добавить помещение"),
+                                QKeySequence(QStringLiteral("Ctrl+Ins")));
+  connect(addRoom, &QAction::triggered, this, [this] {
+    const int row = CurrentRoom();
+    EditList(QStringLiteral("Добавление помещения"), AddRoom(document_->Project(), row),
+             row < 0 ? static_cast<int>(document_->Project().Rooms.size()) : row + 1);
+  });
+  QAction* duplicate =
+      MakeAction(this, "ActDuplicateRoom", QStringLiteral("Д&ублировать помещение"),
+                 QKeySequence(QStringLiteral("Ctrl+D")));
+  connect(duplicate, &QAction::triggered, this, [this] {
+    const int row = CurrentRoom();
+    EditList(QStringLiteral("Дублирование помещения"), DuplicateRoom(document_->Project(), row),
+             row + 1);
+  });
+  QAction* remove = MakeAction(this, "ActDeleteRoom", QStringLiteral("&Удалить помещение"),
+                               QKeySequence(QStringLiteral("Ctrl+Del")));
+  connect(remove, &QAction::triggered, this, [this] {
+    const int row = CurrentRoom();
+    EditList(QStringLiteral("Удаление помещения"), DeleteRoom(document_->Project(), row),
+             std::max(0, row - (row + 1 >= roomsModel_->rowCount() ? 1 : 0)));
+  });
+  QAction* up = MakeAction(this, "ActRoomUp", QStringLiteral("Переместить &выше"),
+                           QKeySequence(QStringLiteral("Alt+Up")));
+  connect(up, &QAction::triggered, this, [this] {
+    const int row = CurrentRoom();
+    EditList(QStringLiteral("Перемещение помещения"), MoveRoom(document_->Project(), row, -1),
+             row - 1);
+  });
+  QAction* down = MakeAction(this, "ActRoomDown", QStringLiteral("Переместить &ниже"),
+                             QKeySequence(QStringLiteral("Alt+Down")));
+  connect(down, &QAction::triggered, this, [this] {
+    const int row = CurrentRoom();
+    EditList(QStringLiteral("Перемещение помещения"), MoveRoom(document_->Project(), row, 1),
+             row + 1);
+  });
+  QAction* addLine = MakeAction(this, "ActAddLine", QStringLiteral("Добавить &линию"));
+  connect(addLine, &QAction::triggered, this, [this] {
+    EditList(QStringLiteral("Добавление линии"), AddLine(document_->Project()), CurrentRoom());
+  });
+  QAction* removeLine = MakeAction(this, "ActDeleteLine", QStringLiteral("Удалить л&инию"));
+  connect(removeLine, &QAction::triggered, this, [this] {
+    const QModelIndex current = linesView_->currentIndex();
+    if (current.isValid()) {
+      EditList(QStringLiteral("Удаление линии"), DeleteLine(document_->Project(), current.row()),
+               CurrentRoom());
+    }
+  });
+
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  for (QAction* action : {addRoom, duplicate, remove, up, down}) {
+    edit->addAction(action);
+  }
+  edit->addSeparator();
+  edit->addAction(addLine);
+  edit->addAction(removeLine);
+
+  auto* roomTools = findChild<QToolBar*>(QStringLiteral("RoomTools"));
+  roomTools->addActions({addRoom, duplicate, remove, up, down});
+  auto* lineTools = findChild<QToolBar*>(QStringLiteral("LineTools"));
+  lineTools->addActions({addLine, removeLine});
+}
+
+void PlannerWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+  QAction* zoomIn = MakeAction(this, "ActZoomIn", QStringLiteral("&Крупнее"), QKeySequence::ZoomIn);
+  connect(zoomIn, &QAction::triggered, this, [this] { planView_->ZoomBy(1.2); });
+  QAction* zoomOut =
+      MakeAction(this, "ActZoomOut", QStringLiteral("&Мельче"), QKeySequence::ZoomOut);
+  connect(zoomOut, &QAction::triggered, this, [this] { planView_->ZoomBy(1 / 1.2); });
+  QAction* fit = MakeAction(this, "ActFitPlan", QStringLiteral("&Весь план"),
+                            QKeySequence(QStringLiteral("Ctrl+0")));
+  connect(fit, &QAction::triggered, this, [this] { planView_->FitPlan(); });
+  QAction* plan =
+      MakeAction(this, "ActFocusPlan", QStringLiteral("&План"), QKeySequence(QStringLiteral("F6")));
+  connect(plan, &QAction::triggered, this, [this] { planView_->setFocus(); });
+  view->addActions({zoomIn, zoomOut, fit, plan});
+}

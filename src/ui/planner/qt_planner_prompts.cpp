@@ -1,0 +1,78 @@
+#include "ui/planner/qt_planner_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "ui/planner/planner_files.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Планировщик озвучивания");
+
+QString ProjectFilter() {
+  return QStringLiteral("Проекты (*.%1 *.json);;Все файлы (*)").arg(PlannerFiles::kExtension);
+}
+
+}  // namespace
+
+void QtPlannerPrompts::ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent_.data());
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+  box.exec();
+}
+
+PlannerPrompts::SaveAnswer QtPlannerPrompts::AskSaveChanges(const QString& fileName) {
+  QMessageBox box(QMessageBox::Question, kTitle,
+                  QStringLiteral("Сохранить изменения в «%1»?").arg(fileName),
+                  QMessageBox::NoButton, parent_.data());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* save = box.addButton(QStringLiteral("&Сохранить"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("&Не сохранять"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) {
+    return SaveAnswer::Save;
+  }
+  if (box.clickedButton() == discard) {
+    return SaveAnswer::Discard;
+  }
+  return SaveAnswer::Cancel;
+}
+
+QString QtPlannerPrompts::OpenFileName(const QString& folder) {
+  return QFileDialog::getOpenFileName(parent_.data(), QStringLiteral("Открыть проект"), folder,
+                                      ProjectFilter());
+}
+
+QString QtPlannerPrompts::SaveFileName(const QString& suggested) {
+  QFileDialog dialog(parent_.data(), QStringLiteral("Сохранить проект"), suggested,
+                     ProjectFilter());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(PlannerFiles::kExtension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlannerPrompts::ExportFileName(const QString& suggested, const QString& filter) {
+  return QFileDialog::getSaveFileName(parent_.data(), QStringLiteral("Экспорт"), suggested, filter);
+}
+
+QString QtPlannerPrompts::ExportFolder(const QString& folder) {
+  return QFileDialog::getExistingDirectory(parent_.data(),
+                                           QStringLiteral("Папка для файлов экспорта"), folder);
+}
+
+bool QtPlannerPrompts::SetUpPrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_.data());
+  dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
+  return dialog.exec() == QDialog::Accepted;
+}

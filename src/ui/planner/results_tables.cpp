@@ -1,0 +1,108 @@
+#include "ui/planner/results_tables.h"
+
+#include <QBrush>
+#include <QColor>
+#include <cmath>
+#include <utility>
+
+#include "ui/planner/planner_texts.h"
+
+using namespace planner_ui;
+
+TextTableModel::TextTableModel(QStringList headers, QObject* parent)
+    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+
+void TextTableModel::SetRows(std::vector<Row> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TextTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant TextTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) {
+    return {};
+  }
+  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      return row.Cells.value(index.column());
+    case Qt::ForegroundRole:
+      return row.Failing ? QVariant(QBrush(QColor(176, 0, 0))) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) {
+    return {};
+  }
+  return orientation == Qt::Horizontal ? QVariant(headers_.value(section)) : QVariant(section + 1);
+}
+
+namespace {
+
+// A figure of a check to the hundredth, without trailing zeros: 0,15 m and 75 dBA alike.
+QString FiguresText(double value, const NumberLocale& locale) {
+  return NumberText(std::round(value * 100) / 100, locale);
+}
+
+}  // namespace
+
+QStringList CheckHeaders() {
+  return {QStringLiteral("Помещение"), QStringLiteral("Пункт"), QStringLiteral("Результат"),
+          QStringLiteral("Значение"),  QStringLiteral("Норма"), QStringLiteral("Пояснение")};
+}
+
+std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& results,
+                                           const NumberLocale& locale) {
+  std::vector<TextTableModel::Row> rows;
+  for (const auto& room : results.Rooms) {
+    const QString name = QString::fromStdString(room.Name);
+    if (room.Stopped) {
+      rows.push_back({{name, QStringLiteral("—"), kFailMark + QStringLiteral(" расчёт остановлен"),
+                       QString(), QString(), QString::fromStdString(*room.Stopped)},
+                      true});
+      continue;
+    }
+    if (room.Checks.empty()) {
+      rows.push_back({{name, QStringLiteral("—"), QStringLiteral("не проверяется"), QString(),
+                       QString(), QStringLiteral("фоновое озвучивание")},
+                      false});
+      continue;
+    }
+    for (const auto& check : room.Checks) {
+      rows.push_back({{name, QString::fromStdString(check.Clause),
+                       check.Ok ? kOkMark + QStringLiteral(" выполнено")
+                                : kFailMark + QStringLiteral(" не выполнено"),
+                       FiguresText(check.Value, locale), FiguresText(check.Bound, locale),
+                       QString::fromStdString(check.Text)},
+                      !check.Ok});
+    }
+  }
+  return rows;
+}
+
+QStringList BillHeaders() {
+  return {QStringLiteral("Позиция"), QStringLiteral("Количество"), QStringLiteral("Ед.")};
+}
+
+std::vector<TextTableModel::Row> BillRows(const planner::ProjectResults& results,
+                                          const NumberLocale& locale) {
+  std::vector<TextTableModel::Row> rows;
+  for (const auto& item : results.Bill) {
+    rows.push_back({{QString::fromStdString(item.Item), NumberText(item.Quantity, locale),
+                     QString::fromStdString(item.Unit)},
+                    false});
+  }
+  return rows;
+}

@@ -1,0 +1,42 @@
+// The read-only tables of the results: every check of every room with its clause and figures, and
+// the bill of materials. Rows of texts, refilled whenever new results come in.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+#include "core/numbers/number_locale.h"
+#include "core/planner/results.h"
+
+class TextTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  struct Row {
+    QStringList Cells;
+    bool Failing = false;  // drawn in the failure colour
+  };
+
+  explicit TextTableModel(QStringList headers, QObject* parent = nullptr);
+
+  void SetRows(std::vector<Row> rows);
+  const std::vector<Row>& Rows() const { return rows_; }
+  const QStringList& Headers() const { return headers_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QStringList headers_;
+  std::vector<Row> rows_;
+};
+
+QStringList CheckHeaders();
+std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& results,
+                                           const NumberLocale& locale);
+
+QStringList BillHeaders();
+std::vector<TextTableModel::Row> BillRows(const planner::ProjectResults& results,
+                                          const NumberLocale& locale);

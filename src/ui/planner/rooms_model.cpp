@@ -1,0 +1,362 @@
+#include "ui/planner/rooms_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "core/coverage/coverage_catalogue.h"
+#include "core/coverage/coverage_lists.h"
+#include "core/planner/results.h"
+#include "ui/planner/planner_document.h"
+#include "ui/planner/planner_texts.h"
+#include "ui/planner/recalculator.h"
+
+using planner::Room;
+using planner::RoomResult;
+using namespace planner_ui;
+
+namespace {
+
+const QColor kFailColor(176, 0, 0);
+const QColor kOkColor(0, 112, 0);
+
+bool IsNumberColumn(int column) {
+  switch (column) {
+    case RoomsModel::kLength:
+    case RoomsModel::kWidth:
+    case RoomsModel::kCeiling:
+    case RoomsModel::kMountHeight:
+    case RoomsModel::kNoise:
+    case RoomsModel::kOverlap:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsResultColumn(int column) {
+  return column >= RoomsModel::kCount && column <= RoomsModel::kCheck;
+}
+
+// The number a column edits, in the room (const or not).
+template <typename R>
+auto& NumberOf(R& room, int column) {
+  switch (column) {
+    case RoomsModel::kLength:
+      return room.LengthM;
+    case RoomsModel::kWidth:
+      return room.WidthM;
+    case RoomsModel::kCeiling:
+      return room.CeilingM;
+    case RoomsModel::kNoise:
+      return room.NoiseDb;
+    default:
+      return room.OverlapDb;
+  }
+}
+
+// Another mounting type brings its own angles and height, as on the first page.
+void SetMount(Room& room, MountType mount) {
+  if (room.Mount == mount) {
+    return;
+  }
+  room.Mount = mount;
+  room.MountHeightM.reset();
+  room.DirectivityDeg.reset();
+  room.VerticalDeg.reset();
+  room.TiltDeg.reset();
+}
+
+}  // namespace
+
+RoomsModel::RoomsModel(PlannerDocument& document, const Recalculator& recalculator,
+                       const NumberLocale& locale, QObject* parent)
+    : ProjectTableModel(document, recalculator, locale, parent) {
+  Sync();
+}
+
+QStringList RoomsModel::Headers() const {
+  return {QStringLiteral("Помещение"),
+          QStringLiteral("Длина, м"),
+          QStringLiteral("Ширина, м"),
+          QStringLiteral("Потолок, м"),
+          QStringLiteral("Монтаж"),
+          QStringLiteral("Громкоговоритель"),
+          QStringLiteral("Отвод"),
+          QStringLiteral("Линия"),
+          QStringLiteral("Расчёт, шт"),
+          QStringLiteral("Раскладка, шт"),
+          QStringLiteral("Мин. уровень, дБ"),
+          QStringLiteral("Проверка"),
+          QStringLiteral("Высота установки, м"),
+          QStringLiteral("Тип помещения"),
+          QStringLiteral("Шум, дБ"),
+          QStringLiteral("Перекрытие, дБ"),
+          QStringLiteral("Назначение"),
+          QStringLiteral("Шаг")};
+}
+
+int RoomsModel::RowsOf(const planner::Project& project) const {
+  return static_cast<int>(project.Rooms.size());
+}
+
+int RoomsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns;
+}
+
+const RoomResult* RoomsModel::ResultOf(int row) const {
+  const auto& rooms = recalculator_.Results().Rooms;
+  if (row < 0 || static_cast<std::size_t>(row) >= rooms.size()) {
+    return nullptr;
+  }
+  return &rooms[static_cast<std::size_t>(row)];
+}
+
+Qt::ItemFlags RoomsModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (!index.isValid() || IsResultColumn(index.column())) {
+    return flags;
+  }
+  const Room& room = document_.Project().Rooms[static_cast<std::size_t>(index.row())];
+  // Under a ceiling the loudspeakers hang at the ceiling's height: there is nothing else to set.
+  if (index.column() == kMountHeight && room.Mount == MountType::Ceiling) {
+    return flags;
+  }
+  return flags | Qt::ItemIsEditable;
+}
+
+QVariant RoomsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) {
+    return {};
+  }
+  const Room& room = document_.Project().Rooms[static_cast<std::size_t>(index.row())];
+  const RoomResult* result = ResultOf(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return Display(room, result, column);
+    case Qt::EditRole:
+      if (column == kName) {
+        return QString::fromStdString(room.Name);
+      }
+      return Display(room, result, column);
+    case kChoicesRole: {
+      const QStringList choices = Choices(column);
+      return choices.isEmpty() ? QVariant() : QVariant(choices);
+    }
+    case Qt::ToolTipRole:
+      return ToolTip(room, result, column);
+    case Qt::TextAlignmentRole:
+      if (IsNumberColumn(column) || (IsResultColumn(column) && column != kCheck)) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      return {};
+    case Qt::ForegroundRole:
+      if (!IsResultColumn(column)) {
+        return {};
+      }
+      if (!ResultsCurrent()) {
+        return QBrush(Qt::gray);  // being worked out again
+      }
+      if (column == kCheck && result != nullptr) {
+        return QBrush(result->Stopped || !result->ChecksOk() ? kFailColor : kOkColor);
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int column) const {
+  const Room full = planner::WithDefaults(room);
+  switch (column) {
+    case kName:
+      return QString::fromStdString(room.Name);
+    case kLength:
+    case kWidth:
+    case kCeiling:
+    case kNoise:
+    case kOverlap:
+      return NumberText(NumberOf(room, column), locale_);
+    case kMountHeight:
+      return NumberText(full.MountHeightM.value_or(full.CeilingM), locale_);
+    case kMount:
+      return MountName(room.Mount);
+    case kSpeaker:
+      return SpeakerName(room.Speaker, locale_);
+    case kTap:
+      return TapName(room.Tap);
+    case kRoomType:
+      return room.RoomType ? QString::fromStdString(*room.RoomType) : QStringLiteral("—");
+    case kPurpose:
+      return PurposeName(room.Purpose);
+    case kSpacing:
+      return SpacingName(room.Spacing);
+    case kLine:
+      return room.Line.empty() ? QStringLiteral("—") : QString::fromStdString(room.Line);
+    default:
+      break;
+  }
+  if (result == nullptr) {
+    return {};
+  }
+  switch (column) {
+    case kCount:
+      return result->Figures ? QVariant(result->Figures->Count) : QVariant(QStringLiteral("—"));
+    case kLayoutCount:
+      return result->Stopped ? QVariant(QStringLiteral("—")) : QVariant(result->Layout.Count);
+    case kMinLevel:
+      return result->Map ? FixedText(result->Map->MinDb, 1, locale_) : QStringLiteral("—");
+    case kCheck:
+      return CheckText(*result);
+    default:
+      return {};
+  }
+}
+
+QString RoomsModel::CheckText(const RoomResult& result) const {
+  if (result.Stopped) {
+    return kFailMark + QStringLiteral(" ") + QString::fromStdString(*result.Stopped);
+  }
+  if (result.Checks.empty()) {
+    return QStringLiteral("— не проверяется");
+  }
+  for (const auto& check : result.Checks) {
+    if (!check.Ok) {
+      return QStringLiteral("%1 п. %2: %3")
+          .arg(kFailMark, QString::fromStdString(check.Clause), QString::fromStdString(check.Text));
+    }
+  }
+  return kOkMark + QStringLiteral(" соответствует");
+}
+
+QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int column) const {
+  if (column == kCheck && result != nullptr) {
+    QStringList lines;
+    if (result->Stopped) {
+      lines << QString::fromStdString(*result->Stopped);
+    }
+    for (const auto& warning : result->Warnings) {
+      lines << QString::fromStdString(warning);
+    }
+    for (const auto& check : result->Checks) {
+      lines << QStringLiteral("%1 п. %2: %3")
+                   .arg(check.Ok ? kOkMark : kFailMark, QString::fromStdString(check.Clause),
+                        QString::fromStdString(check.Text));
+    }
+    return lines.join(QLatin1Char('\n'));
+  }
+  if (column == kSpeaker && room.Speaker.Model.empty()) {
+    return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
+  }
+  return {};
+}
+
+QStringList RoomsModel::Choices(int column) const {
+  switch (column) {
+    case kMount:
+      return MountNames();
+    case kSpeaker:
+      return SpeakerModelNames();
+    case kTap:
+      return TapNames();
+    case kRoomType:
+      return RoomTypeNames();
+    case kPurpose:
+      return PurposeNames();
+    case kSpacing:
+      return SpacingNames();
+    case kLine: {
+      QStringList ids{QStringLiteral("—")};
+      for (const auto& line : document_.Project().Lines) {
+        ids << QString::fromStdString(line.Id);
+      }
+      return ids;
+    }
+    default:
+      return {};
+  }
+}
+
+bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+    return false;
+  }
+  const int column = index.column();
+  const auto row = static_cast<std::size_t>(index.row());
+  planner::Project candidate = document_.Project();
+  Room& room = candidate.Rooms[row];
+  const QString text = value.toString();
+  if (text == data(index, Qt::EditRole).toString()) {
+    return true;  // nothing changes, nothing to undo
+  }
+  const QString place =
+      QStringLiteral("«%1», %2").arg(QString::fromStdString(room.Name), Headers().value(column));
+  const int choice = Choices(column).indexOf(text);
+  if (!Choices(column).isEmpty() && choice < 0) {
+    return Refuse(place, QStringLiteral("нет такого значения в списке"));
+  }
+  switch (column) {
+    case kName:
+      room.Name = text.toStdString();
+      break;
+    case kLength:
+    case kWidth:
+    case kCeiling:
+    case kNoise:
+    case kOverlap:
+    case kMountHeight: {
+      const auto number = ReadNumber(text, locale_);
+      if (!number) {
+        return Refuse(place, QStringLiteral("ожидается число"));
+      }
+      if (column == kMountHeight) {
+        room.MountHeightM = *number;
+      } else {
+        NumberOf(room, column) = *number;
+      }
+      if (column == kNoise) {
+        room.RoomType.reset();  // typed by hand: no longer the list's level
+      }
+      break;
+    }
+    case kMount:
+      SetMount(room, static_cast<MountType>(choice));
+      break;
+    case kSpeaker: {
+      const std::string model = text.toStdString();
+      room.Speaker.Model = model;
+      room.Speaker.PowerW = ModelPower(model).value_or(0);
+      room.Speaker.SensitivityDb = ModelSens(model).value_or(0);
+      // A catalogue model is made for one mounting type, as the first page's pick shows.
+      for (const CatalogueRow& row : Catalogue()) {
+        if (row.Name == model) {
+          if (const auto mount = MountTypeOfLetter(row.Letter)) {
+            SetMount(room, *mount);
+          }
+        }
+      }
+      break;
+    }
+    case kTap:
+      room.Tap = choice + 1;
+      break;
+    case kRoomType: {
+      const auto& type = RoomTypes()[static_cast<std::size_t>(choice)];
+      room.RoomType = std::string(type.Name);
+      room.NoiseDb = type.Noise;
+      break;
+    }
+    case kPurpose:
+      room.Purpose = static_cast<planner::RoomPurpose>(choice);
+      break;
+    case kSpacing:
+      room.Spacing = static_cast<planner::LayoutSpacing>(choice);
+      break;
+    case kLine:
+      room.Line = choice == 0 ? std::string() : text.toStdString();
+      break;
+    default:
+      return false;
+  }
+  return Commit(QStringLiteral("Изменение: %1").arg(place), candidate, place);
+}

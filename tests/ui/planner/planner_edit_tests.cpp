@@ -1,0 +1,223 @@
+// Edits in the rooms and lines tables reach the core's project through the real editors, the
+// core's validation refuses bad values with its own message, and undo and redo restore each step.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "planner_fixture.h"
+#include "ui/planner/lines_model.h"
+#include "ui/planner/planner_texts.h"
+#include "ui/planner/rooms_model.h"
+
+namespace {
+
+class PlannerEditTest : public PlannerWindowTest {
+ protected:
+  // Shortcuts reach only the active window.
+  void SetUp() override {
+    Window().show();
+    QApplication::setActiveWindow(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  }
+
+  // Opens the cell's editor, types `text` and presses Enter, as a user would.
+  void TypeInto(QTableView* view, int row, int column, const QString& text) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* box = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    ASSERT_NE(box, nullptr) << "no text editor for column " << column;
+    box->selectAll();
+    box->insert(text);  // what typing leaves in the box (QTest types ASCII alone)
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+  }
+
+  // Opens the cell's list and picks `item` from it.
+  void Pick(QTableView* view, int row, int column, const QString& item) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* list = qobject_cast<QComboBox*>(view->indexWidget(index));
+    ASSERT_NE(list, nullptr) << "no list for column " << column;
+    const int at = list->findText(item);
+    ASSERT_GE(at, 0) << item.toStdString();
+    list->setCurrentIndex(at);
+    emit list->activated(at);
+    Settle();
+  }
+
+  // The closed editor goes and the refusal message, posted, is shown.
+  static void Settle() {
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void Trigger(const char* action) {
+    auto* found = Window().findChild<QAction*>(QString::fromLatin1(action));
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+    WaitForResults();
+  }
+
+  const planner::Room& Room(std::size_t i) { return Document().Project().Rooms.at(i); }
+};
+
+TEST_F(PlannerEditTest, TypedNumberReachesTheCoreAndUndoRestoresIt) {
+  OpenProject(SmallProject());
+  const std::string before = Saved();
+  const int countBefore = Window().Rooms().ResultOf(0)->Layout.Count;
+
+  TypeInto(Window().RoomsView(), 0, RoomsModel::kLength, QStringLiteral("60,5"));
+  WaitForResults();
+  EXPECT_DOUBLE_EQ(Room(0).LengthM, 60.5);                             // the user's decimal comma
+  EXPECT_GT(Window().Rooms().ResultOf(0)->Layout.Count, countBefore);  // evaluated again
+  EXPECT_TRUE(Window().isWindowModified());
+
+  QTest::keySequence(&Window(), QKeySequence(QStringLiteral("Ctrl+Z")));
+  WaitForResults();
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Window().Rooms().ResultOf(0)->Layout.Count, countBefore);
+  EXPECT_FALSE(Window().isWindowModified());  // back to what the file holds
+
+  QTest::keySequence(&Window(), QKeySequence(QStringLiteral("Ctrl+Y")));
+  EXPECT_DOUBLE_EQ(Room(0).LengthM, 60.5);
+  Trigger("ActUndo");
+  QTest::keySequence(&Window(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+  EXPECT_DOUBLE_EQ(Room(0).LengthM, 60.5);
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+}
+
+TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
+  OpenProject(SmallProject());
+  QTableView* rooms = Window().RoomsView();
+
+  Pick(rooms, 0, RoomsModel::kSpeaker, QStringLiteral("QL-17"));
+  EXPECT_EQ(Room(0).Speaker.Model, "QL-17");
+  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 15);  // the catalogue's figures come with the model
+  EXPECT_DOUBLE_EQ(Room(0).Speaker.SensitivityDb, 98);
+
+  Pick(rooms, 0, RoomsModel::kTap, QStringLiteral("1/3"));
+  EXPECT_EQ(Room(0).Tap, 3);
+  Pick(rooms, 0, RoomsModel::kRoomType, QStringLiteral("СПОРТЗАЛ"));
+  EXPECT_EQ(Room(0).RoomType.value_or(""), "СПОРТЗАЛ");
+  EXPECT_DOUBLE_EQ(Room(0).NoiseDb, 75);
+  Pick(rooms, 0, RoomsModel::kPurpose, QStringLiteral("Спальное"));
+  EXPECT_EQ(Room(0).Purpose, planner::RoomPurpose::Sleeping);
+  Pick(rooms, 0, RoomsModel::kSpacing, QStringLiteral("Центр к центру"));
+  EXPECT_EQ(Room(0).Spacing, planner::LayoutSpacing::CentreToCentre);
+  Pick(rooms, 0, RoomsModel::kLine, QStringLiteral("L2"));
+  EXPECT_EQ(Room(0).Line, "L2");
+  // A wall model brings its mounting type; a mounting type its model is not made for is the
+  // core's to refuse.
+  Pick(rooms, 0, RoomsModel::kSpeaker, QStringLiteral("QL-19"));
+  EXPECT_EQ(Room(0).Mount, MountType::Wall);
+  ASSERT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+  Pick(rooms, 0, RoomsModel::kMount, QStringLiteral("Потолочный"));
+  EXPECT_EQ(Room(0).Mount, MountType::Wall);
+  planner::Project candidate = Document().Project();
+  candidate.Rooms[0].Mount = MountType::Ceiling;
+  ASSERT_EQ(prompts_.Errors.size(), 1);
+  EXPECT_TRUE(prompts_.Errors[0].contains(
+      QString::fromStdString(planner::ValidateProject(candidate).value().Message)))
+      << prompts_.Errors[0].toStdString();
+
+  // Each pick was one step: undoing all of them gives the file's project back.
+  while (Document().UndoStack()->canUndo()) {
+    Document().UndoStack()->undo();
+  }
+  EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
+}
+
+TEST_F(PlannerEditTest, BadValuesAreRefusedWithTheCoresMessage) {
+  OpenProject(SmallProject());
+  const std::string before = Saved();
+  struct Case {
+    int Column;
+    QString Text;
+  };
+  const Case cases[] = {
+      {RoomsModel::kLength, QStringLiteral("-5")},
+      {RoomsModel::kWidth, QStringLiteral("0")},
+      {RoomsModel::kCeiling, QStringLiteral("abc")},
+      {RoomsModel::kNoise, QStringLiteral("1e400")},
+      {RoomsModel::kName, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    prompts_.Errors.clear();
+    TypeInto(Window().RoomsView(), 0, c.Column, c.Text);
+    ASSERT_EQ(prompts_.Errors.size(), 1) << prompts_.Errors.join('\n').toStdString();
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(Document().UndoStack()->canUndo());
+
+    // The message is the core's, for the same value put into the project.
+    planner::Project candidate = SmallProject();
+    if (const auto number = planner_ui::ReadNumber(c.Text, NumberLocale::Russian())) {
+      (c.Column == RoomsModel::kLength  ? candidate.Rooms[0].LengthM
+       : c.Column == RoomsModel::kWidth ? candidate.Rooms[0].WidthM
+                                        : candidate.Rooms[0].NoiseDb) = *number;
+      const auto fault = planner::ValidateProject(candidate);
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_TRUE(prompts_.Errors[0].contains(QString::fromStdString(fault->Message)))
+          << prompts_.Errors[0].toStdString();
+    }
+  }
+}
+
+TEST_F(PlannerEditTest, LineEditsAndRenamesReachTheRooms) {
+  OpenProject(SmallProject());
+  auto* lines = Window().findChild<QTableView*>(QStringLiteral("Lines"));
+  TypeInto(lines, 0, LinesModel::kLength, QStringLiteral("250"));
+  EXPECT_DOUBLE_EQ(Document().Project().Lines[0].LengthM, 250);
+  Pick(lines, 0, LinesModel::kMaterial, QStringLiteral("Алюминий"));
+  EXPECT_EQ(Document().Project().Lines[0].Material, "Алюминий");
+  TypeInto(lines, 0, LinesModel::kAmplifier, QString());
+  EXPECT_FALSE(Document().Project().Lines[0].AmplifierW.has_value());
+  TypeInto(lines, 0, LinesModel::kId, QStringLiteral("Э1"));
+  WaitForResults();
+  EXPECT_EQ(Document().Project().Lines[0].Id, "Э1");
+  EXPECT_EQ(Room(0).Line, "Э1");  // the room follows its line
+  EXPECT_EQ(Window().Lines().ResultOf(0)->Speakers, Window().Rooms().ResultOf(0)->Layout.Count);
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+}
+
+TEST_F(PlannerEditTest, RoomListCommandsAndTheirUndo) {
+  OpenProject(SmallProject());
+  Window().SelectRoom(0);
+
+  Trigger("ActDuplicateRoom");
+  ASSERT_EQ(Document().Project().Rooms.size(), 4u);
+  EXPECT_EQ(Room(1).Name, "Коридор 1 (2)");
+  EXPECT_EQ(Room(1).LengthM, Room(0).LengthM);
+  EXPECT_EQ(Window().CurrentRoom(), 1);
+
+  Trigger("ActRoomDown");
+  EXPECT_EQ(Room(2).Name, "Коридор 1 (2)");
+  EXPECT_EQ(Window().CurrentRoom(), 2);
+  Trigger("ActRoomUp");
+  EXPECT_EQ(Room(1).Name, "Коридор 1 (2)");
+
+  Trigger("ActAddRoom");
+  ASSERT_EQ(Document().Project().Rooms.size(), 5u);
+  EXPECT_EQ(Window().CurrentRoom(), 2);
+  EXPECT_EQ(Room(2).Line, Room(1).Line);
+
+  Trigger("ActDeleteRoom");  // the new room; the one after it is chosen
+  EXPECT_EQ(Window().CurrentRoom(), 2);
+  Window().SelectRoom(1);
+  Trigger("ActDeleteRoom");  // the copy
+  ASSERT_EQ(Document().Project().Rooms.size(), 3u);
+  EXPECT_EQ(Room(1).Name, "Актовый зал");
+  ASSERT_NE(Window().Rooms().ResultOf(2), nullptr);
+  EXPECT_EQ(Window().Rooms().ResultOf(2)->Name, "Кабинет директора");  // results follow the rows
+
+  for (int i = 0; i < 6; ++i) {
+    Trigger("ActUndo");
+  }
+  EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The file commands through the window: open, save and open again gives the same project; a file
+// that cannot be read leaves the open project and names the file and the reason; a failed save
+// keeps the project unsaved; the title, the recent files, the close question and the window's
+// remembered place.
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "planner_fixture.h"
+
+namespace {
+
+using Answer = PlannerPrompts::SaveAnswer;
+
+TEST_F(PlannerWindowTest, SaveAndOpenAgainGiveTheSameProject) {
+  const QString path = OpenProject(SmallProject());
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("school.paproj[*] — Планировщик озвучивания"));
+  EXPECT_FALSE(Window().isWindowModified());
+
+  Document().Apply(QStringLiteral("edit"), [] {
+    planner::Project edited = SmallProject();
+    edited.Rooms[1].LengthM = 21.25;
+    edited.Lines[1].AmplifierW = 120;
+    return edited;
+  }());
+  EXPECT_TRUE(Window().isWindowModified());
+  const std::string edited = Saved();
+
+  const QString copy = QString::fromStdString(folder_.File("copy.paproj"));
+  prompts_.Paths = {copy};
+  ASSERT_TRUE(Window().Files().SaveAs());
+  EXPECT_FALSE(Window().isWindowModified());
+  EXPECT_EQ(Window().windowTitle(), QStringLiteral("copy.paproj[*] — Планировщик озвучивания"));
+  EXPECT_EQ(folder_.Read("copy.paproj"), edited);
+  EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(SmallProject()));
+
+  ASSERT_TRUE(Window().Files().New());
+  ASSERT_TRUE(Window().Files().OpenPath(copy));
+  EXPECT_EQ(Saved(), edited);
+  EXPECT_EQ(Window().Files().RecentFiles(), (QStringList{copy, path}));
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+}
+
+TEST_F(PlannerWindowTest, AFileThatCannotBeReadLeavesTheOpenProject) {
+  const QString good = OpenProject(SmallProject());
+  const std::string before = Saved();
+  struct Case {
+    const char* Name;
+    std::string Bytes;  // none: no file at all
+    bool Exists;
+  };
+  const Case cases[] = {
+      {"syntax.paproj", "{ \"format\": \"pa-project\",\n  \"version\": 1,\n  oops }", true},
+      {"value.paproj",
+       [] {
+         planner::Project bad = SmallProject();
+         std::string text = planner::SerializeProject(bad);
+         const auto at = text.find("\"length_m\": 30");
+         text.replace(at, std::string("\"length_m\": 30").size(), "\"length_m\": -30");
+         return text;
+       }(),
+       true},
+      {"empty.paproj", "", true},
+      {"missing.paproj", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    prompts_.Errors.clear();
+    if (c.Exists) {
+      folder_.Write(c.Name, c.Bytes);
+    }
+    const QString path = QString::fromStdString(folder_.File(c.Name));
+    EXPECT_FALSE(Window().Files().OpenPath(path));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(Document().Path(), good);
+    ASSERT_EQ(prompts_.Errors.size(), 1);
+    // The file and the core's own words for what is wrong with it.
+    const auto read = planner::ReadProjectFile(folder_.File(c.Name));
+    ASSERT_TRUE(std::holds_alternative<planner::ProjectError>(read));
+    const std::string reason = planner::ErrorText(std::get<planner::ProjectError>(read), c.Name);
+    EXPECT_TRUE(prompts_.Errors[0].contains(path)) << prompts_.Errors[0].toStdString();
+    EXPECT_TRUE(prompts_.Errors[0].contains(QString::fromStdString(reason)))
+        << prompts_.Errors[0].toStdString();
+  }
+}
+
+TEST_F(PlannerWindowTest, AFailedSaveSaysWhyAndKeepsTheChanges) {
+  OpenProject(SmallProject());
+  Document().Apply(QStringLiteral("edit"), planner::Project(SmallProject()));
+  const QString nowhere = QString::fromStdString(folder_.File("no-such-folder/x.paproj"));
+  EXPECT_FALSE(Window().Files().SaveTo(nowhere));
+  ASSERT_EQ(prompts_.Errors.size(), 1);
+  EXPECT_TRUE(prompts_.Errors[0].contains(nowhere)) << prompts_.Errors[0].toStdString();
+  EXPECT_TRUE(Window().isWindowModified());
+  EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(SmallProject()));
+}
+
+TEST_F(PlannerWindowTest, ClosingAsksAboutUnsavedChanges) {
+  const QString path = OpenProject(SmallProject());
+  planner::Project edited = SmallProject();
+  edited.Name = "Школа № 6";
+
+  {  // unchanged: nothing is asked
+    QCloseEvent event;
+    QApplication::sendEvent(&Window(), &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_TRUE(prompts_.SaveQuestions.isEmpty());
+  }
+  Document().Apply(QStringLiteral("edit"), edited);
+  for (Answer answer : {Answer::Cancel, Answer::Discard, Answer::Save}) {
+    prompts_.SaveAnswers = {answer};
+    QCloseEvent event;
+    QApplication::sendEvent(&Window(), &event);
+    EXPECT_EQ(event.isAccepted(), answer != Answer::Cancel);
+  }
+  EXPECT_EQ(prompts_.SaveQuestions,
+            (QStringList{QStringLiteral("school.paproj"), QStringLiteral("school.paproj"),
+                         QStringLiteral("school.paproj")}));
+  EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(edited));  // by Save alone
+  EXPECT_EQ(Document().Path(), path);
+
+  // New and Open ask too, and Cancel keeps the project.
+  Document().Apply(QStringLiteral("edit"), SmallProject());
+  prompts_.SaveAnswers = {Answer::Cancel};
+  EXPECT_FALSE(Window().Files().New());
+  EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
+}
+
+TEST_F(PlannerWindowTest, RecentFilesMenuOpensAndTheWindowKeepsItsPlace) {
+  const QString path = OpenProject(SmallProject());
+  ASSERT_TRUE(Window().Files().New());
+  auto* recent = Window().findChild<QMenu*>(QStringLiteral("RecentMenu"));
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_TRUE(recent->actions()[0]->text().contains(path));
+  recent->actions()[0]->trigger();
+  EXPECT_EQ(Document().Path(), path);
+
+  Window().setGeometry(120, 90, 900, 640);
+  Window().close();
+  PlannerWindow again(prompts_, settings_, NumberLocale::Russian());
+  EXPECT_EQ(again.size(), QSize(900, 640));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// What the window shows and writes of the results: a loudspeaker on the plan at every position of
+// the layout, the level at the pointer, every export parsed back, the PDF's text with every room,
+// and the recalculation of a big project off the window's thread.
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/planner/evaluate.h"
+#include "core/planner/level_map.h"
+#include "planner_fixture.h"
+#include "ui/planner/plan_scene.h"
+#include "ui/planner/planner_exports.h"
+#include "ui/planner/rooms_model.h"
+
+namespace {
+
+// Runs a tool; its standard output, or a failed test when it does not exit with 0.
+QByteArray RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  EXPECT_EQ(process.exitCode(), 0)
+      << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> FilesIn(const std::string& folder, const std::string& ext) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ext) {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(PlannerWindowTest, PlanHoldsALoudspeakerAtEveryPositionOfTheLayout) {
+  const planner::Project project = SmallProject();
+  OpenProject(project);
+  for (int row = 0; row < static_cast<int>(project.Rooms.size()); ++row) {
+    SCOPED_TRACE(row);
+    Window().SelectRoom(row);
+    const planner::RoomResult* result = Window().Rooms().ResultOf(row);
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->Layout.Speakers.empty());
+    std::vector<QPointF> drawn;
+    for (QGraphicsItem* item : Window().Plan().items()) {
+      if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker")) {
+        drawn.push_back(item->pos() / PlanScene::kUnitsPerMetre);
+      }
+    }
+    ASSERT_EQ(drawn.size(), result->Layout.Speakers.size());
+    for (const auto& speaker : result->Layout.Speakers) {
+      const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const QPointF& p) {
+        return std::abs(p.x() - speaker.X) < 1e-9 && std::abs(p.y() - speaker.Y) < 1e-9;
+      });
+      EXPECT_TRUE(found) << speaker.X << ", " << speaker.Y;
+    }
+    // The plan is to scale: the outline is the room's length by its width.
+    for (QGraphicsItem* item : Window().Plan().items()) {
+      if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("outline")) {
+        const QRectF outline = static_cast<QGraphicsRectItem*>(item)->rect();
+        EXPECT_DOUBLE_EQ(outline.width(), project.Rooms[row].LengthM * PlanScene::kUnitsPerMetre);
+        EXPECT_DOUBLE_EQ(outline.height(), project.Rooms[row].WidthM * PlanScene::kUnitsPerMetre);
+      }
+    }
+  }
+}
+
+TEST_F(PlannerWindowTest, TheWheelZoomsThePlan) {
+  OpenProject(SmallProject());
+  Window().SelectRoom(1);
+  auto* view = Window().findChild<QGraphicsView*>(QStringLiteral("Plan"));
+  const double before = view->transform().m11();
+  QWheelEvent wheel(QPointF(40, 40), view->viewport()->mapToGlobal(QPointF(40, 40)), QPoint(),
+                    QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view->viewport(), &wheel);
+  EXPECT_NEAR(view->transform().m11(), before * 1.44, before * 1e-9);
+}
+
+TEST_F(PlannerWindowTest, LevelAtThePointerIsTheCoresLevel) {
+  const planner::Project project = SmallProject();
+  OpenProject(project);
+  Window().SelectRoom(0);
+  const planner::RoomResult& result = *Window().Rooms().ResultOf(0);
+  const planner::Room room = planner::WithDefaults(project.Rooms[0]);
+  const auto level = Window().Plan().LevelAt(QPointF(250, 120));
+  ASSERT_TRUE(level.has_value());
+  EXPECT_DOUBLE_EQ(*level, planner::LevelAt(planner::MapSourceOf(room), result.Layout, 2.5, 1.2,
+                                            planner::CheckHeight(room)));
+  EXPECT_FALSE(Window().Plan().LevelAt(QPointF(-10, 50)).has_value());
+  EXPECT_FALSE(Window().Plan().LevelAt(QPointF(250, 241)).has_value());
+}
+
+TEST_F(PlannerWindowTest, EveryExportWritesFilesThatParse) {
+  const planner::Project project = SmallProject();
+  OpenProject(project);
+  const std::string out = folder_.File("out");
+  std::filesystem::create_directory(out);
+  const QString dir = QString::fromStdString(out);
+  for (ExportKind kind : {ExportKind::Csv, ExportKind::Svg, ExportKind::Dxf}) {
+    ASSERT_TRUE(Window().Exports().ExportTo(kind, dir)) << prompts_.Errors.join('\n').toStdString();
+  }
+  auto file = [&](const char* name) { return QDir(dir).filePath(QString::fromLatin1(name)); };
+  for (const char* name : {"plan.xlsx", "results.json", "tables.txt", "report.pdf"}) {
+    prompts_.Paths.push_back(file(name));
+  }
+  for (ExportKind kind :
+       {ExportKind::Workbook, ExportKind::Json, ExportKind::Text, ExportKind::Pdf}) {
+    ASSERT_TRUE(Window().Exports().Export(kind)) << prompts_.Errors.join('\n').toStdString();
+  }
+
+  const auto csv = FilesIn(out, ".csv");
+  ASSERT_EQ(csv.size(), 4u);
+  for (const auto& path : csv) {
+    const std::string bytes = ReadBytes(path.string());
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << path;  // the byte-order mark
+  }
+  const auto svg = FilesIn(out, ".svg");
+  ASSERT_EQ(svg.size(), project.Rooms.size());
+  for (const auto& path : svg) {
+    RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QString::fromStdString(path)});
+  }
+  const auto dxf = FilesIn(out, ".dxf");
+  ASSERT_EQ(dxf.size(), project.Rooms.size());
+  for (const auto& path : dxf) {
+    const std::string bytes = ReadBytes(path.string());
+    EXPECT_NE(bytes.find("ENTITIES"), std::string::npos) << path;
+    EXPECT_NE(bytes.rfind("EOF"), std::string::npos) << path;
+  }
+  const QByteArray sheets = RunTool(
+      QStringLiteral("/usr/bin/python3"),  // Debian's, the one python3-openpyxl installs for
+      {QStringLiteral("-c"),
+       QStringLiteral("import openpyxl,sys; print('|'.join(openpyxl.load_workbook(sys.argv[1])"
+                      ".sheetnames))"),
+       file("plan.xlsx")});
+  EXPECT_EQ(QString::fromUtf8(sheets).trimmed(),
+            QStringLiteral("Помещения|Линии|Проверки|Спецификация"));
+
+  QFile json(file("results.json"));
+  ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+  QJsonParseError error;
+  const QJsonDocument parsed = QJsonDocument::fromJson(json.readAll(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(parsed[QStringLiteral("rooms")].toArray().size(),
+            static_cast<qsizetype>(project.Rooms.size()));
+
+  const QString tables = QString::fromStdString(ReadBytes(file("tables.txt").toStdString()));
+  // The report, as a file and through the print dialog (which sends it to a PDF here).
+  prompts_.PrintTo = file("printed.pdf");
+  ASSERT_TRUE(Window().Exports().Print());
+  for (const char* pdf : {"report.pdf", "printed.pdf"}) {
+    SCOPED_TRACE(pdf);
+    const QString pdfText =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {file(pdf), QStringLiteral("-")}));
+    for (const auto& room : project.Rooms) {
+      EXPECT_TRUE(pdfText.contains(QString::fromStdString(room.Name))) << room.Name;
+    }
+    EXPECT_TRUE(pdfText.contains(QString::fromStdString(project.Name)));
+    EXPECT_TRUE(pdfText.contains(QStringLiteral("СП 3.13130.2009")));
+    EXPECT_TRUE(pdfText.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {file(pdf)}));
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+  }
+  for (const auto& room : project.Rooms) {
+    EXPECT_TRUE(tables.contains(QString::fromStdString(room.Name))) << room.Name;
+  }
+}
+
+TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
+  OpenProject(SmallProject());
+  const QString nowhere = QString::fromStdString(folder_.File("missing/report.pdf"));
+  EXPECT_FALSE(Window().Exports().ExportTo(ExportKind::Pdf, nowhere));
+  ASSERT_EQ(prompts_.Errors.size(), 1);
+  EXPECT_TRUE(prompts_.Errors[0].contains(nowhere)) << prompts_.Errors[0].toStdString();
+}
+
+TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResultsDropped) {
+  Window().Recalculation().SetForegroundRooms(0);
+  planner::Project big = SmallProject();
+  while (big.Rooms.size() < 300) {
+    planner::Room room = big.Rooms[big.Rooms.size() % 3];
+    room.Name = "Помещение " + std::to_string(big.Rooms.size() + 1);
+    room.LengthM += static_cast<double>(big.Rooms.size() % 40);
+    big.Rooms.push_back(room);
+  }
+  Document().Reset(big, QString());
+  EXPECT_TRUE(Window().Recalculation().Busy());
+  auto* progress = Window().findChild<QProgressBar*>(QStringLiteral("Progress"));
+  EXPECT_TRUE(progress->isVisibleTo(&Window()));
+  EXPECT_EQ(progress->maximum(), 300);
+
+  // A second edit before the first is done: only its results are kept.
+  planner::Project smaller = big;
+  smaller.Rooms.resize(120);
+  Document().Apply(QStringLiteral("edit"), smaller);
+  QSignalSpy ready(&Window().Recalculation(), &Recalculator::ResultsReady);
+  while (Window().Recalculation().Busy()) {
+    ASSERT_TRUE(ready.wait(30000));
+  }
+  EXPECT_EQ(ready.count(), 1);
+  const planner::ProjectResults& results = Window().Recalculation().Results();
+  ASSERT_EQ(results.Rooms.size(), 120u);
+  const planner::ProjectResults expected = planner::Evaluate(smaller);
+  for (std::size_t i = 0; i < results.Rooms.size(); i += 17) {
+    EXPECT_EQ(results.Rooms[i].Name, expected.Rooms[i].Name);
+    EXPECT_EQ(results.Rooms[i].Layout.Count, expected.Rooms[i].Layout.Count);
+  }
+  EXPECT_EQ(Window().Rooms().rowCount(), 120);
+  EXPECT_FALSE(progress->isVisibleTo(&Window()));
+}
+
+}  // namespace
