@@ -99,9 +99,17 @@ void IndexSources(Field& f) {
   }
   // Cells as large as the radius at 1.5 m below the highest loudspeaker: a point looks at a few
   // cells around it. Without a floor every loudspeaker is near.
-  const double cell = f.FloorCos2 > 0 ? AboveFloorRadius(f, 1.5) : 0;
-  const bool gridded =
-      cell > 0.05 && std::isfinite(cell) && maxX / cell < 4096 && maxY / cell < 4096;
+  double cell = f.FloorCos2 > 0 ? AboveFloorRadius(f, 1.5) : 0;
+  // No more cells than a few per loudspeaker: larger cells only mean more loudspeakers to look at.
+  const double cellLimit = 4.0 * std::max<double>(static_cast<double>(n), 64);
+  const auto cells = [&](double size) { return (maxX / size + 1) * (maxY / size + 1); };
+  if (cell > 0 && std::isfinite(cell) && cells(cell) > cellLimit) {
+    cell = std::sqrt((maxX + 1) * (maxY + 1) / cellLimit) * 1.01;
+    while (cells(cell) > cellLimit) {
+      cell *= 1.5;
+    }
+  }
+  const bool gridded = cell > 0 && std::isfinite(cell) && cells(cell) <= cellLimit;
   if (gridded) {
     f.CellM = cell;
     f.CellsX = static_cast<int>(maxX / cell) + 1;
@@ -268,12 +276,22 @@ MapSource MapSourceOf(const Room& room) {
 MapGrid MapGridOf(const Room& room) {
   MapGrid grid;
   grid.HeightM = CheckHeight(room);
-  const auto points = [&room](double step) {
-    return std::pair<long, long>(std::max(1L, std::lround(room.LengthM / step)),
-                                 std::max(1L, std::lround(room.WidthM / step)));
+  const double length = std::isfinite(room.LengthM) ? room.LengthM : 0;
+  const double width = std::isfinite(room.WidthM) ? room.WidthM : 0;
+  const auto points = [&](double step) {
+    const auto along = [step](double side) {
+      return std::max(1.0, std::round(std::min(side / step, 1e9)));
+    };
+    return std::pair<double, double>(along(length), along(width));
   };
-  double step = kMapStepM;
-  for (int k = 1; points(step).first * points(step).second > kMaxMapPoints; ++k) {
+  // Start at the coarser step that the room's area asks for, then go up until it fits: a few
+  // steps at most, whatever the room's size.
+  const double needed = std::sqrt(std::max(length * width, 0.0) / kMaxMapPoints);
+  double k = std::max(0.0, std::floor((needed - kMapStepM) / kCoarserStepM) - 2);
+  double step = kMapStepM + k * kCoarserStepM;
+  while (points(step).first * points(step).second > kMaxMapPoints) {
+    // Rooms far larger than a file may hold step on by a thousandth of the step at least.
+    k += std::max(1.0, std::floor(k / 1000));
     step = kMapStepM + k * kCoarserStepM;
   }
   grid.StepM = step;

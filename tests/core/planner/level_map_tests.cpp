@@ -90,9 +90,9 @@ TEST(LevelMap, APointEveryQuarterMetreOrCoarserUpToFortyThousand) {
     double Length, Width, Step;
     int X, Y;
   } cases[] = {
-      {30, 2.4, 0.25, 120, 10}, {6, 6, 0.25, 24, 24},    {50, 50, 0.25, 200, 200},
-      {60, 60, 0.3, 200, 200},  {51, 50, 0.3, 170, 167}, {1000, 1000, 5, 200, 200},
-      {0.1, 0.1, 0.25, 1, 1},
+      {30, 2.4, 0.25, 120, 10}, {6, 6, 0.25, 24, 24},     {50, 50, 0.25, 200, 200},
+      {60, 60, 0.3, 200, 200},  {51, 50, 0.3, 170, 167},  {1000, 1000, 5, 200, 200},
+      {0.1, 0.1, 0.25, 1, 1},   {1000, 2, 0.25, 4000, 8}, {1000, 10, 0.5, 2000, 20},
   };
   for (const auto& c : cases) {
     Room room;
@@ -109,6 +109,14 @@ TEST(LevelMap, APointEveryQuarterMetreOrCoarserUpToFortyThousand) {
       EXPECT_LE(grid.Y(grid.PointsY - 1), c.Width);
     }
   }
+  // A room far beyond the file's limits (a project edited in memory) is still mapped at once.
+  Room huge;
+  huge.LengthM = 1e12;
+  huge.WidthM = 3e11;
+  const MapGrid hugeGrid = MapGridOf(huge);
+  EXPECT_LE(hugeGrid.PointsX * hugeGrid.PointsY, kMaxMapPoints);
+  EXPECT_GT(hugeGrid.PointsX * hugeGrid.PointsY, kMaxMapPoints / 2);
+
   Room sleeping;
   sleeping.Purpose = RoomPurpose::Sleeping;
   sleeping.HeadHeightM = 0.6;
