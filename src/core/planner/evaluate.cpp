@@ -11,6 +11,7 @@
 #include <map>
 
 #include "core/numbers/numbers.h"
+#include "core/planner/tap_factor.h"
 #include "core/planner/bill.h"
 #include "core/planner/layout_attempt.h"
 #include "core/planner/level_map.h"
@@ -18,14 +19,6 @@
 #include "core/planner/room_calc.h"
 
 namespace planner {
-
-namespace {
-
-double TapFactor(int tap) {
-  return tap == 2 ? 0.5 : tap == 3 ? 1.0 / 3 : 1.0;
-}
-
-}  // namespace
 
 RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   const Room r = WithDefaults(room);

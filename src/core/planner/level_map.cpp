@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "core/numbers/numbers.h"
+#include "core/planner/tap_factor.h"
 
 namespace planner {
 
@@ -19,10 +20,6 @@ constexpr double kFloorEnergy = 0.01;   // 10^(−20 dB / 10)
 
 double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
-}
-
-double TapFactor(int tap) {
-  return tap == 2 ? 0.5 : tap == 3 ? 1.0 / 3 : 1.0;
 }
 
 // The exponent m with 10^(D/10) = (cos²θ)^m: D = −6 dB at the half-angle gives
