@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
   app.get_formatter()->label("REQUIRED", "обязательно");
   app.get_formatter()->label("TEXT", "ТЕКСТ");
   app.get_formatter()->label("UINT", "ЧИСЛО");
+  app.get_formatter()->label("OPTIONS", "ПАРАМЕТРЫ");
+  app.option_defaults()->group("Параметры");
   app.set_help_flag("-h,--help", "Показать эту справку и выйти");
 
   std::string projectPath;
@@ -119,22 +121,23 @@ int main(int argc, char** argv) {
   bool check = false;
   bool quiet = false;
   unsigned threads = 0;
-  app.add_option("project", projectPath, "Файл проекта (.json)")->required();
+  app.add_option("project", projectPath, "Файл проекта (.json)")->required()->type_name("ФАЙЛ");
   app.add_flag("--json", asJson, "Вывести результаты в JSON вместо таблиц");
   app.add_flag("--check", check, "Завершиться с кодом 1, если не выполнена хотя бы одна проверка");
   app.add_option("--threads", threads, "Число потоков расчета (0 — все ядра)")
-      ->check(CLI::Range(0u, 1024u));
+      ->type_name("ЧИСЛО")
+      ->check(CLI::Range(0u, 1024u).description("от 0 до 1024"));
   app.add_flag("-q,--quiet", quiet, "Не показывать ход расчета");
   planner::ExportTargets exports;
   app.add_option("--csv", exports.CsvFolder,
                  "Записать rooms.csv, lines.csv, checks.csv и bill.csv в папку")
-      ->type_name("DIR");
+      ->type_name("ПАПКА");
   app.add_option("--xlsx", exports.WorkbookPath, "Записать книгу с листами результатов в файл")
-      ->type_name("FILE");
+      ->type_name("ФАЙЛ");
   app.add_option("--svg", exports.SvgFolder, "Записать план каждого помещения (SVG) в папку")
-      ->type_name("DIR");
+      ->type_name("ПАПКА");
   app.add_option("--dxf", exports.DxfFolder, "Записать чертеж каждого помещения (DXF) в папку")
-      ->type_name("DIR");
+      ->type_name("ПАПКА");
 
   try {
     app.parse(argc, argv);
