@@ -22,6 +22,7 @@ class SilentPrompts : public PlannerPrompts {
   QString SaveFileName(const QString&) override { return {}; }
   QString ExportFileName(const QString&, const QString&) override { return {}; }
   QString ExportFolder(const QString&) override { return {}; }
+  bool EditSettings(SettingsTexts&) override { return false; }
   bool SetUpPrinter(QPrinter&) override { return false; }
 };
 

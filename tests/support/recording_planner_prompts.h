@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "ui/planner/planner_prompts.h"
 
@@ -27,6 +28,15 @@ class RecordingPlannerPrompts : public PlannerPrompts {
   QString SaveFileName(const QString&) override { return Next(Paths, QString()); }
   QString ExportFileName(const QString&, const QString&) override { return Next(Paths, QString()); }
   QString ExportFolder(const QString&) override { return Next(Paths, QString()); }
+  // What the settings dialog returns: the texts it was given, changed by this; none: cancel.
+  std::function<void(SettingsTexts&)> Settings;
+  bool EditSettings(SettingsTexts& texts) override {
+    if (!Settings) {
+      return false;
+    }
+    Settings(texts);
+    return true;
+  }
   bool SetUpPrinter(QPrinter& printer) override {
     if (PrintTo.isEmpty()) {
       return false;

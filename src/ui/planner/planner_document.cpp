@@ -28,6 +28,12 @@ PlannerDocument::PlannerDocument(QObject* parent) : QObject(parent) {
           [this](bool clean) { emit ModifiedChanged(!clean); });
 }
 
+PlannerDocument::~PlannerDocument() {
+  // The stack, destroyed after this body, says it is clean once more: nobody is to hear of it,
+  // least of all a window that is being destroyed itself.
+  disconnect(&undo_, nullptr, this, nullptr);
+}
+
 void PlannerDocument::Apply(const QString& what, const planner::Project& after) {
   undo_.push(new ProjectEditCommand(*this, what, project_, after));  // the stack owns it
 }

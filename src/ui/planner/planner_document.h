@@ -12,6 +12,7 @@ class PlannerDocument : public QObject {
   Q_OBJECT
  public:
   explicit PlannerDocument(QObject* parent = nullptr);
+  ~PlannerDocument() override;
 
   const planner::Project& Project() const { return project_; }
   QUndoStack* UndoStack() { return &undo_; }

@@ -11,6 +11,14 @@ class PlannerPrompts {
  public:
   enum class SaveAnswer { Save, Discard, Cancel };
 
+  // The project's own settings as the dialog shows them: texts, the rule set by its id.
+  struct SettingsTexts {
+    QString Name;
+    QString Rules;
+    QString Headroom;
+    QString MaxLossPercent;
+  };
+
   virtual ~PlannerPrompts() = default;
 
   virtual void ShowError(const QString& text) = 0;
@@ -22,6 +30,8 @@ class PlannerPrompts {
   // A file for an export of the given kind ("PDF (*.pdf)") or a folder for one file per table.
   virtual QString ExportFileName(const QString& suggested, const QString& filter) = 0;
   virtual QString ExportFolder(const QString& folder) = 0;
+  // The project's settings dialog, filled with `texts`; false when the user cancels.
+  virtual bool EditSettings(SettingsTexts& texts) = 0;
   // The system's print dialog for `printer`; false when the user cancels.
   virtual bool SetUpPrinter(QPrinter& printer) = 0;
 };

@@ -20,6 +20,7 @@
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_files.h"
 #include "ui/planner/planner_prompts.h"
+#include "ui/planner/planner_texts.h"
 #include "ui/planner/project_item_delegate.h"
 #include "ui/planner/recalculator.h"
 #include "ui/planner/results_tables.h"
@@ -242,7 +243,8 @@ void PlannerWindow::EditList(const QString& what, const planner::Project& edited
     return;  // at an end of the list: nothing moves, nothing to undo
   }
   if (const auto fault = planner::ValidateProject(edited)) {
-    ShowRefusal(QString::fromStdString(fault->Path + ": " + fault->Message));
+    ShowRefusal(QStringLiteral("%1: %2").arg(QString::fromStdString(fault->Path),
+                                             QString::fromStdString(fault->Message)));
     return;
   }
   wantedRoom_ = selectRow;
@@ -251,6 +253,31 @@ void PlannerWindow::EditList(const QString& what, const planner::Project& edited
 
 void PlannerWindow::ShowRefusal(const QString& message) {
   prompts_.ShowError(QStringLiteral("Значение не принято.\n\n%1").arg(message));
+}
+
+void PlannerWindow::EditSettings() {
+  const planner::Project& project = document_->Project();
+  PlannerPrompts::SettingsTexts texts{QString::fromStdString(project.Name),
+                                      QString::fromStdString(project.Rules),
+                                      planner_ui::NumberText(project.AmplifierHeadroom, locale_),
+                                      planner_ui::NumberText(project.MaxLossPercent, locale_)};
+  if (!prompts_.EditSettings(texts)) {
+    return;
+  }
+  const auto headroom = planner_ui::ReadNumber(texts.Headroom, locale_);
+  const auto loss = planner_ui::ReadNumber(texts.MaxLossPercent, locale_);
+  if (!headroom || !loss) {
+    ShowRefusal(QStringLiteral("%1: ожидается число")
+                    .arg(!headroom ? QStringLiteral("Запас мощности усилителя")
+                                   : QStringLiteral("Допустимые потери, %")));
+    return;
+  }
+  planner::Project edited = project;
+  edited.Name = texts.Name.toStdString();
+  edited.Rules = texts.Rules.toStdString();
+  edited.AmplifierHeadroom = *headroom;
+  edited.MaxLossPercent = *loss;
+  EditList(QStringLiteral("Параметры проекта"), edited, CurrentRoom());
 }
 
 void PlannerWindow::ProjectChanged() {

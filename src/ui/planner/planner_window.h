@@ -72,6 +72,8 @@ class PlannerWindow : public QMainWindow {
   // chooses `selectRow` of the rooms table afterwards.
   void EditList(const QString& what, const planner::Project& edited, int selectRow);
   void ShowRefusal(const QString& message);
+  // The project's name, rule set, amplifier headroom and loss bound, through their dialog.
+  void EditSettings();
 
   PlannerPrompts& prompts_;
   QSettings& settings_;

@@ -197,6 +197,10 @@ void PlannerWindow::BuildEditMenu() {
   edit->addSeparator();
   edit->addAction(addLine);
   edit->addAction(removeLine);
+  edit->addSeparator();
+  QAction* settings = MakeAction(this, "ActSettings", QStringLiteral("Параметры про&екта…"));
+  connect(settings, &QAction::triggered, this, &PlannerWindow::EditSettings);
+  edit->addAction(settings);
 
   auto* roomTools = findChild<QToolBar*>(QStringLiteral("RoomTools"));
   roomTools->addActions({addRoom, duplicate, remove, up, down});

@@ -1,11 +1,18 @@
 #include "ui/planner/qt_planner_prompts.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
+#include "core/planner/rule_sets.h"
 #include "ui/planner/planner_files.h"
 
 namespace {
@@ -69,6 +76,36 @@ QString QtPlannerPrompts::ExportFileName(const QString& suggested, const QString
 QString QtPlannerPrompts::ExportFolder(const QString& folder) {
   return QFileDialog::getExistingDirectory(parent_.data(),
                                            QStringLiteral("Папка для файлов экспорта"), folder);
+}
+
+bool QtPlannerPrompts::EditSettings(SettingsTexts& texts) {
+  QDialog dialog(parent_.data());
+  dialog.setWindowTitle(QStringLiteral("Параметры проекта"));
+  auto* form = new QFormLayout(&dialog);
+  auto* name = new QLineEdit(texts.Name, &dialog);
+  auto* rules = new QComboBox(&dialog);
+  for (const planner::RuleSet& set : planner::RuleSets()) {
+    rules->addItem(QString::fromUtf8(set.Title.data(), static_cast<qsizetype>(set.Title.size())),
+                   QString::fromUtf8(set.Id.data(), static_cast<qsizetype>(set.Id.size())));
+  }
+  rules->setCurrentIndex(std::max(0, rules->findData(texts.Rules)));
+  auto* headroom = new QLineEdit(texts.Headroom, &dialog);
+  auto* loss = new QLineEdit(texts.MaxLossPercent, &dialog);
+  form->addRow(QStringLiteral("&Название:"), name);
+  form->addRow(QStringLiteral("&Нормы:"), rules);
+  form->addRow(QStringLiteral("&Запас мощности усилителя:"), headroom);
+  form->addRow(QStringLiteral("Допустимые &потери, %:"), loss);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) {
+    return false;
+  }
+  texts = {name->text(), rules->currentData().toString(), headroom->text(), loss->text()};
+  return true;
 }
 
 bool QtPlannerPrompts::SetUpPrinter(QPrinter& printer) {

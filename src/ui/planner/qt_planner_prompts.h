@@ -17,6 +17,7 @@ class QtPlannerPrompts : public PlannerPrompts {
   QString SaveFileName(const QString& suggested) override;
   QString ExportFileName(const QString& suggested, const QString& filter) override;
   QString ExportFolder(const QString& folder) override;
+  bool EditSettings(SettingsTexts& texts) override;
   bool SetUpPrinter(QPrinter& printer) override;
 
  private:

@@ -184,6 +184,37 @@ TEST_F(PlannerEditTest, LineEditsAndRenamesReachTheRooms) {
   EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
 }
 
+TEST_F(PlannerEditTest, ProjectSettingsGoThroughTheCoreAndUndo) {
+  OpenProject(SmallProject());
+  prompts_.Settings = [](PlannerPrompts::SettingsTexts& texts) {
+    EXPECT_EQ(texts.Name, QStringLiteral("Школа № 5"));
+    EXPECT_EQ(texts.Headroom, QStringLiteral("1,25"));
+    texts.Name = QStringLiteral("Школа № 6");
+    texts.Headroom = QStringLiteral("1,5");
+    texts.MaxLossPercent = QStringLiteral("5");
+  };
+  Trigger("ActSettings");
+  EXPECT_EQ(Document().Project().Name, "Школа № 6");
+  EXPECT_DOUBLE_EQ(Document().Project().AmplifierHeadroom, 1.5);
+  EXPECT_DOUBLE_EQ(Document().Project().MaxLossPercent, 5);
+  const planner::LineResult& line = *Window().Lines().ResultOf(0);
+  EXPECT_DOUBLE_EQ(line.AmplifierMinW, line.LoadW * 1.5);  // worked out again with it
+
+  const std::string taken = Saved();
+  for (const QString& headroom : {QStringLiteral("abc"), QStringLiteral("-1")}) {
+    SCOPED_TRACE(headroom.toStdString());
+    prompts_.Errors.clear();
+    prompts_.Settings = [headroom](PlannerPrompts::SettingsTexts& texts) {
+      texts.Headroom = headroom;
+    };
+    Trigger("ActSettings");
+    EXPECT_EQ(Saved(), taken);
+    EXPECT_EQ(prompts_.Errors.size(), 1);
+  }
+  Trigger("ActUndo");
+  EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
+}
+
 TEST_F(PlannerEditTest, RoomListCommandsAndTheirUndo) {
   OpenProject(SmallProject());
   Window().SelectRoom(0);

@@ -200,7 +200,7 @@ TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResul
   planner::Project big = SmallProject();
   while (big.Rooms.size() < 300) {
     planner::Room room = big.Rooms[big.Rooms.size() % 3];
-    room.Name = "Помещение " + std::to_string(big.Rooms.size() + 1);
+    room.Name = QStringLiteral("Помещение %1").arg(big.Rooms.size() + 1).toStdString();
     room.LengthM += static_cast<double>(big.Rooms.size() % 40);
     big.Rooms.push_back(room);
   }
