@@ -104,6 +104,23 @@ TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {
   }
 }
 
+// On a terminal (here the pseudo-terminal of script(1)) the rooms done show on stderr and are
+// wiped before the results; the results on stdout are the same as without a terminal.
+TEST(PaPlan, ARunOnATerminalShowsItsProgressAndThenTheSameResults) {
+  TempFolder folder;
+  const Outcome plain = PaPlan("'" PLANNER_EXAMPLE "'", folder);
+  const std::string typescript = folder.File(".typescript");
+  const std::string command = "cd '" + folder.Path() + "' && script -qec \"'" PA_PLAN "' '" +
+                              std::string(PLANNER_EXAMPLE) + "' >'" + folder.File("out.txt") +
+                              "'\" '" + typescript + "' >/dev/null 2>&1 </dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const std::string shown = ReadFile(typescript);
+  EXPECT_NE(shown.find("Помещения: 8 из 8"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\r\033[K"), std::string::npos) << shown;
+  EXPECT_EQ(ReadFile(folder.File("out.txt")), plain.Out);
+}
+
 TEST(PaPlan, HelpIsInRussianAndExitsWithZero) {
   TempFolder folder;
   const Outcome run = PaPlan("--help", folder);
