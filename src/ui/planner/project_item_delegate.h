@@ -3,6 +3,7 @@
 // model and the core decide whether it is taken.
 #pragma once
 
+#include <QComboBox>
 #include <QStyledItemDelegate>
 
 class ProjectItemDelegate : public QStyledItemDelegate {
@@ -15,4 +16,7 @@ class ProjectItemDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+
+ private:
+  void CommitOnPick(QComboBox* list) const;
 };

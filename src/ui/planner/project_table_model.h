@@ -19,6 +19,8 @@ class ProjectTableModel : public QAbstractTableModel {
  public:
   // The items an editor offers for a cell, as a QStringList; no value: a text or a number.
   static constexpr int kChoicesRole = Qt::UserRole + 1;
+  // Items an editor suggests for a cell whose value may also be typed, as a QStringList.
+  static constexpr int kSuggestionsRole = Qt::UserRole + 2;
 
   ProjectTableModel(PlannerDocument& document, const Recalculator& recalculator,
                     const NumberLocale& locale, QObject* parent = nullptr);

@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <span>
+#include <string_view>
 
 #include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
@@ -27,10 +29,36 @@ bool IsNumberColumn(int column) {
     case RoomsModel::kMountHeight:
     case RoomsModel::kNoise:
     case RoomsModel::kOverlap:
+    case RoomsModel::kDirectivity:
+    case RoomsModel::kVertical:
+    case RoomsModel::kTilt:
+    case RoomsModel::kListenHeight:
+    case RoomsModel::kHeadHeight:
       return true;
     default:
       return false;
   }
+}
+
+// The optional angle a column edits: no value in the room means the mounting type's default.
+template <typename R>
+auto& AngleOf(R& room, int column) {
+  switch (column) {
+    case RoomsModel::kDirectivity:
+      return room.DirectivityDeg;
+    case RoomsModel::kVertical:
+      return room.VerticalDeg;
+    default:
+      return room.TiltDeg;
+  }
+}
+
+QStringList Items(std::span<const std::string_view> items) {
+  QStringList list;
+  for (std::string_view item : items) {
+    list << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+  }
+  return list;
 }
 
 bool IsResultColumn(int column) {
@@ -49,6 +77,10 @@ auto& NumberOf(R& room, int column) {
       return room.CeilingM;
     case RoomsModel::kNoise:
       return room.NoiseDb;
+    case RoomsModel::kListenHeight:
+      return room.ListeningHeightCm;
+    case RoomsModel::kHeadHeight:
+      return room.HeadHeightM;
     default:
       return room.OverlapDb;
   }
@@ -92,7 +124,12 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Шум, дБ"),
           QStringLiteral("Перекрытие, дБ"),
           QStringLiteral("Назначение"),
-          QStringLiteral("Шаг")};
+          QStringLiteral("Шаг"),
+          QStringLiteral("Направленность, °"),
+          QStringLiteral("Вертикальный угол, °"),
+          QStringLiteral("Наклон, °"),
+          QStringLiteral("Высота прослушивания, см"),
+          QStringLiteral("Высота головы, м")};
 }
 
 int RoomsModel::RowsOf(const planner::Project& project) const {
@@ -121,6 +158,10 @@ Qt::ItemFlags RoomsModel::flags(const QModelIndex& index) const {
   if (index.column() == kMountHeight && room.Mount == MountType::Ceiling) {
     return flags;
   }
+  // The head height is where a sleeping room is checked; other rooms have none.
+  if (index.column() == kHeadHeight && room.Purpose != planner::RoomPurpose::Sleeping) {
+    return flags;
+  }
   return flags | Qt::ItemIsEditable;
 }
 
@@ -142,6 +183,10 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
     case kChoicesRole: {
       const QStringList choices = Choices(column);
       return choices.isEmpty() ? QVariant() : QVariant(choices);
+    }
+    case kSuggestionsRole: {
+      const QStringList suggestions = Suggestions(column);
+      return suggestions.isEmpty() ? QVariant() : QVariant(suggestions);
     }
     case Qt::ToolTipRole:
       return ToolTip(room, result, column);
@@ -176,7 +221,15 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
     case kCeiling:
     case kNoise:
     case kOverlap:
+    case kListenHeight:
       return NumberText(NumberOf(room, column), locale_);
+    case kHeadHeight:
+      return room.Purpose == planner::RoomPurpose::Sleeping ? NumberText(room.HeadHeightM, locale_)
+                                                            : QStringLiteral("—");
+    case kDirectivity:
+    case kVertical:
+    case kTilt:
+      return NumberText(AngleOf(full, column).value_or(0), locale_);
     case kMountHeight:
       return NumberText(full.MountHeightM.value_or(full.CeilingM), locale_);
     case kMount:
@@ -251,6 +304,20 @@ QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int colu
   return {};
 }
 
+QStringList RoomsModel::Suggestions(int column) const {
+  switch (column) {
+    case kDirectivity:
+    case kVertical:
+      return Items(DirectivityItems());
+    case kTilt:
+      return Items(TiltItems());
+    case kListenHeight:
+      return Items(ListenHeightItems());
+    default:
+      return {};
+  }
+}
+
 QStringList RoomsModel::Choices(int column) const {
   switch (column) {
     case kMount:
@@ -304,13 +371,20 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     case kCeiling:
     case kNoise:
     case kOverlap:
-    case kMountHeight: {
+    case kMountHeight:
+    case kListenHeight:
+    case kHeadHeight:
+    case kDirectivity:
+    case kVertical:
+    case kTilt: {
       const auto number = ReadNumber(text, locale_);
       if (!number) {
         return Refuse(place, QStringLiteral("ожидается число"));
       }
       if (column == kMountHeight) {
         room.MountHeightM = *number;
+      } else if (column == kDirectivity || column == kVertical || column == kTilt) {
+        AngleOf(room, column) = *number;
       } else {
         NumberOf(room, column) = *number;
       }

@@ -31,6 +31,11 @@ class RoomsModel : public ProjectTableModel {
     kOverlap,
     kPurpose,
     kSpacing,
+    kDirectivity,
+    kVertical,
+    kTilt,
+    kListenHeight,
+    kHeadHeight,
     kColumns
   };
 
@@ -54,4 +59,5 @@ class RoomsModel : public ProjectTableModel {
   QString CheckText(const planner::RoomResult& result) const;
   QString ToolTip(const planner::Room& room, const planner::RoomResult* result, int column) const;
   QStringList Choices(int column) const;
+  QStringList Suggestions(int column) const;
 };

@@ -131,6 +131,37 @@ TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
   EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
 }
 
+TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
+  OpenProject(SmallProject());
+  QTableView* rooms = Window().RoomsView();
+  // The mounting type's default until the room has its own.
+  EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kDirectivity).data().toString(),
+            planner_ui::NumberText(*planner::WithDefaults(Room(1)).DirectivityDeg,
+                                   NumberLocale::Russian()));
+
+  const QModelIndex angle = Window().Rooms().index(1, RoomsModel::kDirectivity);
+  rooms->setCurrentIndex(angle);
+  rooms->edit(angle);
+  auto* list = qobject_cast<QComboBox*>(rooms->indexWidget(angle));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isEditable());
+  EXPECT_GT(list->count(), 5);              // the first page's angles to pick
+  list->setEditText(QStringLiteral("75"));  // or any other, typed
+  QTest::keyClick(list, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(Room(1).DirectivityDeg, 75);
+
+  Pick(rooms, 1, RoomsModel::kTilt, QStringLiteral("20"));
+  EXPECT_EQ(Room(1).TiltDeg, 20);
+  // A head height only where the room is a bedroom.
+  EXPECT_FALSE(Window().Rooms().flags(Window().Rooms().index(0, RoomsModel::kHeadHeight)) &
+               Qt::ItemIsEditable);
+  Pick(rooms, 0, RoomsModel::kPurpose, QStringLiteral("Спальное"));
+  TypeInto(rooms, 0, RoomsModel::kHeadHeight, QStringLiteral("0,8"));
+  EXPECT_DOUBLE_EQ(Room(0).HeadHeightM, 0.8);
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+}
+
 TEST_F(PlannerEditTest, BadValuesAreRefusedWithTheCoresMessage) {
   OpenProject(SmallProject());
   const std::string before = Saved();
