@@ -70,6 +70,10 @@ QStringList SpeakerModelNames() {
   return names;
 }
 
+QString OtherSpeakerName() {
+  return Utf8(kOtherSpeaker);
+}
+
 QStringList RoomTypeNames() {
   QStringList names;
   for (const RoomType& type : RoomTypes()) {

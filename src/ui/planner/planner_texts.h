@@ -26,6 +26,7 @@ QStringList SpacingNames();
 QStringList LoadNames();
 QStringList TapNames();
 QStringList SpeakerModelNames();  // the catalogue's models, "ПРОЧИЕ" left out
+QString OtherSpeakerName();       // "ПРОЧИЕ": a loudspeaker of the user's own figures
 QStringList RoomTypeNames();
 QStringList MaterialNames();
 QStringList SectionItems();

@@ -34,6 +34,8 @@ bool IsNumberColumn(int column) {
     case RoomsModel::kTilt:
     case RoomsModel::kListenHeight:
     case RoomsModel::kHeadHeight:
+    case RoomsModel::kSpeakerPower:
+    case RoomsModel::kSpeakerSens:
       return true;
     default:
       return false;
@@ -81,6 +83,10 @@ auto& NumberOf(R& room, int column) {
       return room.ListeningHeightCm;
     case RoomsModel::kHeadHeight:
       return room.HeadHeightM;
+    case RoomsModel::kSpeakerPower:
+      return room.Speaker.PowerW;
+    case RoomsModel::kSpeakerSens:
+      return room.Speaker.SensitivityDb;
     default:
       return room.OverlapDb;
   }
@@ -129,7 +135,9 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Вертикальный угол, °"),
           QStringLiteral("Наклон, °"),
           QStringLiteral("Высота прослушивания, см"),
-          QStringLiteral("Высота головы, м")};
+          QStringLiteral("Высота головы, м"),
+          QStringLiteral("Мощность, Вт"),
+          QStringLiteral("Чувствительность, дБ")};
 }
 
 int RoomsModel::RowsOf(const planner::Project& project) const {
@@ -222,6 +230,8 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
     case kNoise:
     case kOverlap:
     case kListenHeight:
+    case kSpeakerPower:
+    case kSpeakerSens:
       return NumberText(NumberOf(room, column), locale_);
     case kHeadHeight:
       return room.Purpose == planner::RoomPurpose::Sleeping ? NumberText(room.HeadHeightM, locale_)
@@ -323,7 +333,7 @@ QStringList RoomsModel::Choices(int column) const {
     case kMount:
       return MountNames();
     case kSpeaker:
-      return SpeakerModelNames();
+      return SpeakerModelNames() << OtherSpeakerName();
     case kTap:
       return TapNames();
     case kRoomType:
@@ -376,7 +386,9 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     case kHeadHeight:
     case kDirectivity:
     case kVertical:
-    case kTilt: {
+    case kTilt:
+    case kSpeakerPower:
+    case kSpeakerSens: {
       const auto number = ReadNumber(text, locale_);
       if (!number) {
         return Refuse(place, QStringLiteral("ожидается число"));
@@ -391,12 +403,22 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       if (column == kNoise) {
         room.RoomType.reset();  // typed by hand: no longer the list's level
       }
+      if (column == kSpeakerPower || column == kSpeakerSens) {
+        room.Speaker.Model.clear();  // figures of its own: no catalogue model any more
+      }
       break;
     }
     case kMount:
       SetMount(room, static_cast<MountType>(choice));
       break;
     case kSpeaker: {
+      if (text == OtherSpeakerName()) {
+        if (room.Speaker.Model.empty()) {
+          return true;  // it has its own figures already
+        }
+        room.Speaker.Model.clear();  // as on the first page: the figures are typed by hand
+        break;
+      }
       const std::string model = text.toStdString();
       room.Speaker.Model = model;
       room.Speaker.PowerW = ModelPower(model).value_or(0);

@@ -36,6 +36,8 @@ class RoomsModel : public ProjectTableModel {
     kTilt,
     kListenHeight,
     kHeadHeight,
+    kSpeakerPower,
+    kSpeakerSens,
     kColumns
   };
 

@@ -153,6 +153,16 @@ TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
 
   Pick(rooms, 1, RoomsModel::kTilt, QStringLiteral("20"));
   EXPECT_EQ(Room(1).TiltDeg, 20);
+  // A loudspeaker of its own figures, as "ПРОЧИЕ" on the first page; typing a figure makes one.
+  Pick(rooms, 0, RoomsModel::kSpeaker, QStringLiteral("ПРОЧИЕ"));
+  EXPECT_EQ(Room(0).Speaker.Model, "");
+  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 3);  // the model's figures, now its own
+  TypeInto(rooms, 0, RoomsModel::kSpeakerPower, QStringLiteral("12"));
+  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 12);
+  TypeInto(rooms, 1, RoomsModel::kSpeakerSens, QStringLiteral("93"));
+  EXPECT_EQ(Room(1).Speaker.Model, "");
+  EXPECT_DOUBLE_EQ(Room(1).Speaker.SensitivityDb, 93);
+  EXPECT_DOUBLE_EQ(Room(1).Speaker.PowerW, 10);
   // A head height only where the room is a bedroom.
   EXPECT_FALSE(Window().Rooms().flags(Window().Rooms().index(0, RoomsModel::kHeadHeight)) &
                Qt::ItemIsEditable);
