@@ -41,12 +41,8 @@ class ReportWriter {
   // A table with its header repeated on every page it runs over; `weights` share the width.
   void Table(const QStringList& headers, const std::vector<TextTableModel::Row>& rows,
              const std::vector<int>& weights) {
-    const int total = std::accumulate(weights.begin(), weights.end(), 0);
-    std::vector<int> widths;
-    for (int weight : weights) {
-      widths.push_back(width_ * weight / total);
-    }
     const int pad = Points(1.5);
+    const std::vector<int> widths = ColumnWidths(headers, rows, weights, pad);
     auto rowHeight = [&](const QStringList& cells, const QFont& font) {
       painter_.setFont(font);
       int h = 0;
@@ -62,8 +58,12 @@ class ReportWriter {
       painter_.setPen(failing ? QColor(176, 0, 0) : QColor(Qt::black));
       int x = 0;
       for (std::size_t c = 0; c < widths.size(); ++c) {
-        painter_.drawText(QRect(x + pad, y_ + pad, widths[c] - 2 * pad, h - 2 * pad),
-                          Qt::TextWordWrap, cells.value(static_cast<int>(c)));
+        // A word longer than its column is cut at the column's edge, never drawn over the next.
+        const QRect cell(x + pad, y_ + pad, widths[c] - 2 * pad, h - 2 * pad);
+        painter_.save();
+        painter_.setClipRect(cell);
+        painter_.drawText(cell, Qt::TextWordWrap, cells.value(static_cast<int>(c)));
+        painter_.restore();
         x += widths[c];
       }
       painter_.setPen(QPen(Qt::gray, 0));
@@ -106,6 +106,38 @@ class ReportWriter {
     y_ += titleHeight;
     scene.render(&painter_, QRectF(0, y_, width_, planHeight), source, Qt::KeepAspectRatio);
     y_ += planHeight + Points(6);
+  }
+
+  // Each column at least as wide as its longest word (header in bold), the rest of the width
+  // shared by the weights; when the words alone need more than the page, all of them shrink.
+  std::vector<int> ColumnWidths(const QStringList& headers,
+                                const std::vector<TextTableModel::Row>& rows,
+                                const std::vector<int>& weights, int pad) {
+    const QFontMetrics bold(Font(7.5, true), &device_);
+    const QFontMetrics body(Font(7.5), &device_);
+    auto widestWord = [](const QFontMetrics& metrics, const QString& text) {
+      int widest = 0;
+      for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+      }
+      return widest;
+    };
+    std::vector<int> need(weights.size());
+    for (std::size_t c = 0; c < need.size(); ++c) {
+      need[c] = widestWord(bold, headers.value(static_cast<int>(c)));
+      for (const auto& row : rows) {
+        need[c] = std::max(need[c], widestWord(body, row.Cells.value(static_cast<int>(c))));
+      }
+      need[c] += 2 * pad;
+    }
+    const int needed = std::accumulate(need.begin(), need.end(), 0);
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    std::vector<int> widths(need.size());
+    for (std::size_t c = 0; c < need.size(); ++c) {
+      widths[c] = needed >= width_ ? need[c] * width_ / needed
+                                   : need[c] + (width_ - needed) * weights[c] / std::max(1, total);
+    }
+    return widths;
   }
 
   void NewPage() {
@@ -167,7 +199,7 @@ std::vector<TextTableModel::Row> RoomRows(const planner::Project& project,
       }
     }
     rows.push_back({{QString::fromStdString(room.Name),
-                     QStringLiteral("%1 × %2 × %3")
+                     QStringLiteral("%1\u00A0×\u00A0%2\u00A0×\u00A0%3")  // one word: never broken
                          .arg(NumberText(room.LengthM, locale), NumberText(room.WidthM, locale),
                               NumberText(room.CeilingM, locale)),
                      MountName(room.Mount), SpeakerName(room.Speaker, locale),
