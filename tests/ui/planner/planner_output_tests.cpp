@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
@@ -24,6 +25,7 @@
 #include "planner_fixture.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_exports.h"
+#include "ui/planner/planner_texts.h"
 #include "ui/planner/rooms_model.h"
 
 namespace {
@@ -110,6 +112,21 @@ TEST_F(PlannerWindowTest, LevelAtThePointerIsTheCoresLevel) {
                                             planner::CheckHeight(room)));
   EXPECT_FALSE(Window().Plan().LevelAt(QPointF(-10, 50)).has_value());
   EXPECT_FALSE(Window().Plan().LevelAt(QPointF(250, 241)).has_value());
+
+  // The pointer over the plan: the status bar tells the place and that level.
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  auto* view = Window().findChild<QGraphicsView*>(QStringLiteral("Plan"));
+  auto* hover = Window().findChild<QLabel*>(QStringLiteral("HoverLevel"));
+  const QPoint at = view->mapFromScene(QPointF(250, 120));
+  QTest::mouseMove(view->viewport(), at);
+  const QPointF scene = view->mapToScene(at);
+  const double expected =
+      planner::LevelAt(planner::MapSourceOf(room), result.Layout, scene.x() / 100, scene.y() / 100,
+                       planner::CheckHeight(room));
+  EXPECT_TRUE(hover->text().endsWith(planner_ui::FixedText(expected, 1, NumberLocale::Russian()) +
+                                     QStringLiteral(" дБ")))
+      << hover->text().toStdString();
 }
 
 TEST_F(PlannerWindowTest, EveryExportWritesFilesThatParse) {
