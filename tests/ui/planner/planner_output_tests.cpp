@@ -221,29 +221,30 @@ TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResul
     room.LengthM += static_cast<double>(big.Rooms.size() % 40);
     big.Rooms.push_back(room);
   }
-  Document().Reset(big, QString());
+  // First a part of the building, quick to work out, then the whole before the part is in: the
+  // part's results, done first, must not be taken for the whole's.
+  planner::Project part = big;
+  part.Rooms.resize(30);
+  Document().Reset(part, QString());
   EXPECT_TRUE(Window().Recalculation().Busy());
+  Document().Apply(QStringLiteral("edit"), big);
   auto* progress = Window().findChild<QProgressBar*>(QStringLiteral("Progress"));
   EXPECT_TRUE(progress->isVisibleTo(&Window()));
   EXPECT_EQ(progress->maximum(), 300);
 
-  // A second edit before the first is done: only its results are kept.
-  planner::Project smaller = big;
-  smaller.Rooms.resize(120);
-  Document().Apply(QStringLiteral("edit"), smaller);
   QSignalSpy ready(&Window().Recalculation(), &Recalculator::ResultsReady);
   while (Window().Recalculation().Busy()) {
     ASSERT_TRUE(ready.wait(30000));
   }
   EXPECT_EQ(ready.count(), 1);
   const planner::ProjectResults& results = Window().Recalculation().Results();
-  ASSERT_EQ(results.Rooms.size(), 120u);
-  const planner::ProjectResults expected = planner::Evaluate(smaller);
+  ASSERT_EQ(results.Rooms.size(), 300u);
+  const planner::ProjectResults expected = planner::Evaluate(big);
   for (std::size_t i = 0; i < results.Rooms.size(); i += 17) {
     EXPECT_EQ(results.Rooms[i].Name, expected.Rooms[i].Name);
     EXPECT_EQ(results.Rooms[i].Layout.Count, expected.Rooms[i].Layout.Count);
   }
-  EXPECT_EQ(Window().Rooms().rowCount(), 120);
+  EXPECT_EQ(Window().Rooms().rowCount(), 300);
   EXPECT_FALSE(progress->isVisibleTo(&Window()));
 }
 
