@@ -1,9 +1,12 @@
 #include "ui/planner/planner_exports.h"
 
+#include <QCursor>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <optional>
 
 #include "core/planner/evaluate.h"
 #include "core/planner/exporters.h"
@@ -41,6 +44,16 @@ KindLook LookOf(ExportKind kind) {
   }
   return {};
 }
+
+// The wait cursor while an export runs on the window's thread (a report of a big project takes a
+// few seconds: about 20 s for 1,000 rooms).
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace
 
@@ -81,6 +94,7 @@ bool PlannerExports::Export(ExportKind kind) {
 }
 
 bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
+  std::optional<BusyCursor> busy(std::in_place);
   const planner::ProjectResults results = CurrentResults();
   const planner::Project& project = document_.Project();
   std::string error;
@@ -96,6 +110,7 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     case ExportKind::Dxf: {
       const auto files = planner::ExportDxf(project, results, &error);
       if (!error.empty()) {
+        busy.reset();
         return Fail(path, QString::fromStdString(error));
       }
       failure = planner::WriteExportFiles(planner_ui::PathBytes(path), files);
@@ -104,6 +119,7 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     case ExportKind::Workbook: {
       const auto bytes = planner::ExportWorkbook(results, &error);
       if (!bytes) {
+        busy.reset();
         return Fail(path, QString::fromStdString(error));
       }
       failure = planner::WriteOutputFile(planner_ui::PathBytes(path), *bytes);
@@ -118,12 +134,14 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     case ExportKind::Pdf: {
       const QByteArray pdf = PdfReport(project, results, locale_, QDate::currentDate());
       if (pdf.isEmpty()) {
+        busy.reset();
         return Fail(path, QStringLiteral("отчёт не удалось построить"));
       }
       failure = planner::WriteOutputFile(planner_ui::PathBytes(path), pdf.toStdString());
       break;
     }
   }
+  busy.reset();
   if (failure) {
     return Fail(path, QString::fromStdString(*failure));
   }
