@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -121,7 +122,9 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   connect(linesModel_, &ProjectTableModel::EditRefused, this, &PlannerWindow::ShowRefusal,
           Qt::QueuedConnection);
 
-  resize(1200, 780);
+  // A first start takes a roomy size, but no more than the screen has room for (at a scale of
+  // 1.5, 1200 × 780 is wider than a 1280 pixel screen).
+  resize(QSize(1200, 780).boundedTo(screen()->availableGeometry().size() * 0.9));
   restoreGeometry(settings_.value(kGeometryKey).toByteArray());
   restoreState(settings_.value(kStateKey).toByteArray());
   roomsSplitter_->restoreState(settings_.value(kSplitterKey).toByteArray());

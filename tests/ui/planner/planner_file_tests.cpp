@@ -4,6 +4,7 @@
 // remembered place.
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include "planner_fixture.h"
@@ -136,10 +137,14 @@ TEST_F(PlannerWindowTest, RecentFilesMenuOpensAndTheWindowKeepsItsPlace) {
   recent->actions()[0]->trigger();
   EXPECT_EQ(Document().Path(), path);
 
-  Window().setGeometry(120, 90, 900, 640);
+  // The first start fits the screen (the offscreen one is 800 × 600); then the size is kept.
+  const QSize screen = Window().screen()->availableGeometry().size();
+  EXPECT_LE(Window().width(), screen.width());
+  EXPECT_LE(Window().height(), screen.height());
+  Window().setGeometry(120, 90, 700, 500);
   Window().close();
   PlannerWindow again(prompts_, settings_, NumberLocale::Russian());
-  EXPECT_EQ(again.size(), QSize(900, 640));
+  EXPECT_EQ(again.size(), QSize(700, 500));
 }
 
 }  // namespace
