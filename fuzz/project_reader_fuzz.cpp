@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/planner/evaluate.h"
@@ -70,7 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFinite(line.EndVoltageV, "a line's end voltage", input);
     CheckFinite(line.CurrentA, "a line current", input);
   }
-  const std::string shown = planner::ExportText(results) + planner::ExportJson(results);
+  // The printed tables, with the names (which may hold any text) taken out. The JSON writes a
+  // figure that is not a number as null, so only its well-formedness is checked.
+  std::string shown = planner::ExportText(results);
+  fuzz::Check(nlohmann::json::accept(planner::ExportJson(results)), "the JSON output is not JSON",
+              input);
+  const auto erase = [&shown](const std::string& name) {
+    for (std::size_t at; !name.empty() && (at = shown.find(name)) != std::string::npos;) {
+      shown.erase(at, name.size());
+    }
+  };
+  for (const planner::Room& room : project.Rooms) {
+    erase(room.Name);
+  }
+  for (const planner::Line& line : project.Lines) {
+    erase(line.Id);
+    erase(line.Name);
+  }
+  for (const planner::BillItem& item : results.Bill) {
+    erase(item.Item);
+  }
+  erase(project.Name);
+  erase(project.Rules);
   for (const char* bad : {"nan", "inf", "NaN", "Inf"}) {
     fuzz::Check(shown.find(bad) == std::string::npos, "the output shows nan or inf", input);
   }
