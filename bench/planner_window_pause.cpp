@@ -2,7 +2,8 @@
 // out: a 1 ms timer ticks on the window's thread and the longest gap between two ticks is the
 // longest pause of its event loop. Each case runs five times; the table gives the median and the
 // worst of them, with the time until the results were in. The same with the evaluation forced
-// onto the window's thread shows what the worker saves.
+// onto the window's thread shows what the worker saves. Last, the same pause while the PDF report
+// of that project (about 700 pages) is made, three times.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ui/planner/planner_document.h"
+#include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_prompts.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/recalculator.h"
@@ -72,9 +74,9 @@ struct Pause {
   double TotalMs = 0;
 };
 
-// Starts `change`, then runs the event loop until the newest results are in.
-template <typename Change>
-Pause Measure(PlannerWindow& window, Change change) {
+// Starts `change` from the event loop and runs the loop until `finished` says it is done.
+template <typename Change, typename Finished>
+Pause MeasureUntil(Change change, Finished finished) {
   QElapsedTimer clock;
   QElapsedTimer sinceTick;
   double longest = 0;
@@ -85,9 +87,6 @@ Pause Measure(PlannerWindow& window, Change change) {
     longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
     sinceTick.restart();
   });
-  bool done = false;
-  const auto connection =
-      QObject::connect(&window.Recalculation(), &Recalculator::ResultsReady, [&] { done = true; });
   ticker.start();
   clock.start();
   sinceTick.start();
@@ -95,13 +94,23 @@ Pause Measure(PlannerWindow& window, Change change) {
     sinceTick.restart();
     change();
   });
-  while (!done) {
+  while (!finished()) {
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   // The gap the last, finishing slot caused counts too.
   longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
-  QObject::disconnect(connection);
   return {longest, clock.nsecsElapsed() / 1e6};
+}
+
+// Starts `change`, then runs the event loop until the newest results are in.
+template <typename Change>
+Pause Measure(PlannerWindow& window, Change change) {
+  bool done = false;
+  const auto connection =
+      QObject::connect(&window.Recalculation(), &Recalculator::ResultsReady, [&] { done = true; });
+  const Pause pause = MeasureUntil(change, [&] { return done; });
+  QObject::disconnect(connection);
+  return pause;
 }
 
 void Report(const char* what, std::vector<Pause> runs) {
@@ -148,5 +157,23 @@ int main(int argc, char** argv) {
     Report(background ? "open, worker thread" : "open, window's thread", opens);
     Report(background ? "one edit, worker thread" : "one edit, window's thread", edits);
   }
+
+  window.Recalculation().SetForegroundRooms(Recalculator::kDefaultForegroundRooms);
+  Measure(window, [&] { window.Document().Reset(project, QString()); });
+  QTemporaryDir out;
+  const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+  std::vector<Pause> reports;
+  for (int run = 0; run < 3; ++run) {
+    bool done = false;
+    reports.push_back(MeasureUntil(
+        [&] {
+          if (!window.Exports().ExportTo(ExportKind::Pdf, pdf)) {
+            std::printf("the report was not written\n");
+          }
+          done = true;
+        },
+        [&] { return done; }));
+  }
+  Report("PDF report, window's thread", reports);
   return 0;
 }

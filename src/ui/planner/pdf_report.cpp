@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -22,11 +23,31 @@ namespace {
 // Lays the report out top to bottom, starting a new page wherever the next block would not fit.
 class ReportWriter {
  public:
-  ReportWriter(QPagedPaintDevice& device, QPainter& painter)
+  ReportWriter(QPagedPaintDevice& device, QPainter& painter, const ReportTick& tick,
+               std::size_t steps, std::size_t rooms)
       : device_(device),
         painter_(painter),
+        tick_(tick),
         width_(painter.viewport().width()),
-        height_(painter.viewport().height()) {}
+        height_(painter.viewport().height()) {
+    progress_.Total = steps;
+    progress_.Rooms = rooms;
+  }
+
+  // One step done; false once the caller has stopped the report, and every step after that is
+  // skipped.
+  bool Tick() {
+    if (stopped_) {
+      return false;
+    }
+    ++progress_.Done;
+    if (tick_ && !tick_(progress_)) {
+      stopped_ = true;
+    }
+    progress_.NewPage = false;
+    return !stopped_;
+  }
+  bool Stopped() const { return stopped_; }
 
   void Text(const QString& text, double points, bool bold = false) {
     painter_.setFont(Font(points, bold));
@@ -41,8 +62,14 @@ class ReportWriter {
   // A table with its header repeated on every page it runs over; `weights` share the width.
   void Table(const QStringList& headers, const std::vector<TextTableModel::Row>& rows,
              const std::vector<int>& weights) {
+    if (stopped_) {
+      return;
+    }
     const int pad = Points(1.5);
     const std::vector<int> widths = ColumnWidths(headers, rows, weights, pad);
+    if (stopped_) {
+      return;
+    }
     auto rowHeight = [&](const QStringList& cells, const QFont& font) {
       painter_.setFont(font);
       int h = 0;
@@ -83,6 +110,9 @@ class ReportWriter {
         headerDrawn = true;
       }
       drawRow(row.Cells, bodyFont, h, row.Failing);
+      if (!Tick()) {
+        return;
+      }
     }
     if (!headerDrawn) {
       Need(headerHeight);
@@ -108,6 +138,12 @@ class ReportWriter {
     y_ += planHeight + Points(6);
   }
 
+  // A room's plan, drawn or left out for having none, is one step.
+  bool PlanDone() {
+    ++progress_.Plans;
+    return Tick();
+  }
+
   // Each column at least as wide as its longest word (header in bold), the rest of the width
   // shared by the weights; when the words alone need more than the page, all of them shrink.
   std::vector<int> ColumnWidths(const QStringList& headers,
@@ -125,10 +161,16 @@ class ReportWriter {
     std::vector<int> need(weights.size());
     for (std::size_t c = 0; c < need.size(); ++c) {
       need[c] = widestWord(bold, headers.value(static_cast<int>(c)));
-      for (const auto& row : rows) {
-        need[c] = std::max(need[c], widestWord(body, row.Cells.value(static_cast<int>(c))));
-      }
       need[c] += 2 * pad;
+    }
+    for (const auto& row : rows) {
+      for (std::size_t c = 0; c < need.size(); ++c) {
+        need[c] =
+            std::max(need[c], widestWord(body, row.Cells.value(static_cast<int>(c))) + 2 * pad);
+      }
+      if (!Tick()) {
+        return {};
+      }
     }
     const int needed = std::accumulate(need.begin(), need.end(), 0);
     const int total = std::accumulate(weights.begin(), weights.end(), 0);
@@ -143,6 +185,8 @@ class ReportWriter {
   void NewPage() {
     device_.newPage();
     y_ = 0;
+    ++progress_.Pages;
+    progress_.NewPage = true;
   }
 
  private:
@@ -163,6 +207,9 @@ class ReportWriter {
 
   QPagedPaintDevice& device_;
   QPainter& painter_;
+  const ReportTick& tick_;
+  ReportProgress progress_;
+  bool stopped_ = false;
   int width_;
   int height_;
   int y_ = 0;
@@ -234,14 +281,22 @@ void SetReportPageLayout(QPagedPaintDevice& device) {
                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
-bool PaintReport(QPagedPaintDevice& device, const planner::Project& project,
-                 const planner::ProjectResults& results, const NumberLocale& locale,
-                 const QDate& date) {
+ReportOutcome PaintReport(QPagedPaintDevice& device, const planner::Project& project,
+                          const planner::ProjectResults& results, const NumberLocale& locale,
+                          const QDate& date, const ReportTick& tick) {
+  const std::vector<TextTableModel::Row> roomRows = RoomRows(project, results, locale);
+  const std::vector<TextTableModel::Row> lineRows = LineRows(results, locale);
+  const std::vector<TextTableModel::Row> checkRows = CheckRows(results, locale);
+  const std::vector<TextTableModel::Row> billRows = BillRows(results, locale);
+  const std::size_t plans = std::min(project.Rooms.size(), results.Rooms.size());
+  const std::size_t steps =
+      2 * (roomRows.size() + lineRows.size() + checkRows.size() + billRows.size()) + plans;
+
   QPainter painter;
   if (!painter.begin(&device)) {
-    return false;
+    return ReportOutcome::DeviceFailed;
   }
-  ReportWriter report(device, painter);
+  ReportWriter report(device, painter, tick, steps, plans);
 
   const planner::RuleSet* rules = planner::FindRuleSet(project.Rules);
   const QString rulesTitle =
@@ -262,7 +317,7 @@ bool PaintReport(QPagedPaintDevice& device, const planner::Project& project,
       {QStringLiteral("Помещение"), QStringLiteral("Д × Ш × В, м"), QStringLiteral("Монтаж"),
        QStringLiteral("Громкоговоритель"), QStringLiteral("Линия"), QStringLiteral("Расчёт"),
        QStringLiteral("Раскладка"), QStringLiteral("Мин. уровень, дБ"), QStringLiteral("Проверка")},
-      RoomRows(project, results, locale), {6, 4, 4, 4, 2, 2, 3, 3, 5});
+      roomRows, {6, 4, 4, 4, 2, 2, 3, 3, 5});
   report.Space(8);
 
   report.Text(QStringLiteral("Линии"), 12, true);
@@ -271,42 +326,56 @@ bool PaintReport(QPagedPaintDevice& device, const planner::Project& project,
        QStringLiteral("Нагрузка, Вт"), QStringLiteral("Мин. усилитель, Вт"),
        QStringLiteral("Усилитель, Вт"), QStringLiteral("Потери, %"), QStringLiteral("U в конце, В"),
        QStringLiteral("Ток, А"), QStringLiteral("Проверка")},
-      LineRows(results, locale), {2, 4, 2, 3, 3, 3, 2, 3, 2, 4});
+      lineRows, {2, 4, 2, 3, 3, 3, 2, 3, 2, 4});
   report.Space(8);
 
   report.Text(QStringLiteral("Проверки"), 12, true);
-  report.Table(CheckHeaders(), CheckRows(results, locale), {5, 2, 3, 2, 2, 8});
+  report.Table(CheckHeaders(), checkRows, {5, 2, 3, 2, 2, 8});
   report.Space(8);
 
   report.Text(QStringLiteral("Спецификация"), 12, true);
-  report.Table(BillHeaders(), BillRows(results, locale), {8, 2, 1});
+  report.Table(BillHeaders(), billRows, {8, 2, 1});
 
-  report.NewPage();
-  report.Text(QStringLiteral("Планы помещений"), 12, true);
-  report.Space(4);
-  PlanScene scene(locale);
-  for (std::size_t i = 0; i < project.Rooms.size() && i < results.Rooms.size(); ++i) {
-    scene.Show(project.Rooms[i], results.Rooms[i]);
-    report.Plan(
-        QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(project.Rooms[i].Name)),
-        scene);
-  }
-  return painter.end();
-}
-
-QByteArray PdfReport(const planner::Project& project, const planner::ProjectResults& results,
-                     const NumberLocale& locale, const QDate& date) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setTitle(QString::fromStdString(project.Name));
-    pdf.setCreator(QStringLiteral("pa-planner"));
-    SetReportPageLayout(pdf);
-    if (!PaintReport(pdf, project, results, locale, date)) {
-      return {};
+  if (!report.Stopped()) {
+    report.NewPage();
+    report.Text(QStringLiteral("Планы помещений"), 12, true);
+    report.Space(4);
+    PlanScene scene(locale);
+    for (std::size_t i = 0; i < plans && !report.Stopped(); ++i) {
+      scene.Show(project.Rooms[i], results.Rooms[i]);
+      report.Plan(
+          QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(project.Rooms[i].Name)),
+          scene);
+      report.PlanDone();
     }
   }
-  return buffer.data();
+  if (report.Stopped()) {
+    // Ending the painting would send what there is to the printer.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+      printer->abort();
+    }
+    painter.end();
+    return ReportOutcome::Stopped;
+  }
+  return painter.end() ? ReportOutcome::Done : ReportOutcome::DeviceFailed;
+}
+
+ReportOutcome PdfReport(const planner::Project& project, const planner::ProjectResults& results,
+                        const NumberLocale& locale, const QDate& date, QByteArray& pdf,
+                        const ReportTick& tick) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  ReportOutcome outcome = ReportOutcome::DeviceFailed;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    writer.setTitle(QString::fromStdString(project.Name));
+    writer.setCreator(QStringLiteral("pa-planner"));
+    SetReportPageLayout(writer);
+    outcome = PaintReport(writer, project, results, locale, date, tick);
+  }
+  if (outcome == ReportOutcome::Done) {
+    pdf = buffer.data();
+  }
+  return outcome;
 }

@@ -16,6 +16,7 @@
 #include "ui/planner/planner_prompts.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
+#include "ui/planner/report_progress.h"
 
 namespace {
 
@@ -45,21 +46,36 @@ KindLook LookOf(ExportKind kind) {
   return {};
 }
 
-// The wait cursor while an export runs on the window's thread (a report of a big project takes a
-// few seconds: about 20 s for 1,000 rooms).
+// The wait cursor while an export runs on the window's thread; the report, whose progress dialog
+// answers meanwhile, shows the pointer with it.
 class BusyCursor {
  public:
-  BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  explicit BusyCursor(Qt::CursorShape shape = Qt::WaitCursor) {
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+  }
   ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// Marks an export as running for as long as it lives.
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& running) : running_(running) { running_ = true; }
+  ~RunningFlag() { running_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& running_;
+};
+
 }  // namespace
 
 PlannerExports::PlannerExports(PlannerDocument& document, const Recalculator& recalculator,
-                               PlannerPrompts& prompts, const NumberLocale& locale, QObject* parent)
-    : QObject(parent),
+                               PlannerPrompts& prompts, const NumberLocale& locale, QWidget* window)
+    : QObject(window),
+      window_(window),
       document_(document),
       recalculator_(recalculator),
       prompts_(prompts),
@@ -94,9 +110,16 @@ bool PlannerExports::Export(ExportKind kind) {
 }
 
 bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
-  std::optional<BusyCursor> busy(std::in_place);
+  if (running_) {
+    return false;
+  }
+  const RunningFlag running(running_);
+  std::optional<BusyCursor> busy(std::in_place,
+                                 kind == ExportKind::Pdf ? Qt::BusyCursor : Qt::WaitCursor);
   const planner::ProjectResults results = CurrentResults();
-  const planner::Project& project = document_.Project();
+  // A copy: the window goes on answering while the report is painted, and an edit meanwhile
+  // must not change the project under it.
+  const planner::Project project = document_.Project();
   std::string error;
   std::optional<std::string> failure;
   switch (kind) {
@@ -132,12 +155,22 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
       failure = planner::WriteOutputFile(planner_ui::PathBytes(path), planner::ExportText(results));
       break;
     case ExportKind::Pdf: {
-      const QByteArray pdf = PdfReport(project, results, locale_, QDate::currentDate());
-      if (pdf.isEmpty()) {
+      QByteArray pdf;
+      ReportProgressDialog progress(window_, QStringLiteral("Отчёт PDF"));
+      const ReportOutcome outcome =
+          PdfReport(project, results, locale_, QDate::currentDate(), pdf, progress.AsTick());
+      if (outcome == ReportOutcome::Stopped) {
+        busy.reset();
+        emit Written(QStringLiteral("Отчёт PDF не записан: экспорт отменён"));
+        return false;
+      }
+      if (outcome != ReportOutcome::Done) {
         busy.reset();
         return Fail(path, QStringLiteral("отчёт не удалось построить"));
       }
-      failure = planner::WriteOutputFile(planner_ui::PathBytes(path), pdf.toStdString());
+      failure = progress.WriteAside([target = planner_ui::PathBytes(path), pdf] {
+        return planner::WriteOutputFile(target, pdf.toStdString());
+      });
       break;
     }
   }
@@ -151,13 +184,29 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
 }
 
 bool PlannerExports::Print() {
+  if (running_) {
+    return false;
+  }
+  const RunningFlag running(running_);
   QPrinter printer(QPrinter::HighResolution);
   SetReportPageLayout(printer);
   printer.setDocName(QString::fromStdString(document_.Project().Name));
   if (!prompts_.SetUpPrinter(printer)) {
     return false;
   }
-  if (!PaintReport(printer, document_.Project(), CurrentResults(), locale_, QDate::currentDate())) {
+  const planner::Project project = document_.Project();  // a copy, as for the PDF file
+  ReportOutcome outcome = ReportOutcome::DeviceFailed;
+  {
+    const BusyCursor busy(Qt::BusyCursor);
+    ReportProgressDialog progress(window_, QStringLiteral("Печать отчёта"));
+    outcome = PaintReport(printer, project, CurrentResults(), locale_, QDate::currentDate(),
+                          progress.AsTick());
+  }
+  if (outcome == ReportOutcome::Stopped) {
+    emit Written(QStringLiteral("Печать отменена"));
+    return false;
+  }
+  if (outcome != ReportOutcome::Done) {
     prompts_.ShowError(QStringLiteral("Отчёт не напечатан: принтер недоступен."));
     return false;
   }

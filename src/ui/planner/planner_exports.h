@@ -1,6 +1,9 @@
 // The exports of the open project: the core's (CSV, workbook, SVG, DXF, JSON, text tables), the
 // PDF report and printing. The results are always those of the project as it is: while a newer
-// evaluation is still running, the export works them out itself.
+// evaluation is still running, the export works them out itself. The report of a big project
+// takes a while; it shows its progress, can be cancelled, and keeps the window answering
+// meanwhile. It works on a copy of the project taken when it starts, and no second export starts
+// while one runs.
 #pragma once
 
 #include <QObject>
@@ -11,6 +14,7 @@
 
 class PlannerDocument;
 class PlannerPrompts;
+class QWidget;
 class Recalculator;
 
 enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
@@ -18,26 +22,32 @@ enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
 class PlannerExports : public QObject {
   Q_OBJECT
  public:
+  // The report's progress dialog belongs to `window`.
   PlannerExports(PlannerDocument& document, const Recalculator& recalculator,
-                 PlannerPrompts& prompts, const NumberLocale& locale, QObject* parent = nullptr);
+                 PlannerPrompts& prompts, const NumberLocale& locale, QWidget* window);
 
   // Asks for the file (or the folder, for the kinds of one file per table or room) and exports.
   bool Export(ExportKind kind);
-  // Exports into `path` (a file, or an existing folder); a failure is shown and gives false.
+  // Exports into `path` (a file, or an existing folder); a failure is shown and gives false, and
+  // so does a cancelled report, which writes nothing.
   bool ExportTo(ExportKind kind, const QString& path);
   // The report through the system's print dialog.
   bool Print();
+  // An export or printing is under way (the event loop runs while the report is painted).
+  bool Running() const { return running_; }
 
   static bool WritesFolder(ExportKind kind);
 
  signals:
-  // What was written, for the status bar.
+  // What became of an export, for the status bar.
   void Written(const QString& text);
 
  private:
   planner::ProjectResults CurrentResults() const;
   bool Fail(const QString& path, const QString& reason);
 
+  QWidget* window_;
+  bool running_ = false;
   PlannerDocument& document_;
   const Recalculator& recalculator_;
   PlannerPrompts& prompts_;

@@ -350,7 +350,8 @@ void PlannerWindow::UpdateTitle() {
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event) {
-  if (!files_->MayLeave()) {
+  // While a report is painted the window stays: the report's dialog cancels it.
+  if (exports_->Running() || !files_->MayLeave()) {
     event->ignore();
     return;
   }

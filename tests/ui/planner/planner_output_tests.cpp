@@ -1,6 +1,7 @@
 // What the window shows and writes of the results: a loudspeaker on the plan at every position of
 // the layout, the level at the pointer, every export parsed back, the PDF's text with every room,
-// and the recalculation of a big project off the window's thread.
+// the report's event loop and cancel, and the recalculation of a big project off the window's
+// thread.
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
@@ -12,8 +13,11 @@
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
@@ -210,6 +214,96 @@ TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_FALSE(Window().Exports().ExportTo(ExportKind::Pdf, nowhere));
   ASSERT_EQ(prompts_.Errors.size(), 1);
   EXPECT_TRUE(prompts_.Errors[0].contains(nowhere)) << prompts_.Errors[0].toStdString();
+}
+
+// Clicks «Отмена» of the report's progress dialog; false when there is none.
+bool CancelReport(QWidget& window) {
+  auto* dialog = window.findChild<QProgressDialog*>(QStringLiteral("ReportProgress"));
+  if (dialog == nullptr || dialog->windowModality() != Qt::WindowModal) {
+    return false;
+  }
+  for (auto* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("Отмена")) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(PlannerWindowTest, ACancelledReportWritesNothingAndKeepsTheOldFile) {
+  OpenProject(SmallProject());
+  const std::string out = folder_.File("out");
+  std::filesystem::create_directory(out);
+  const std::string old = "%PDF-1.4 the report as it was\n";
+  std::ofstream(out + "/old.pdf", std::ios::binary) << old;
+  for (const char* name : {"old.pdf", "new.pdf"}) {
+    SCOPED_TRACE(name);
+    bool cancelled = false;
+    // Served only if the event loop runs while the report is painted.
+    QTimer::singleShot(0, &Window(), [&] { cancelled = CancelReport(Window()); });
+    EXPECT_FALSE(
+        Window().Exports().ExportTo(ExportKind::Pdf, QString::fromStdString(out + "/" + name)));
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+    EXPECT_EQ(ReadBytes(out + "/old.pdf"), old);
+    // Nothing else, not even a temporary file.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"old.pdf"});
+  }
+  EXPECT_EQ(Window().findChild<QProgressDialog*>(), nullptr);
+}
+
+// While the report is painted the window's events are served; the report is of the project as it
+// was when it began, and neither a second export nor closing the window gets in.
+TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
+  const planner::Project project = SmallProject();
+  planner::Project edited = project;
+  edited.Rooms.resize(1);
+  edited.Rooms[0].Name = "Переименовано";
+  for (bool print : {false, true}) {
+    SCOPED_TRACE(print ? "print" : "PDF file");
+    OpenProject(project);
+    const QString pdf = QString::fromStdString(folder_.File("report.pdf"));
+    const QString second = QString::fromStdString(folder_.File("second.pdf"));
+    QFile::remove(pdf);
+    bool served = false;
+    bool runningThen = false;
+    bool secondStarted = true;
+    bool closed = true;
+    QTimer::singleShot(0, &Window(), [&] {
+      served = true;
+      runningThen = Window().Exports().Running();
+      closed = Window().close();
+      secondStarted = Window().Exports().ExportTo(ExportKind::Pdf, second);
+      Document().Apply(QStringLiteral("edit"), edited);
+    });
+    if (print) {
+      prompts_.PrintTo = pdf;
+      ASSERT_TRUE(Window().Exports().Print());
+    } else {
+      ASSERT_TRUE(Window().Exports().ExportTo(ExportKind::Pdf, pdf));
+    }
+    EXPECT_TRUE(served);
+    EXPECT_TRUE(runningThen);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(secondStarted);
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_FALSE(Window().Exports().Running());
+    EXPECT_EQ(Document().Project().Rooms.size(), 1u);
+    const QString text =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+      const QString title =
+          QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(project.Rooms[i].Name));
+      EXPECT_TRUE(text.contains(title)) << title.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Переименовано")));
+    EXPECT_TRUE(prompts_.SaveQuestions.isEmpty());
+  }
 }
 
 TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResultsDropped) {

@@ -1,0 +1,80 @@
+#include "ui/planner/report_progress.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPushButton>
+#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+// The longest the painting holds the event loop between two pages.
+constexpr qint64 kSliceMs = 15;
+// A report done sooner than this never shows the dialog (the example's takes a fraction of it).
+constexpr int kShowAfterMs = 400;
+// A plan takes about as long to draw as a hundred table rows to measure and draw: the bar moves
+// with the time, not with the count of steps.
+constexpr std::size_t kRowsPerPlan = 100;
+
+}  // namespace
+
+ReportProgressDialog::ReportProgressDialog(QWidget* window, const QString& title)
+    : dialog_(window) {
+  dialog_.setObjectName(QStringLiteral("ReportProgress"));
+  dialog_.setWindowTitle(title);
+  dialog_.setAccessibleName(title);
+  dialog_.setWindowModality(Qt::WindowModal);
+  dialog_.setCancelButtonText(QStringLiteral("Отмена"));
+  dialog_.setLabelText(QStringLiteral("Таблицы отчёта"));
+  // Wide enough for the longest label, so that the dialog does not grow while it counts.
+  dialog_.setMinimumWidth(
+      dialog_.fontMetrics().horizontalAdvance(QStringLiteral("Планы помещений: 00000 из 00000")) *
+      3 / 2);
+  dialog_.setMinimumDuration(kShowAfterMs);
+  // The dialog stays up and keeps the user's cancel until the report is given up or done.
+  dialog_.setAutoReset(false);
+  dialog_.setAutoClose(false);
+  dialog_.setValue(0);
+  sinceEvents_.start();
+}
+
+bool ReportProgressDialog::Tick(const ReportProgress& progress) {
+  if (!progress.NewPage && sinceEvents_.elapsed() < kSliceMs) {
+    return !dialog_.wasCanceled();
+  }
+  const std::size_t rows = progress.Total - progress.Rooms;
+  const std::size_t rowsDone = progress.Done - progress.Plans;
+  dialog_.setMaximum(static_cast<int>(rows + kRowsPerPlan * progress.Rooms));
+  dialog_.setValue(static_cast<int>(rowsDone + kRowsPerPlan * progress.Plans));
+  const QString pages = QStringLiteral("Готово страниц: %1").arg(progress.Pages - 1);
+  dialog_.setLabelText(rowsDone >= rows ? QStringLiteral("Планы помещений: %1 из %2\n%3")
+                                              .arg(progress.Plans)
+                                              .arg(progress.Rooms)
+                                              .arg(pages)
+                                        : QStringLiteral("Таблицы отчёта\n%1").arg(pages));
+  // Until the dialog shows, the window is not blocked by it: its input waits, so that nothing
+  // starts another command while this one runs. Repaints and timers are served all the time.
+  QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
+                                                      : QEventLoop::ExcludeUserInputEvents);
+  sinceEvents_.restart();
+  return !dialog_.wasCanceled();
+}
+
+std::optional<std::string> ReportProgressDialog::WriteAside(
+    std::function<std::optional<std::string>()> write) {
+  if (auto* cancel = dialog_.findChild<QPushButton*>()) {
+    cancel->setEnabled(false);
+  }
+  dialog_.setLabelText(QStringLiteral("Запись файла…"));
+  QFutureWatcher<std::optional<std::string>> watcher;
+  QEventLoop loop;
+  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+  watcher.setFuture(QtConcurrent::run(std::move(write)));
+  if (!watcher.isFinished()) {
+    loop.exec(dialog_.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  }
+  return watcher.result();
+}

@@ -1,0 +1,36 @@
+// Keeps the window answering while the report is painted on its thread: the event loop runs at
+// every page break and whenever a page has held the thread for longer than a frame or two. A
+// window-modal progress dialog shows the plans and pages done and stops the report on «Отмена».
+// The painting stays on the window's thread because the plans are drawn by a QGraphicsScene,
+// which may not be used from another thread.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/planner/pdf_report.h"
+
+class QWidget;
+
+class ReportProgressDialog {
+ public:
+  ReportProgressDialog(QWidget* window, const QString& title);
+
+  // For PaintReport: false once the user has cancelled.
+  bool Tick(const ReportProgress& progress);
+  ReportTick AsTick() {
+    return [this](const ReportProgress& progress) { return Tick(progress); };
+  }
+
+  // Writes the finished report by `write`, which touches no Qt object, on a worker thread while
+  // the event loop goes on (the 28 MB of 1,000 rooms take about 0.1 s); from here on the report
+  // can no longer be cancelled. Gives what `write` gives.
+  std::optional<std::string> WriteAside(std::function<std::optional<std::string>()> write);
+
+ private:
+  QProgressDialog dialog_;
+  QElapsedTimer sinceEvents_;
+};
