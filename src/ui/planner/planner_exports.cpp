@@ -3,12 +3,12 @@
 #include <QCursor>
 #include <QDate>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <optional>
 
-#include "core/planner/evaluate.h"
 #include "core/planner/exporters.h"
 #include "core/planner/output_files.h"
 #include "ui/planner/pdf_report.h"
@@ -86,8 +86,15 @@ bool PlannerExports::WritesFolder(ExportKind kind) {
 }
 
 planner::ProjectResults PlannerExports::CurrentResults() const {
+  // The project as it is is being worked out in the background: wait for it with the event loop
+  // running (user input held back, so that nothing changes the project meanwhile) rather than
+  // work it out again on the window's thread, which held the window for 0.3 s at 1,000 rooms.
   if (recalculator_.Busy()) {
-    return planner::Evaluate(document_.Project());
+    QEventLoop loop;
+    connect(&recalculator_, &Recalculator::BusyChanged, &loop, &QEventLoop::quit);
+    while (recalculator_.Busy()) {
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
   }
   return recalculator_.Results();
 }
@@ -194,13 +201,14 @@ bool PlannerExports::Print() {
   if (!prompts_.SetUpPrinter(printer)) {
     return false;
   }
-  const planner::Project project = document_.Project();  // a copy, as for the PDF file
   ReportOutcome outcome = ReportOutcome::DeviceFailed;
   {
     const BusyCursor busy(Qt::BusyCursor);
+    const planner::ProjectResults results = CurrentResults();
+    const planner::Project project = document_.Project();  // a copy, as for the PDF file
     ReportProgressDialog progress(window_, QStringLiteral("Печать отчёта"));
-    outcome = PaintReport(printer, project, CurrentResults(), locale_, QDate::currentDate(),
-                          progress.AsTick());
+    outcome =
+        PaintReport(printer, project, results, locale_, QDate::currentDate(), progress.AsTick());
   }
   if (outcome == ReportOutcome::Stopped) {
     emit Written(QStringLiteral("Печать отменена"));

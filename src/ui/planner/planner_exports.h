@@ -1,7 +1,7 @@
 // The exports of the open project: the core's (CSV, workbook, SVG, DXF, JSON, text tables), the
 // PDF report and printing. The results are always those of the project as it is: while a newer
-// evaluation is still running, the export works them out itself. The report of a big project
-// takes a while; it shows its progress, can be cancelled, and keeps the window answering
+// evaluation is still running in the background, the export waits for it. The report of a big
+// project takes a while; it shows its progress, can be cancelled, and keeps the window answering
 // meanwhile. It works on a copy of the project taken when it starts, and no second export starts
 // while one runs.
 #pragma once

@@ -306,6 +306,28 @@ TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
   }
 }
 
+// An export asked for while the background recalculation runs waits for its results with the
+// event loop going, and reports the project as it is.
+TEST_F(PlannerWindowTest, AReportDuringARecalculationWaitsForItsResults) {
+  Window().Recalculation().SetForegroundRooms(0);
+  const planner::Project project = SmallProject();
+  Document().Reset(project, QString());
+  ASSERT_TRUE(Window().Recalculation().Busy());
+  bool servedBeforeReport = false;
+  QTimer::singleShot(0, &Window(), [&] {
+    servedBeforeReport = Window().findChild<QProgressDialog*>() == nullptr;
+  });
+  const QString pdf = QString::fromStdString(folder_.File("report.pdf"));
+  ASSERT_TRUE(Window().Exports().ExportTo(ExportKind::Pdf, pdf));
+  EXPECT_TRUE(servedBeforeReport);
+  const QString text =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+  for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(project.Rooms[i].Name))));
+  }
+}
+
 TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResultsDropped) {
   Window().Recalculation().SetForegroundRooms(0);
   planner::Project big = SmallProject();
