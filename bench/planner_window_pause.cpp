@@ -2,9 +2,11 @@
 // out: a 1 ms timer ticks on the window's thread and the longest gap between two ticks is the
 // longest pause of its event loop. Each case runs five times; the table gives the median and the
 // worst of them, with the time until the results were in. The same with the evaluation forced
-// onto the window's thread shows what the worker saves. Last, the same pause while the PDF report
-// of that project (about 700 pages) is made, three times.
+// onto the window's thread shows what the worker saves. Last, the same pause while the window
+// exports that project's SVG and DXF plans, its workbook and its PDF report (about 700 pages),
+// three times each.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -161,19 +163,34 @@ int main(int argc, char** argv) {
   window.Recalculation().SetForegroundRooms(Recalculator::kDefaultForegroundRooms);
   Measure(window, [&] { window.Document().Reset(project, QString()); });
   QTemporaryDir out;
-  const QString pdf = out.filePath(QStringLiteral("report.pdf"));
-  std::vector<Pause> reports;
-  for (int run = 0; run < 3; ++run) {
-    bool done = false;
-    reports.push_back(MeasureUntil(
-        [&] {
-          if (!window.Exports().ExportTo(ExportKind::Pdf, pdf)) {
-            std::printf("the report was not written\n");
-          }
-          done = true;
-        },
-        [&] { return done; }));
+  const struct {
+    ExportKind Kind;
+    const char* Target;  // a file, or a folder for the kinds of one file per table or room
+    const char* Row;
+  } exports[] = {
+      {ExportKind::Svg, "svg", "SVG plans"},
+      {ExportKind::Dxf, "dxf", "DXF plans"},
+      {ExportKind::Workbook, "plan.xlsx", "workbook"},
+      {ExportKind::Pdf, "report.pdf", "PDF report, window's thread"},
+  };
+  for (const auto& entry : exports) {
+    const QString target = out.filePath(QString::fromLatin1(entry.Target));
+    if (PlannerExports::WritesFolder(entry.Kind)) {
+      QDir().mkpath(target);
+    }
+    std::vector<Pause> runs;
+    for (int run = 0; run < 3; ++run) {
+      bool done = false;
+      runs.push_back(MeasureUntil(
+          [&] {
+            if (!window.Exports().ExportTo(entry.Kind, target)) {
+              std::printf("%s: not written\n", entry.Row);
+            }
+            done = true;
+          },
+          [&] { return done; }));
+    }
+    Report(entry.Row, runs);
   }
-  Report("PDF report, window's thread", reports);
   return 0;
 }

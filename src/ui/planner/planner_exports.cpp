@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <optional>
+#include <string>
 
 #include "core/planner/exporters.h"
 #include "core/planner/output_files.h"
@@ -46,13 +48,45 @@ KindLook LookOf(ExportKind kind) {
   return {};
 }
 
-// The wait cursor while an export runs on the window's thread; the report, whose progress dialog
-// answers meanwhile, shows the pointer with it.
+// Makes one of the core's exports and writes it at `target`; the failure's text, if any. Pure
+// core work on its own copies, so it may run on a worker thread.
+std::optional<std::string> WriteCoreExport(ExportKind kind, const std::string& target,
+                                           const planner::Project& project,
+                                           const planner::ProjectResults& results) {
+  std::string error;
+  switch (kind) {
+    case ExportKind::Csv:
+      return planner::WriteExportFiles(target, planner::ExportCsv(results));
+    case ExportKind::Svg:
+      return planner::WriteExportFiles(target, planner::ExportSvg(project, results));
+    case ExportKind::Dxf: {
+      const auto files = planner::ExportDxf(project, results, &error);
+      if (!error.empty()) {
+        return error;
+      }
+      return planner::WriteExportFiles(target, files);
+    }
+    case ExportKind::Workbook: {
+      const auto bytes = planner::ExportWorkbook(results, &error);
+      if (!bytes) {
+        return error;
+      }
+      return planner::WriteOutputFile(target, *bytes);
+    }
+    case ExportKind::Json:
+      return planner::WriteOutputFile(target, planner::ExportJson(results));
+    case ExportKind::Text:
+      return planner::WriteOutputFile(target, planner::ExportText(results));
+    case ExportKind::Pdf:
+      break;  // painted by Qt on the window's thread
+  }
+  return std::string("этот вид экспорта здесь не делается");
+}
+
+// The busy cursor while an export runs; the window answers meanwhile, so the pointer stays.
 class BusyCursor {
  public:
-  explicit BusyCursor(Qt::CursorShape shape = Qt::WaitCursor) {
-    QGuiApplication::setOverrideCursor(QCursor(shape));
-  }
+  explicit BusyCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(QCursor(shape)); }
   ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
@@ -121,72 +155,63 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     return false;
   }
   const RunningFlag running(running_);
-  std::optional<BusyCursor> busy(std::in_place,
-                                 kind == ExportKind::Pdf ? Qt::BusyCursor : Qt::WaitCursor);
-  const planner::ProjectResults results = CurrentResults();
-  // A copy: the window goes on answering while the report is painted, and an edit meanwhile
-  // must not change the project under it.
-  const planner::Project project = document_.Project();
-  std::string error;
-  std::optional<std::string> failure;
-  switch (kind) {
-    case ExportKind::Csv:
-      failure = planner::WriteExportFiles(planner_ui::PathBytes(path), planner::ExportCsv(results));
-      break;
-    case ExportKind::Svg:
-      failure = planner::WriteExportFiles(planner_ui::PathBytes(path),
-                                          planner::ExportSvg(project, results));
-      break;
-    case ExportKind::Dxf: {
-      const auto files = planner::ExportDxf(project, results, &error);
-      if (!error.empty()) {
-        busy.reset();
-        return Fail(path, QString::fromStdString(error));
-      }
-      failure = planner::WriteExportFiles(planner_ui::PathBytes(path), files);
-      break;
-    }
-    case ExportKind::Workbook: {
-      const auto bytes = planner::ExportWorkbook(results, &error);
-      if (!bytes) {
-        busy.reset();
-        return Fail(path, QString::fromStdString(error));
-      }
-      failure = planner::WriteOutputFile(planner_ui::PathBytes(path), *bytes);
-      break;
-    }
-    case ExportKind::Json:
-      failure = planner::WriteOutputFile(planner_ui::PathBytes(path), planner::ExportJson(results));
-      break;
-    case ExportKind::Text:
-      failure = planner::WriteOutputFile(planner_ui::PathBytes(path), planner::ExportText(results));
-      break;
-    case ExportKind::Pdf: {
-      QByteArray pdf;
-      ReportProgressDialog progress(window_, QStringLiteral("Отчёт PDF"));
-      const ReportOutcome outcome =
-          PdfReport(project, results, locale_, QDate::currentDate(), pdf, progress.AsTick());
-      if (outcome == ReportOutcome::Stopped) {
-        busy.reset();
-        emit Written(QStringLiteral("Отчёт PDF не записан: экспорт отменён"));
-        return false;
-      }
-      if (outcome != ReportOutcome::Done) {
-        busy.reset();
-        return Fail(path, QStringLiteral("отчёт не удалось построить"));
-      }
-      failure = progress.WriteAside([target = planner_ui::PathBytes(path), pdf] {
-        return planner::WriteOutputFile(target, pdf.toStdString());
-      });
-      break;
-    }
+  if (kind == ExportKind::Pdf) {
+    return ExportPdf(path);
   }
-  busy.reset();
+  std::optional<std::string> failure;
+  {
+    // The pointer stays usable: the window answers while the worker writes.
+    const BusyCursor busy(Qt::BusyCursor);
+    QProgressDialog progress(window_);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 0);
+    progress.setLabelText(QStringLiteral("Экспорт: %1…").arg(LookOf(kind).What));
+    SetUpProgress(progress, QStringLiteral("Экспорт"));
+    // Copies of the project and its results: an edit made while the worker writes must not
+    // change them under it.
+    failure = RunAside(progress, [kind, target = planner_ui::PathBytes(path),
+                                  project = document_.Project(), results = CurrentResults()] {
+      return WriteCoreExport(kind, target, project, results);
+    });
+  }
   if (failure) {
     return Fail(path, QString::fromStdString(*failure));
   }
   emit Written(
       QStringLiteral("Записано: %1 — %2").arg(LookOf(kind).What, QDir::toNativeSeparators(path)));
+  return true;
+}
+
+bool PlannerExports::ExportPdf(const QString& path) {
+  std::optional<BusyCursor> busy(std::in_place, Qt::BusyCursor);
+  const planner::ProjectResults results = CurrentResults();
+  // A copy: the window goes on answering while the report is painted, and an edit meanwhile
+  // must not change the project under it.
+  const planner::Project project = document_.Project();
+  QByteArray pdf;
+  ReportProgressDialog progress(window_, QStringLiteral("Отчёт PDF"));
+  const ReportOutcome outcome =
+      PdfReport(project, results, locale_, QDate::currentDate(), pdf, progress.AsTick());
+  if (outcome == ReportOutcome::Stopped) {
+    busy.reset();
+    emit Written(QStringLiteral("Отчёт PDF не записан: экспорт отменён"));
+    return false;
+  }
+  if (outcome != ReportOutcome::Done) {
+    busy.reset();
+    return Fail(path, QStringLiteral("отчёт не удалось построить"));
+  }
+  const std::optional<std::string> failure =
+      progress.WriteAside([target = planner_ui::PathBytes(path), pdf] {
+        return planner::WriteOutputFile(target, pdf.toStdString());
+      });
+  busy.reset();
+  if (failure) {
+    return Fail(path, QString::fromStdString(*failure));
+  }
+  emit Written(QStringLiteral("Записано: %1 — %2")
+                   .arg(LookOf(ExportKind::Pdf).What, QDir::toNativeSeparators(path)));
   return true;
 }
 

@@ -2,7 +2,8 @@
 // PDF report and printing. The results are always those of the project as it is: while a newer
 // evaluation is still running in the background, the export waits for it. The report of a big
 // project takes a while; it shows its progress, can be cancelled, and keeps the window answering
-// meanwhile. It works on a copy of the project taken when it starts, and no second export starts
+// meanwhile. The core's exports are made and written on a worker thread while the window answers.
+// Every export works on a copy of the project taken when it starts, and no second export starts
 // while one runs.
 #pragma once
 
@@ -33,7 +34,7 @@ class PlannerExports : public QObject {
   bool ExportTo(ExportKind kind, const QString& path);
   // The report through the system's print dialog.
   bool Print();
-  // An export or printing is under way (the event loop runs while the report is painted).
+  // An export or printing is under way (the event loop runs meanwhile).
   bool Running() const { return running_; }
 
   static bool WritesFolder(ExportKind kind);
@@ -44,6 +45,7 @@ class PlannerExports : public QObject {
 
  private:
   planner::ProjectResults CurrentResults() const;
+  bool ExportPdf(const QString& path);
   bool Fail(const QString& path, const QString& reason);
 
   QWidget* window_;

@@ -21,23 +21,41 @@ constexpr std::size_t kRowsPerPlan = 100;
 
 }  // namespace
 
+void SetUpProgress(QProgressDialog& dialog, const QString& title) {
+  dialog.setWindowTitle(title);
+  dialog.setAccessibleName(title);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.setMinimumDuration(kShowAfterMs);
+  // The dialog stays up until the work is given up or done.
+  dialog.setAutoReset(false);
+  dialog.setAutoClose(false);
+  dialog.setValue(0);
+}
+
+std::optional<std::string> RunAside(const QProgressDialog& dialog,
+                                    std::function<std::optional<std::string>()> work) {
+  QFutureWatcher<std::optional<std::string>> watcher;
+  watcher.setFuture(QtConcurrent::run(std::move(work)));
+  // At least one round, so that what was queued before is served whatever the worker's pace.
+  do {
+    QCoreApplication::processEvents(
+        (dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) |
+        QEventLoop::WaitForMoreEvents);
+  } while (!watcher.isFinished());
+  return watcher.result();
+}
+
 ReportProgressDialog::ReportProgressDialog(QWidget* window, const QString& title)
     : dialog_(window) {
   dialog_.setObjectName(QStringLiteral("ReportProgress"));
-  dialog_.setWindowTitle(title);
-  dialog_.setAccessibleName(title);
-  dialog_.setWindowModality(Qt::WindowModal);
   dialog_.setCancelButtonText(QStringLiteral("Отмена"));
   dialog_.setLabelText(QStringLiteral("Таблицы отчёта"));
   // Wide enough for the longest label, so that the dialog does not grow while it counts.
   dialog_.setMinimumWidth(
       dialog_.fontMetrics().horizontalAdvance(QStringLiteral("Планы помещений: 00000 из 00000")) *
       3 / 2);
-  dialog_.setMinimumDuration(kShowAfterMs);
-  // The dialog stays up and keeps the user's cancel until the report is given up or done.
-  dialog_.setAutoReset(false);
-  dialog_.setAutoClose(false);
-  dialog_.setValue(0);
+  // The user's cancel is kept until the report is given up or done.
+  SetUpProgress(dialog_, title);
   sinceEvents_.start();
 }
 
@@ -69,12 +87,5 @@ std::optional<std::string> ReportProgressDialog::WriteAside(
     cancel->setEnabled(false);
   }
   dialog_.setLabelText(QStringLiteral("Запись файла…"));
-  QFutureWatcher<std::optional<std::string>> watcher;
-  QEventLoop loop;
-  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-  watcher.setFuture(QtConcurrent::run(std::move(write)));
-  if (!watcher.isFinished()) {
-    loop.exec(dialog_.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-  }
-  return watcher.result();
+  return RunAside(dialog_, std::move(write));
 }

@@ -2,7 +2,8 @@
 // every page break and whenever a page has held the thread for longer than a frame or two. A
 // window-modal progress dialog shows the plans and pages done and stops the report on «Отмена».
 // The painting stays on the window's thread because the plans are drawn by a QGraphicsScene,
-// which may not be used from another thread.
+// which may not be used from another thread. The core's exports, which touch no Qt object, run
+// whole on a worker thread instead (RunAside).
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +15,17 @@
 #include "ui/planner/pdf_report.h"
 
 class QWidget;
+
+// The look every export's progress dialog shares: window-modal, titled `title`, and shown only
+// when the work outlasts 400 ms (the example's exports never flash it).
+void SetUpProgress(QProgressDialog& dialog, const QString& title);
+
+// Runs `work`, which touches no Qt object, on a worker thread while the event loop goes on, and
+// gives what `work` gives. Until `dialog` is on screen (and its modality blocks the window) user
+// input waits, so that nothing starts another command meanwhile; repaints and timers are served
+// all the time.
+std::optional<std::string> RunAside(const QProgressDialog& dialog,
+                                    std::function<std::optional<std::string>()> work);
 
 class ReportProgressDialog {
  public:

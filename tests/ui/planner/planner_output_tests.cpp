@@ -1,7 +1,7 @@
 // What the window shows and writes of the results: a loudspeaker on the plan at every position of
 // the layout, the level at the pointer, every export parsed back, the PDF's text with every room,
-// the report's event loop and cancel, and the recalculation of a big project off the window's
-// thread.
+// the report's event loop and cancel, the core's exports on a worker thread, and the recalculation
+// of a big project off the window's thread.
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
@@ -304,6 +304,75 @@ TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
     EXPECT_FALSE(text.contains(QStringLiteral("Переименовано")));
     EXPECT_TRUE(prompts_.SaveQuestions.isEmpty());
   }
+}
+
+// The core's exports are made on a worker thread: the window's events are served meanwhile,
+// neither a second export nor closing the window gets in, and an edit made then changes nothing
+// of what is written.
+TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheCoresExportsAreMade) {
+  const planner::Project project = SmallProject();
+  planner::Project edited = project;
+  edited.Rooms.resize(1);
+  edited.Rooms[0].Name = "Переименовано";
+  const struct {
+    ExportKind Kind;
+    const char* Target;
+  } cases[] = {
+      {ExportKind::Csv, "csv"},           {ExportKind::Workbook, "plan.xlsx"},
+      {ExportKind::Svg, "svg"},           {ExportKind::Dxf, "dxf"},
+      {ExportKind::Json, "results.json"}, {ExportKind::Text, "tables.txt"},
+  };
+  const QString second = QString::fromStdString(folder_.File("second.json"));
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.Target);
+    OpenProject(project);
+    const std::string target = folder_.File(entry.Target);
+    const bool folder = PlannerExports::WritesFolder(entry.Kind);
+    if (folder) {
+      std::filesystem::create_directory(target);
+    }
+    bool served = false;
+    bool runningThen = false;
+    bool secondStarted = true;
+    bool closed = true;
+    // Dropped with this round if the export did not serve it.
+    QObject round;
+    QTimer::singleShot(0, &round, [&] {
+      served = true;
+      runningThen = Window().Exports().Running();
+      closed = Window().close();
+      secondStarted = Window().Exports().ExportTo(ExportKind::Json, second);
+      Document().Apply(QStringLiteral("edit"), edited);
+    });
+    ASSERT_TRUE(Window().Exports().ExportTo(entry.Kind, QString::fromStdString(target)))
+        << prompts_.Errors.join('\n').toStdString();
+    EXPECT_TRUE(served);
+    EXPECT_TRUE(runningThen);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(secondStarted);
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_FALSE(Window().Exports().Running());
+    EXPECT_EQ(Document().Project().Rooms.size(), 1u);
+    EXPECT_TRUE(prompts_.SaveQuestions.isEmpty());
+    if (entry.Kind == ExportKind::Workbook) {
+      EXPECT_TRUE(QFile::exists(QString::fromStdString(target)));
+      continue;  // compressed; its sheets are read back in the test of every export
+    }
+    // The names of what was written and the bytes: the project as it was when the export began.
+    std::string written;
+    if (folder) {
+      for (const auto& file : std::filesystem::directory_iterator(target)) {
+        written += file.path().filename().string() + ReadBytes(file.path().string());
+      }
+    } else {
+      written = ReadBytes(target);
+    }
+    for (const auto& room : project.Rooms) {
+      EXPECT_NE(written.find(room.Name), std::string::npos) << room.Name;
+    }
+    EXPECT_EQ(written.find("Переименовано"), std::string::npos);
+  }
+  EXPECT_EQ(Window().findChild<QProgressDialog*>(), nullptr);
 }
 
 // An export asked for while the background recalculation runs waits for its results with the
