@@ -210,10 +210,25 @@ TEST_F(PlannerWindowTest, EveryExportWritesFilesThatParse) {
 
 TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
   OpenProject(SmallProject());
-  const QString nowhere = QString::fromStdString(folder_.File("missing/report.pdf"));
-  EXPECT_FALSE(Window().Exports().ExportTo(ExportKind::Pdf, nowhere));
-  ASSERT_EQ(prompts_.Errors.size(), 1);
-  EXPECT_TRUE(prompts_.Errors[0].contains(nowhere)) << prompts_.Errors[0].toStdString();
+  const struct {
+    ExportKind Kind;
+    const char* Target;
+  } cases[] = {
+      {ExportKind::Pdf, "missing/report.pdf"},
+      {ExportKind::Json, "missing/results.json"},
+      {ExportKind::Svg, "missing"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.Target);
+    prompts_.Errors.clear();
+    const QString nowhere = QString::fromStdString(folder_.File(entry.Target));
+    EXPECT_FALSE(Window().Exports().ExportTo(entry.Kind, nowhere));
+    ASSERT_EQ(prompts_.Errors.size(), 1);
+    EXPECT_TRUE(prompts_.Errors[0].contains(nowhere)) << prompts_.Errors[0].toStdString();
+    // and why
+    EXPECT_FALSE(prompts_.Errors[0].section(QStringLiteral("\n\n"), 1).trimmed().isEmpty());
+    EXPECT_FALSE(Window().Exports().Running());
+  }
 }
 
 // Clicks «Отмена» of the report's progress dialog; false when there is none.
