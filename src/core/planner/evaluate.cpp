@@ -11,12 +11,12 @@
 #include <map>
 
 #include "core/numbers/numbers.h"
-#include "core/planner/tap_factor.h"
 #include "core/planner/bill.h"
 #include "core/planner/layout_attempt.h"
 #include "core/planner/level_map.h"
 #include "core/planner/lines.h"
 #include "core/planner/room_calc.h"
+#include "core/planner/tap_factor.h"
 
 namespace planner {
 
