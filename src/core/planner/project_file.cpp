@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
 #include "core/planner/json_reader.h"
+#include "core/planner/room_edits.h"
 #include "core/planner/rule_sets.h"
 #include "core/report/report_file.h"
 
@@ -165,27 +165,15 @@ const char* TapText(int tap) {
   }
 }
 
-std::optional<MountType> ModelMount(const std::string& model) {
-  for (const CatalogueRow& row : Catalogue()) {
-    if (row.Name == model && !row.Letter.empty()) {
-      return MountTypeOfLetter(row.Letter);
-    }
-  }
-  return std::nullopt;
-}
-
 Loudspeaker ReadLoudspeaker(const json& value, const std::string& path) {
   Loudspeaker speaker;
   if (value.is_string()) {
-    speaker.Model = value.get<std::string>();
-    const auto power = ModelPower(speaker.Model);
-    const auto sens = ModelSens(speaker.Model);
-    if (!power || !sens) {
-      Fail(path, "неизвестная модель громкоговорителя «" + speaker.Model + "»");
+    const std::string model = value.get<std::string>();
+    const auto catalogued = CatalogueLoudspeaker(model);
+    if (!catalogued) {
+      Fail(path, "неизвестная модель громкоговорителя «" + model + "»");
     }
-    speaker.PowerW = *power;
-    speaker.SensitivityDb = *sens;
-    return speaker;
+    return *catalogued;
   }
   if (!value.is_object()) {
     Fail(path, "ожидается модель из каталога или объект с power_w и sensitivity_db");

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/planner/results.h"
+#include "core/planner/room_edits.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
@@ -90,18 +90,6 @@ auto& NumberOf(R& room, int column) {
     default:
       return room.OverlapDb;
   }
-}
-
-// Another mounting type brings its own angles and height, as on the first page.
-void SetMount(Room& room, MountType mount) {
-  if (room.Mount == mount) {
-    return;
-  }
-  room.Mount = mount;
-  room.MountHeightM.reset();
-  room.DirectivityDeg.reset();
-  room.VerticalDeg.reset();
-  room.TiltDeg.reset();
 }
 
 }  // namespace
@@ -409,7 +397,7 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       break;
     }
     case kMount:
-      SetMount(room, static_cast<MountType>(choice));
+      planner::SetRoomMount(room, static_cast<MountType>(choice));
       break;
     case kSpeaker: {
       if (text == OtherSpeakerName()) {
@@ -420,16 +408,8 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
         break;
       }
       const std::string model = text.toStdString();
-      room.Speaker.Model = model;
-      room.Speaker.PowerW = ModelPower(model).value_or(0);
-      room.Speaker.SensitivityDb = ModelSens(model).value_or(0);
-      // A catalogue model is made for one mounting type, as the first page's pick shows.
-      for (const CatalogueRow& row : Catalogue()) {
-        if (row.Name == model) {
-          if (const auto mount = MountTypeOfLetter(row.Letter)) {
-            SetMount(room, *mount);
-          }
-        }
+      if (!planner::PickRoomModel(room, model)) {
+        room.Speaker.Model = model;  // not in the catalogue: the core's check says so
       }
       break;
     }
@@ -437,9 +417,7 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       room.Tap = choice + 1;
       break;
     case kRoomType: {
-      const auto& type = RoomTypes()[static_cast<std::size_t>(choice)];
-      room.RoomType = std::string(type.Name);
-      room.NoiseDb = type.Noise;
+      planner::PickRoomType(room, static_cast<std::size_t>(choice));
       break;
     }
     case kPurpose:
