@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/planner/evaluate.h"
-#include "core/planner/layout.h"
-#include "core/planner/level_map.h"
-#include "core/planner/project_file.h"
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/evaluate/layout.h"
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/io/project_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/planner/evaluate.h"
-#include "core/planner/exporters.h"
-#include "core/planner/project_file.h"
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/io/project_file.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <mutex>
 #include <string>
 
-#include "core/planner/evaluate.h"
-#include "core/planner/export_targets.h"
-#include "core/planner/exporters.h"
-#include "core/planner/project_file.h"
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/export/export_targets.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/io/project_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"

@@ -11,7 +11,7 @@
 #include <numeric>
 #include <vector>
 
-#include "core/planner/rule_sets.h"
+#include "core/planner/model/rule_sets.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/results_tables.h"

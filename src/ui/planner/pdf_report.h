@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/project.h"
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
 
 // A4 portrait with margins of 15 mm, as the report is laid out for.
 void SetReportPageLayout(QPagedPaintDevice& device);

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/planner/level_map.h"
-#include "core/planner/room_plan.h"
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/export/room_plan.h"
 #include "ui/planner/planner_texts.h"
 
 using planner::Room;

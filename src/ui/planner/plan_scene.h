@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/project.h"
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
 
 namespace planner {
 struct RoomPlan;

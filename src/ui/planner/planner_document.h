@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUndoStack>
 
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 class PlannerDocument : public QObject {
   Q_OBJECT

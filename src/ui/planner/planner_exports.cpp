@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "core/planner/exporters.h"
-#include "core/planner/output_files.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/output_files.h"
 #include "ui/planner/pdf_report.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_prompts.h"

@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
 
 class PlannerDocument;
 class PlannerPrompts;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <variant>
 
-#include "core/planner/project_file.h"
+#include "core/planner/io/project_file.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_prompts.h"
 #include "ui/planner/planner_texts.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 class PlannerDocument;
 class PlannerPrompts;

@@ -9,7 +9,7 @@
 
 #include "core/coverage/coverage_state.h"
 #include "core/numbers/number_locale.h"
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 namespace planner_ui {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/planner/project_file.h"
+#include "core/planner/io/project_file.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/plan_view.h"

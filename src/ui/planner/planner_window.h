@@ -7,7 +7,7 @@
 #include <QSettings>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 class LinesModel;
 class PlanScene;

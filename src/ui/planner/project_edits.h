@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 namespace planner_ui {
 

@@ -1,6 +1,6 @@
 #include "ui/planner/project_table_model.h"
 
-#include "core/planner/project_file.h"
+#include "core/planner/io/project_file.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/recalculator.h"
 

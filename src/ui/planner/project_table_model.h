@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/project.h"
+#include "core/planner/model/project.h"
 
 class PlannerDocument;
 class Recalculator;

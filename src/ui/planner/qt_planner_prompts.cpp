@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/planner/rule_sets.h"
+#include "core/planner/model/rule_sets.h"
 #include "ui/planner/planner_files.h"
 
 namespace {

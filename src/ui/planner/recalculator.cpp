@@ -6,7 +6,7 @@
 #include <atomic>
 #include <utility>
 
-#include "core/planner/evaluate.h"
+#include "core/planner/evaluate/evaluate.h"
 
 // What a background evaluation shares with the window. The worker writes only the atomic counter
 // and, once, the results before the future finishes; the window reads them from its own thread.

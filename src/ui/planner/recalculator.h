@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "core/planner/project.h"
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
 
 class Recalculator : public QObject {
   Q_OBJECT

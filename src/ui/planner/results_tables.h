@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/numbers/number_locale.h"
-#include "core/planner/results.h"
+#include "core/planner/evaluate/results.h"
 
 class TextTableModel : public QAbstractTableModel {
   Q_OBJECT

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/coverage/coverage_lists.h"
-#include "core/planner/results.h"
-#include "core/planner/room_edits.h"
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/room_edits.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"

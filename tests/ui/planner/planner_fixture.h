@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/planner/project.h"
-#include "core/planner/project_file.h"
+#include "core/planner/io/project_file.h"
+#include "core/planner/model/project.h"
 #include "support/recording_planner_prompts.h"
 #include "support/temp_folder.h"
 #include "ui/planner/planner_document.h"

@@ -24,8 +24,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/planner/evaluate.h"
-#include "core/planner/level_map.h"
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/evaluate/level_map.h"
 #include "planner_fixture.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_exports.h"

@@ -1,0 +1,116 @@
+// The evaluation of a project: every room on its own (in parallel), then the lines from the
+// rooms' layouts, then the bill.
+#include "core/planner/evaluate/evaluate.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "core/numbers/numbers.h"
+#include "core/planner/evaluate/bill.h"
+#include "core/planner/evaluate/layout.h"
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/lines.h"
+#include "core/planner/evaluate/room_calc.h"
+#include "core/planner/evaluate/room_checks.h"
+#include "core/planner/model/tap_factor.h"
+
+namespace planner {
+
+RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
+  const Room r = WithDefaults(room);
+  RoomResult result;
+  result.Name = r.Name;
+  RoomCalculation calc = CalculateRoom(r);
+  result.Warnings = calc.Outcome.Warnings;
+  if (calc.Outcome.Stopped) {
+    result.Stopped = calc.Outcome.Stopped->Message;
+    return result;
+  }
+  result.Figures = calc.Figures;
+  const double tapped = calc.State.SpkPower * calc.State.PowerTap;
+  result.TappedPowerW = ToInt32(tapped).value_or(0);
+  result.LinePowerW = r.Speaker.PowerW * TapFactor(r.Tap);
+
+  auto attempt = TryLayOut(r, calc.Figures->Count, calc.State);
+  if (auto* problem = std::get_if<std::string>(&attempt)) {
+    result.Stopped = *problem;
+    return result;
+  }
+  result.Layout = std::move(std::get<RoomLayout>(attempt));
+
+  RoomMeasures measures;
+  measures.NoiseDb = r.NoiseDb;
+  measures.AxisLevel3mDb = calc.State.SpkSens +
+                           10 * std::log10(static_cast<double>(result.TappedPowerW)) -
+                           20 * std::log10(3.0);
+  measures.Map = SummariseLevelMap(r, result.Layout, r.NoiseDb + r.OverlapDb);
+  measures.WallTopM = *r.MountHeightM;
+  measures.CeilingM = r.CeilingM;
+  result.Map = measures.Map;
+  result.Checks = CheckRoom(rules, r, measures);
+  return result;
+}
+
+ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) {
+  ProjectResults results;
+  results.Name = project.Name;
+  results.Rules = project.Rules;
+  const std::size_t total = project.Rooms.size();
+  results.Rooms.resize(total);
+
+  const RuleSet* found = FindRuleSet(project.Rules);
+  static constexpr RuleSet kNoRules{"", "", {}};
+  const RuleSet& rules = found != nullptr ? *found : kNoRules;
+
+  std::atomic<std::size_t> done{0};
+  const auto evaluate = [&](std::size_t i) {
+    results.Rooms[i] = EvaluateRoom(project.Rooms[i], rules);
+    if (found == nullptr) {
+      results.Rooms[i].Warnings.push_back("Набор правил «" + project.Rules +
+                                          "» не найден: помещение не проверено");
+    }
+    const std::size_t now = done.fetch_add(1) + 1;
+    if (options.Progress) {
+      options.Progress(now, total);
+    }
+  };
+  if (options.Threads == 1) {
+    for (std::size_t i = 0; i < total; ++i) {
+      evaluate(i);
+    }
+  } else {
+    tbb::task_arena arena(options.Threads == 0 ? tbb::task_arena::automatic
+                                               : static_cast<int>(options.Threads));
+    arena.execute([&] {
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, total, 1),
+                        [&](const tbb::blocked_range<std::size_t>& range) {
+                          for (std::size_t i = range.begin(); i != range.end(); ++i) {
+                            evaluate(i);
+                          }
+                        });
+    });
+  }
+
+  std::map<std::string, LineLoad> loads;
+  for (std::size_t i = 0; i < total; ++i) {
+    const Room& room = project.Rooms[i];
+    if (room.Line.empty()) {
+      continue;
+    }
+    LineLoad& load = loads[room.Line];
+    load.Speakers += results.Rooms[i].Layout.Count;
+    load.PowerW += results.Rooms[i].Layout.Count * results.Rooms[i].LinePowerW;
+  }
+  for (const Line& line : project.Lines) {
+    results.Lines.push_back(EvaluateLine(line, loads[line.Id], project));
+  }
+  results.Bill = MakeBill(project, results.Rooms, results.Lines);
+  return results;
+}
+
+}  // namespace planner

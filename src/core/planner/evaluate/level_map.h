@@ -1,0 +1,61 @@
+// The level map of a room: the loudspeakers' level at points of the check plane, from each
+// loudspeaker's sensitivity, tapped power, distance and directivity, added as energies.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
+
+namespace planner {
+
+inline constexpr double kMapStepM = 0.25;
+inline constexpr int kMaxMapPoints = 40000;
+// The directivity term never falls below this, in dB.
+inline constexpr double kDirectivityFloorDb = -20;
+
+// What the map needs to know of the loudspeaker model every loudspeaker of the room shares.
+struct MapSource {
+  double SensitivityDb = 90;
+  int TappedPowerW = 1;       // whole watts, as the calculation takes it
+  double HorizontalDeg = 90;  // coverage angle in the horizontal plane of the loudspeaker
+  double VerticalDeg = 90;    // and in its vertical plane
+};
+
+MapSource MapSourceOf(const Room& room);
+
+// The points: cell centres of a step of 0.25 m, or the smallest coarser step that keeps the room
+// at most 40,000 points.
+struct MapGrid {
+  double HeightM = 1.5;
+  double StepM = kMapStepM;
+  int PointsX = 0;
+  int PointsY = 0;
+  double X(int i) const { return (i + 0.5) * StepM; }
+  double Y(int j) const { return (j + 0.5) * StepM; }
+};
+
+MapGrid MapGridOf(const Room& room);
+
+// The directivity term D(θ) = 20·n·lg cos θ, with n chosen so that D is −6 dB at the half-angle,
+// never below −20 dB (−20 dB at 90° and beyond). Angles in radians.
+double DirectivityDb(double offAxisRad, double halfAngleRad);
+
+// The level in dB at a point of the room, from every loudspeaker of the layout.
+double LevelAt(const MapSource& source, const RoomLayout& layout, double x, double y, double z);
+
+// The whole map, for drawing one room: Levels[j * PointsX + i] is the level at (X(i), Y(j)).
+struct LevelMap {
+  MapGrid Grid;
+  std::vector<float> Levels;
+  double At(int i, int j) const { return Levels[static_cast<std::size_t>(j * Grid.PointsX + i)]; }
+};
+
+LevelMap ComputeLevelMap(const Room& room, const RoomLayout& layout);
+
+// The map's summary, computed point by point without keeping the map; `thresholdDb` is
+// noise + overlap.
+MapSummary SummariseLevelMap(const Room& room, const RoomLayout& layout, double thresholdDb);
+
+}  // namespace planner

@@ -1,0 +1,371 @@
+// A room's plan as a DXF drawing (AutoCAD 2000, metres) through dxflib, one layer per kind of
+// content. dxflib's writer writes to a named file only; the writer below hands its output to a
+// string instead, so that the plan is bytes like every other export and the caller writes it.
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/room_plan.h"
+#include "core/planner/export/utf8_text.h"
+#include "core/report/cp1251.h"
+
+namespace planner {
+namespace {
+
+constexpr const char* kOutlineLayer = "OUTLINE";
+constexpr const char* kDimensionsLayer = "DIMENSIONS";
+constexpr const char* kLoudspeakersLayer = "LOUDSPEAKERS";
+constexpr const char* kCoverageLayer = "COVERAGE";
+constexpr const char* kMapLayer = "MAP";
+constexpr const char* kFailingLayer = "FAILING";
+constexpr const char* kLegendLayer = "LEGEND";
+
+constexpr int kByLayer = 256;
+constexpr int kDefaultWeight = -3;
+
+struct LayerSpec {
+  const char* Name;
+  int Colour;
+};
+
+constexpr LayerSpec kLayers[] = {
+    {"0", 7},
+    {kOutlineLayer, 7},
+    {kDimensionsLayer, 8},
+    {kLoudspeakersLayer, 1},
+    {kCoverageLayer, 5},
+    {kMapLayer, 3},
+    {kFailingLayer, 1},
+    {kLegendLayer, 7},
+};
+
+// dxflib's ASCII writer with its output kept in memory. The file it would open is never named,
+// so it writes nothing to disk; every group goes through the overrides below.
+class StringWriter : public DL_WriterA {
+ public:
+  StringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+  void dxfReal(int gc, double value) const override {
+    if (!std::isfinite(value)) {
+      value = 0;
+    }
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    if (text.find('.') == std::string::npos) {
+      text += ".0";
+    }
+    Group(gc, text);
+  }
+  void dxfInt(int gc, int value) const override { Group(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override {
+    char buffer[16];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned>(value), 16);
+    std::string text(buffer, result.ptr);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 32) : c; });
+    Group(gc, text);
+  }
+  void dxfString(int gc, const char* value) const override { Group(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+  std::string Take() { return std::move(bytes_); }
+
+ private:
+  void Group(int gc, std::string_view value) const {
+    if (gc < 10) {
+      bytes_ += "  ";
+    } else if (gc < 100) {
+      bytes_ += ' ';
+    }
+    bytes_ += std::to_string(gc);
+    bytes_ += '\n';
+    bytes_ += value;
+    bytes_ += '\n';
+  }
+
+  mutable std::string bytes_;
+};
+
+// The byte of a character in Windows-1251, the drawing's code page ($DWGCODEPAGE); 0 when the
+// code page has none.
+char Cp1251Byte(char32_t code) {
+  const auto& table = Cp1251HighTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i] == code) {
+      return static_cast<char>(0x80 + i);
+    }
+  }
+  return 0;
+}
+
+// A text as a drawing's TEXT holds it, the way CAD programs write it themselves: in the drawing's
+// code page, a character the code page lacks as \U+XXXX. Nothing may start a control sequence
+// ("%%" or a backslash) or break the line.
+std::string DrawingText(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  while (!text.empty()) {
+    const Utf8Char c = DecodeUtf8(text);
+    text.remove_prefix(c.Length == 0 ? 1 : c.Length);
+    char32_t code = c.Length == 0 ? 0xFFFD : c.Code;
+    if (code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F)) {
+      out += ' ';
+      continue;
+    }
+    const bool control = code == '\\' || (code == '%' && !text.empty() && text[0] == '%');
+    if (code < 0x7F && !control) {
+      out += static_cast<char>(code);
+      continue;
+    }
+    if (const char byte = code >= 0x80 ? Cp1251Byte(code) : 0) {
+      out += byte;
+      continue;
+    }
+    if (code > 0xFFFF) {
+      code = 0xFFFD;
+    }
+    out += "\\U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+      out += kHex[(code >> shift) & 0xF];
+    }
+  }
+  return out;
+}
+
+class DxfPlan {
+ public:
+  explicit DxfPlan(const RoomPlan& plan) : plan_(plan) {
+    textHeight_ = std::clamp(std::max(plan.LengthM, plan.WidthM) / 60, 0.15, 1.0);
+  }
+
+  std::string Render() {
+    StringWriter writer;
+    dw_ = &writer;
+    Header();
+    Tables();
+    Blocks();
+    dw_->sectionEntities();
+    Map();
+    Outline();
+    Zones();
+    Speakers();
+    Dimensions();
+    Legend();
+    dw_->sectionEnd();
+    dxf_.writeObjects(*dw_);
+    dxf_.writeObjectsEnd(*dw_);
+    dw_->dxfEOF();
+    return writer.Take();
+  }
+
+ private:
+  static DL_Attributes On(const char* layer, int colour = kByLayer) {
+    return DL_Attributes(layer, colour, kDefaultWeight, "BYLAYER", 1.0);
+  }
+
+  void Header() {
+    dxf_.writeHeader(*dw_);
+    dw_->dxfString(9, "$INSUNITS");
+    dw_->dxfInt(70, 6);  // metres
+    dw_->dxfString(9, "$DWGCODEPAGE");
+    dw_->dxfString(3, "ANSI_1251");
+    dw_->sectionEnd();
+  }
+
+  void Tables() {
+    dw_->sectionTables();
+    dxf_.writeVPort(*dw_);
+    dw_->tableLinetypes(3);
+    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf_.writeLinetype(*dw_, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    dw_->tableEnd();
+    dw_->tableLayers(static_cast<int>(std::size(kLayers)));
+    for (const auto& layer : kLayers) {
+      dxf_.writeLayer(*dw_, DL_LayerData(layer.Name, 0),
+                      DL_Attributes("", layer.Colour, kDefaultWeight, "CONTINUOUS", 1.0));
+    }
+    dw_->tableEnd();
+    dw_->tableStyle(1);
+    dxf_.writeStyle(*dw_, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw_->tableEnd();
+    dxf_.writeView(*dw_);
+    dxf_.writeUcs(*dw_);
+    dw_->tableAppid(1);
+    dxf_.writeAppid(*dw_, "ACAD");
+    dw_->tableEnd();
+    dxf_.writeDimStyle(*dw_, 1, 1, 1, 1, 1);
+    dxf_.writeBlockRecord(*dw_);
+    dw_->tableEnd();
+    dw_->sectionEnd();
+  }
+
+  void Blocks() {
+    dw_->sectionBlocks();
+    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+      dxf_.writeBlock(*dw_, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+      dxf_.writeEndBlock(*dw_, name);
+    }
+    dw_->sectionEnd();
+  }
+
+  void Line(double x1, double y1, double x2, double y2, const char* layer) {
+    dxf_.writeLine(*dw_, DL_LineData(x1, y1, 0, x2, y2, 0), On(layer));
+  }
+
+  void Text(double x, double y, const std::string& text, const char* layer, double height,
+            int hJustification = 0, double angle = 0) {
+    dxf_.writeText(*dw_,
+                   DL_TextData(x, y, 0, x, y, 0, height, 1.0, 0, hJustification, 0,
+                               DrawingText(text), "Standard", angle),
+                   On(layer));
+  }
+
+  void Box(double x0, double y0, double x1, double y1, const char* layer) {
+    dxf_.writePolyline(*dw_, DL_PolylineData(4, 0, 0, 1), On(layer));
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+      dxf_.writeVertex(*dw_, DL_VertexData(x, y, 0, 0));
+    }
+    dxf_.writePolylineEnd(*dw_);
+  }
+
+  // A filled rectangle: SOLID takes its corners in the order 1, 2, 4, 3.
+  void Fill(double x0, double y0, double x1, double y1, const char* layer, int colour) {
+    dxf_.writeSolid(*dw_, DL_SolidData(x0, y0, 0, x1, y0, 0, x0, y1, 0, x1, y1, 0),
+                    On(layer, colour));
+  }
+
+  void Map() {
+    for (const auto& run : plan_.Runs) {
+      const LevelBand& band = plan_.Bands[static_cast<std::size_t>(run.Band)];
+      Fill(run.X0, run.Y0, run.X1, run.Y1, kMapLayer, band.Aci);
+      if (band.Failing) {
+        Box(run.X0, run.Y0, run.X1, run.Y1, kFailingLayer);
+      }
+    }
+  }
+
+  void Outline() { Box(0, 0, plan_.LengthM, plan_.WidthM, kOutlineLayer); }
+
+  void Zones() {
+    for (const auto& zone : plan_.Zones) {
+      if (zone.Circle) {
+        dxf_.writeCircle(*dw_, DL_CircleData(zone.X, zone.Y, 0, zone.RadiusM), On(kCoverageLayer));
+        continue;
+      }
+      const double r = zone.RadiusM;
+      dxf_.writeArc(*dw_,
+                    DL_ArcData(zone.X, zone.Y, 0, r, zone.FromRad * 180 / std::numbers::pi,
+                               zone.ToRad * 180 / std::numbers::pi),
+                    On(kCoverageLayer));
+      for (double angle : {zone.FromRad, zone.ToRad}) {
+        Line(zone.X, zone.Y, zone.X + r * std::cos(angle), zone.Y + r * std::sin(angle),
+             kCoverageLayer);
+      }
+    }
+  }
+
+  void Speakers() {
+    const double mark = textHeight_ * 0.6;
+    int number = 0;
+    for (const auto& speaker : plan_.Speakers) {
+      dxf_.writeCircle(*dw_, DL_CircleData(speaker.X, speaker.Y, 0, mark / 2),
+                       On(kLoudspeakersLayer));
+      const double aim = std::hypot(speaker.AimX, speaker.AimY);
+      if (aim > 1e-9) {
+        Line(speaker.X, speaker.Y, speaker.X + speaker.AimX / aim * mark * 2,
+             speaker.Y + speaker.AimY / aim * mark * 2, kLoudspeakersLayer);
+      }
+      Text(speaker.X + mark, speaker.Y + mark, std::to_string(++number), kLoudspeakersLayer,
+           textHeight_ * 0.6);
+    }
+  }
+
+  void Dimensions() {
+    const double h = textHeight_;
+    const double below = -3 * h;
+    Line(0, -h / 2, 0, below - h / 2, kDimensionsLayer);
+    Line(plan_.LengthM, -h / 2, plan_.LengthM, below - h / 2, kDimensionsLayer);
+    Line(0, below, plan_.LengthM, below, kDimensionsLayer);
+    Text(plan_.LengthM / 2, below - 1.5 * h, PlanLength(plan_.LengthM) + " м", kDimensionsLayer, h,
+         1);
+    const double left = -3 * h;
+    Line(-h / 2, 0, left - h / 2, 0, kDimensionsLayer);
+    Line(-h / 2, plan_.WidthM, left - h / 2, plan_.WidthM, kDimensionsLayer);
+    Line(left, 0, left, plan_.WidthM, kDimensionsLayer);
+    Text(left - h / 2, plan_.WidthM / 2, PlanLength(plan_.WidthM) + " м", kDimensionsLayer, h, 1,
+         90);
+  }
+
+  void Legend() {
+    const double h = textHeight_;
+    Text(0, plan_.WidthM + 3.5 * h, plan_.Title, kLegendLayer, h * 1.4);
+    Text(0, plan_.WidthM + 1.5 * h, plan_.Subtitle, kLegendLayer, h);
+    const double x = plan_.LengthM + 3 * h;
+    double y = plan_.WidthM - h;
+    Text(x, y, "Уровень, дБ", kLegendLayer, h);
+    for (auto band = plan_.Bands.rbegin(); band != plan_.Bands.rend(); ++band) {
+      y -= 1.8 * h;
+      Fill(x, y, x + h, y + h, kLegendLayer, band->Aci);
+      if (band->Failing) {
+        Box(x, y, x + h, y + h, kFailingLayer);
+      }
+      Text(x + 1.8 * h, y, band->Label, kLegendLayer, h);
+    }
+    y -= 2.7 * h;
+    Box(x, y, x + h, y + h, kFailingLayer);
+    Text(x + 1.8 * h, y,
+         "ниже порога: " + std::to_string(plan_.FailingPoints) + " из " +
+             std::to_string(plan_.MapPoints) + " точек",
+         kLegendLayer, h);
+  }
+
+  const RoomPlan& plan_;
+  double textHeight_ = 0.25;
+  DL_Dxf dxf_;
+  StringWriter* dw_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<std::string> RoomDxf(const Room& room, const RoomResult& result, std::string* error) {
+  try {
+    return DxfPlan(MakeRoomPlan(room, result)).Render();
+  } catch (const std::exception&) {
+    if (error != nullptr) {
+      *error = "Не удалось составить чертеж помещения «" + result.Name + "».";
+    }
+    return std::nullopt;
+  }
+}
+
+std::vector<ExportFile> ExportDxf(const Project& project, const ProjectResults& results,
+                                  std::string* error) {
+  if (error != nullptr) {
+    error->clear();
+  }
+  std::vector<ExportFile> files;
+  const std::size_t count = std::min(project.Rooms.size(), results.Rooms.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (results.Rooms[i].Layout.Count == 0) {
+      continue;
+    }
+    std::optional<std::string> bytes = RoomDxf(project.Rooms[i], results.Rooms[i], error);
+    if (!bytes) {
+      return {};
+    }
+    files.push_back(
+        {SafeFileName(static_cast<int>(i) + 1, project.Rooms[i].Name, "dxf"), std::move(*bytes)});
+  }
+  return files;
+}
+
+}  // namespace planner

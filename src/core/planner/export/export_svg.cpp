@@ -1,0 +1,287 @@
+// A room's plan as an SVG picture: the level map in bands of colour with the failing cells
+// hatched, the outline with its dimensions, the covered zones, the loudspeakers and a legend.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/room_plan.h"
+#include "core/planner/export/utf8_text.h"
+
+namespace planner {
+namespace {
+
+constexpr double kMarginLeft = 70;
+constexpr double kMarginTop = 64;
+constexpr double kMarginBottom = 60;
+constexpr double kLegendGap = 30;
+constexpr double kLegendWidth = 280;
+constexpr double kLegendRow = 20;
+constexpr double kDrawingWidth = 900;
+constexpr double kDrawingHeight = 600;
+constexpr double kMinScale = 4;   // px per metre
+constexpr double kMaxScale = 80;  // px per metre
+
+// Text for XML: the five special characters as entities, and every character XML cannot hold
+// (control characters, bytes that are not UTF-8) as U+FFFD, so a room's name never breaks the file.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const Utf8Char c = DecodeUtf8(text);
+    const char32_t code = c.Length == 0 ? 0 : c.Code;
+    const bool allowed = code == 0x9 || code == 0xA || code == 0xD ||
+                         (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
+                         code >= 0x10000;
+    switch (code) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += allowed ? std::string(text.substr(0, c.Length)) : std::string("\xEF\xBF\xBD");
+    }
+    text.remove_prefix(c.Length == 0 ? 1 : c.Length);
+  }
+  return out;
+}
+
+// A coordinate: the point and at most two decimals, whatever the C locale says.
+std::string N(double value) {
+  if (!std::isfinite(value)) {
+    value = 0;
+  }
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  std::string text(buffer, result.ptr);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') {
+    text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
+std::string Colour(unsigned rgb) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string text = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) {
+    text += kHex[(rgb >> shift) & 0xF];
+  }
+  return text;
+}
+
+class SvgPlan {
+ public:
+  explicit SvgPlan(const RoomPlan& plan) : plan_(plan) {
+    const double length = std::max(plan.LengthM, 0.1);
+    const double width = std::max(plan.WidthM, 0.1);
+    scale_ =
+        std::clamp(std::min(kDrawingWidth / length, kDrawingHeight / width), kMinScale, kMaxScale);
+    legendX_ = kMarginLeft + plan.LengthM * scale_ + kLegendGap;
+    const double legendHeight = (static_cast<double>(plan.Bands.size()) + 5) * kLegendRow;
+    width_ = legendX_ + kLegendWidth;
+    height_ =
+        std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom, kMarginTop + legendHeight + 20);
+  }
+
+  std::string Render() {
+    out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width_) + "\" height=\"" +
+            N(height_) + "\" viewBox=\"0 0 " + N(width_) + " " + N(height_) +
+            "\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"12\">\n";
+    out_ += "<title>" + Escaped(plan_.Title) + "</title>\n";
+    out_ +=
+        "<defs><pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">"
+        "<path d=\"M0,6 L6,0\" stroke=\"#000000\" stroke-width=\"1\"/></pattern>\n"
+        "<clipPath id=\"room\">" +
+        RoomRect("") + "</clipPath></defs>\n";
+    out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    Text(kMarginLeft, 24, plan_.Title, " font-size=\"16\" font-weight=\"bold\"");
+    Text(kMarginLeft, 44, plan_.Subtitle, "");
+    Map();
+    out_ += RoomRect(" id=\"outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
+    Zones();
+    Speakers();
+    Dimensions();
+    Legend();
+    out_ += "</svg>\n";
+    return out_;
+  }
+
+ private:
+  double X(double metres) const { return kMarginLeft + metres * scale_; }
+  std::string RoomRect(const std::string& attributes) const {
+    return "<rect" + attributes + " x=\"" + N(X(0)) + "\" y=\"" + N(Y(plan_.WidthM)) +
+           "\" width=\"" + N(plan_.LengthM * scale_) + "\" height=\"" + N(plan_.WidthM * scale_) +
+           "\"/>";
+  }
+  double Y(double metres) const { return kMarginTop + (plan_.WidthM - metres) * scale_; }
+
+  void Text(double x, double y, const std::string& text, const std::string& attributes) {
+    out_ += "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\"" + attributes + ">" + Escaped(text) +
+            "</text>\n";
+  }
+
+  void Rect(const BandRun& run, const std::string& fill) {
+    out_ += "<rect x=\"" + N(X(run.X0)) + "\" y=\"" + N(Y(run.Y1)) + "\" width=\"" +
+            N((run.X1 - run.X0) * scale_) + "\" height=\"" + N((run.Y1 - run.Y0) * scale_) +
+            "\" fill=\"" + fill + "\"/>\n";
+  }
+
+  void Map() {
+    out_ += "<g id=\"map\" fill-opacity=\"0.55\">\n";
+    for (const auto& run : plan_.Runs) {
+      Rect(run, Colour(plan_.Bands[static_cast<std::size_t>(run.Band)].Rgb));
+    }
+    out_ += "</g>\n<g id=\"failing\">\n";
+    for (const auto& run : plan_.Runs) {
+      if (plan_.Bands[static_cast<std::size_t>(run.Band)].Failing) {
+        Rect(run, "url(#hatch)");
+      }
+    }
+    out_ += "</g>\n";
+  }
+
+  std::string Point(double x, double y) const { return N(X(x)) + "," + N(Y(y)); }
+
+  void Zones() {
+    // A wall loudspeaker's sector reaches past the walls; only the room is drawn.
+    out_ +=
+        "<g id=\"zones\" fill=\"none\" stroke=\"#1f4e9e\" stroke-dasharray=\"5 3\" "
+        "clip-path=\"url(#room)\">\n";
+    for (const auto& zone : plan_.Zones) {
+      if (zone.Circle) {
+        out_ += "<circle cx=\"" + N(X(zone.X)) + "\" cy=\"" + N(Y(zone.Y)) + "\" r=\"" +
+                N(zone.RadiusM * scale_) + "\"/>\n";
+        continue;
+      }
+      // Counter-clockwise on the plan is counter-clockwise on the screen too, as y is flipped:
+      // SVG's sweep flag 0.
+      const double r = zone.RadiusM;
+      const bool large = zone.ToRad - zone.FromRad > std::numbers::pi;
+      out_ += "<path d=\"M" + Point(zone.X, zone.Y) + " L" +
+              Point(zone.X + r * std::cos(zone.FromRad), zone.Y + r * std::sin(zone.FromRad)) +
+              " A" + N(r * scale_) + "," + N(r * scale_) + " 0 " + (large ? "1" : "0") + " 0 " +
+              Point(zone.X + r * std::cos(zone.ToRad), zone.Y + r * std::sin(zone.ToRad)) +
+              " Z\"/>\n";
+    }
+    out_ += "</g>\n";
+  }
+
+  void Speakers() {
+    out_ += "<g id=\"loudspeakers\">\n";
+    int number = 0;
+    for (const auto& speaker : plan_.Speakers) {
+      ++number;
+      out_ += "<circle cx=\"" + N(X(speaker.X)) + "\" cy=\"" + N(Y(speaker.Y)) +
+              "\" r=\"4\" fill=\"#000000\"/>\n";
+      const double aim = std::hypot(speaker.AimX, speaker.AimY);
+      if (aim > 1e-9) {
+        const double arrow = 14 / scale_ / aim;
+        out_ += "<line x1=\"" + N(X(speaker.X)) + "\" y1=\"" + N(Y(speaker.Y)) + "\" x2=\"" +
+                N(X(speaker.X + speaker.AimX * arrow)) + "\" y2=\"" +
+                N(Y(speaker.Y + speaker.AimY * arrow)) +
+                "\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
+      }
+      Text(X(speaker.X) + 5, Y(speaker.Y) - 5, std::to_string(number), " font-size=\"9\"");
+    }
+    out_ += "</g>\n";
+  }
+
+  void Line(double x1, double y1, double x2, double y2) {
+    out_ += "<line x1=\"" + N(x1) + "\" y1=\"" + N(y1) + "\" x2=\"" + N(x2) + "\" y2=\"" + N(y2) +
+            "\"/>\n";
+  }
+
+  void Dimensions() {
+    out_ += "<g id=\"dimensions\" stroke=\"#000000\" stroke-width=\"1\">\n";
+    const double below = Y(0) + 25;
+    Line(X(0), Y(0) + 5, X(0), below + 5);
+    Line(X(plan_.LengthM), Y(0) + 5, X(plan_.LengthM), below + 5);
+    Line(X(0), below, X(plan_.LengthM), below);
+    const double left = X(0) - 25;
+    Line(X(0) - 5, Y(0), left - 5, Y(0));
+    Line(X(0) - 5, Y(plan_.WidthM), left - 5, Y(plan_.WidthM));
+    Line(left, Y(0), left, Y(plan_.WidthM));
+    out_ += "</g>\n<g id=\"dimension-texts\" text-anchor=\"middle\">\n";
+    Text((X(0) + X(plan_.LengthM)) / 2, below + 16, PlanLength(plan_.LengthM) + " м", "");
+    const double middle = (Y(0) + Y(plan_.WidthM)) / 2;
+    Text(left - 8, middle, PlanLength(plan_.WidthM) + " м",
+         " transform=\"rotate(-90 " + N(left - 8) + " " + N(middle) + ")\"");
+    out_ += "</g>\n";
+  }
+
+  void Swatch(double y, const std::string& fill, const std::string& extra) {
+    out_ += "<rect x=\"" + N(legendX_) + "\" y=\"" + N(y - 11) + "\" width=\"14\" height=\"14\"" +
+            " fill=\"" + fill + "\"" + extra + "/>\n";
+  }
+
+  void Legend() {
+    out_ += "<g id=\"legend\">\n";
+    double y = kMarginTop;
+    Text(legendX_, y, "Уровень, дБ", " font-weight=\"bold\"");
+    for (auto band = plan_.Bands.rbegin(); band != plan_.Bands.rend(); ++band) {
+      y += kLegendRow;
+      Swatch(y, Colour(band->Rgb), " fill-opacity=\"0.55\" stroke=\"#808080\"");
+      if (band->Failing) {
+        Swatch(y, "url(#hatch)", "");
+      }
+      Text(legendX_ + 20, y, band->Label, "");
+    }
+    y += kLegendRow * 1.5;
+    Swatch(y, "url(#hatch)", " stroke=\"#808080\"");
+    Text(legendX_ + 20, y,
+         "ниже порога: " + std::to_string(plan_.FailingPoints) + " из " +
+             std::to_string(plan_.MapPoints) + " точек",
+         "");
+    y += kLegendRow;
+    out_ += "<circle cx=\"" + N(legendX_ + 7) + "\" cy=\"" + N(y - 4) +
+            "\" r=\"6\" fill=\"none\" stroke=\"#1f4e9e\" stroke-dasharray=\"5 3\"/>\n";
+    Text(legendX_ + 20, y, "зона озвучивания на высоте " + PlanLength(plan_.CheckHeightM) + " м",
+         "");
+    y += kLegendRow;
+    out_ += "<circle cx=\"" + N(legendX_ + 7) + "\" cy=\"" + N(y - 4) +
+            "\" r=\"4\" fill=\"#000000\"/>\n";
+    Text(legendX_ + 20, y, "громкоговорители: " + std::to_string(plan_.Speakers.size()), "");
+    out_ += "</g>\n";
+  }
+
+  const RoomPlan& plan_;
+  double scale_ = 1;
+  double legendX_ = 0;
+  double width_ = 0;
+  double height_ = 0;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string RoomSvg(const Room& room, const RoomResult& result) {
+  return SvgPlan(MakeRoomPlan(room, result)).Render();
+}
+
+std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results) {
+  std::vector<ExportFile> files;
+  const std::size_t count = std::min(project.Rooms.size(), results.Rooms.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (results.Rooms[i].Layout.Count > 0) {
+      files.push_back({SafeFileName(static_cast<int>(i) + 1, project.Rooms[i].Name, "svg"),
+                       RoomSvg(project.Rooms[i], results.Rooms[i])});
+    }
+  }
+  return files;
+}
+
+}  // namespace planner

@@ -1,0 +1,197 @@
+// The columns of the spreadsheet exports. Units go into the headers, so that every cell below
+// them can stay a plain number a spreadsheet computes with.
+#include "core/planner/export/export_tables.h"
+
+#include <cmath>
+#include <optional>
+
+namespace planner {
+namespace {
+
+// Shown the way the figure came: the first page's captions and the settings as they were given.
+constexpr int kAsGiven = -1;
+
+TableCell Number(double value, int decimals) {
+  if (!std::isfinite(value)) {
+    return {};
+  }
+  return TableCell::Of(value, decimals);
+}
+
+TableCell Number(const std::optional<double>& value, int decimals) {
+  return value ? Number(*value, decimals) : TableCell{};
+}
+
+TableCell Text(const std::string& text) {
+  return text.empty() ? TableCell{} : TableCell::Of(text);
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const auto& text : texts) {
+    if (!joined.empty()) {
+      joined += '\n';
+    }
+    joined += text;
+  }
+  return joined;
+}
+
+std::string ChecksText(const RoomResult& room) {
+  if (room.Stopped) {
+    return {};
+  }
+  if (room.Checks.empty()) {
+    return "не проверяется";
+  }
+  return room.ChecksOk() ? "выполнены" : "не выполнены";
+}
+
+ExportTable RoomsTable(const ProjectResults& results) {
+  ExportTable table{"rooms.csv",
+                    "Помещения",
+                    {"№",
+                     "Помещение",
+                     "Уровень, дБ",
+                     "Дальность, м",
+                     "Площадь, м²",
+                     "Количество по расчету",
+                     "Количество в раскладке",
+                     "Рядов",
+                     "В ряду",
+                     "Мощность на отводе, Вт",
+                     "Высота проверки, м",
+                     "Шаг карты, м",
+                     "Наименьший уровень, дБ",
+                     "Наибольший уровень, дБ",
+                     "Средний уровень, дБ",
+                     "Точек с достаточным уровнем, %",
+                     "Точек с недостаточным уровнем",
+                     "Проверки",
+                     "Расчет остановлен",
+                     "Предупреждения"},
+                    {}};
+  int index = 0;
+  for (const auto& room : results.Rooms) {
+    std::vector<TableCell> row{Number(++index, 0), Text(room.Name)};
+    if (room.Figures) {
+      row.push_back(Number(room.Figures->LevelDb, kAsGiven));
+      row.push_back(Number(room.Figures->RangeM, kAsGiven));
+      row.push_back(Number(room.Figures->AreaM2, kAsGiven));
+      row.push_back(Number(room.Figures->Count, 0));
+    } else {
+      row.resize(row.size() + 4);
+    }
+    if (room.Layout.Count > 0) {
+      row.push_back(Number(room.Layout.Count, 0));
+      row.push_back(Number(room.Layout.Rows, 0));
+      row.push_back(Number(room.Layout.Columns, 0));
+      row.push_back(Number(room.TappedPowerW, 0));
+    } else {
+      row.resize(row.size() + 4);
+    }
+    if (room.Map) {
+      const MapSummary& map = *room.Map;
+      row.push_back(Number(map.HeightM, kAsGiven));
+      row.push_back(Number(map.StepM, kAsGiven));
+      row.push_back(Number(map.MinDb, 1));
+      row.push_back(Number(map.MaxDb, 1));
+      row.push_back(Number(map.MeanDb, 1));
+      row.push_back(Number(map.ShareOk * 100, 1));
+      row.push_back(Number(map.FailingPoints, 0));
+    } else {
+      row.resize(row.size() + 7);
+    }
+    row.push_back(Text(ChecksText(room)));
+    row.push_back(Text(room.Stopped.value_or("")));
+    row.push_back(Text(Joined(room.Warnings)));
+    table.Rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+std::string LineVerdict(const LineResult& line) {
+  if (line.Problem) {
+    return "не рассчитана";
+  }
+  std::vector<std::string> faults;
+  if (!line.AmplifierOk) {
+    faults.push_back("усилитель меньше необходимого");
+  }
+  if (!line.LossOk) {
+    faults.push_back("потери выше допустимых");
+  }
+  if (!line.CurrentOk) {
+    faults.push_back("ток выше допустимого");
+  }
+  return faults.empty() ? "в норме" : Joined(faults);
+}
+
+ExportTable LinesTable(const ProjectResults& results) {
+  ExportTable table{
+      "lines.csv",
+      "Линии",
+      {"Линия", "Название", "Громкоговорителей", "Нагрузка, Вт",
+       "Наименьшая мощность усилителя, Вт", "Усилитель, Вт", "Сопротивление шлейфа, Ом",
+       "Расчетное сопротивление, Ом", "Сопротивление нагрузки, Ом", "Потери, %", "Потери, дБ",
+       "Напряжение в конце, В", "Ток, А", "Допустимый ток, А", "Итог", "Замечание"},
+      {}};
+  for (const auto& line : results.Lines) {
+    std::vector<TableCell> row{Text(line.Id),
+                               Text(line.Name),
+                               Number(line.Speakers, 0),
+                               Number(line.LoadW, 1),
+                               Number(line.AmplifierMinW, 1),
+                               Number(line.AmplifierW, kAsGiven)};
+    if (line.Problem) {
+      row.resize(row.size() + 8);
+    } else {
+      row.push_back(Number(line.ResistanceOhm, 3));
+      row.push_back(Number(line.EffectiveResistanceOhm, 3));
+      // No load, no impedance: the line carries nothing.
+      row.push_back(line.LoadImpedanceOhm > 0 ? Number(line.LoadImpedanceOhm, 1) : TableCell{});
+      row.push_back(Number(line.LossPercent, 2));
+      row.push_back(Number(line.LossDb, 2));
+      row.push_back(Number(line.EndVoltageV, 1));
+      row.push_back(Number(line.CurrentA, 3));
+      row.push_back(Number(line.CurrentNormA, kAsGiven));
+    }
+    row.push_back(Text(LineVerdict(line)));
+    row.push_back(Text(line.Problem.value_or("")));
+    table.Rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+ExportTable ChecksTable(const ProjectResults& results) {
+  ExportTable table{"checks.csv",
+                    "Проверки",
+                    {"№", "Помещение", "Пункт", "Выполнено", "Значение", "Граница", "Описание"},
+                    {}};
+  int index = 0;
+  for (const auto& room : results.Rooms) {
+    ++index;
+    for (const auto& check : room.Checks) {
+      table.Rows.push_back({Number(index, 0), Text(room.Name), Text(check.Clause),
+                            Text(check.Ok ? "да" : "нет"), Number(check.Value, 2),
+                            Number(check.Bound, kAsGiven), Text(check.Text)});
+    }
+  }
+  return table;
+}
+
+ExportTable BillTable(const ProjectResults& results) {
+  ExportTable table{"bill.csv", "Спецификация", {"Наименование", "Количество", "Ед. изм."}, {}};
+  for (const auto& item : results.Bill) {
+    table.Rows.push_back({Text(item.Item), Number(item.Quantity, kAsGiven), Text(item.Unit)});
+  }
+  return table;
+}
+
+}  // namespace
+
+std::vector<ExportTable> ExportTables(const ProjectResults& results) {
+  return {RoomsTable(results), LinesTable(results), ChecksTable(results), BillTable(results)};
+}
+
+}  // namespace planner

@@ -1,0 +1,226 @@
+// The workbook: the spreadsheet tables as sheets, numbers as numbers with the decimals they are
+// shown with. libxlsxwriter writes only to a named file, so the workbook is built in a private
+// temporary folder and read back; the folder goes away whatever happens.
+#include <locale.h>
+#include <stdlib.h>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "core/planner/export/export_tables.h"
+#include "core/planner/export/exporters.h"
+
+namespace planner {
+namespace {
+
+constexpr double kMaxColumnWidth = 60;
+
+// A folder of our own under the system's temporary folder, removed with all it holds.
+class PrivateFolder {
+ public:
+  PrivateFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pa-plan-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+    }
+  }
+  ~PrivateFolder() {
+    if (!path_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path_, ignored);
+    }
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  bool Made() const { return !path_.empty(); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// libxlsxwriter prints numbers with the C library, in the locale's form: under a Russian locale
+// (which a Qt program sets) it would write "12,5" into the sheet's XML and spoil the workbook.
+// The classic locale holds for this thread while the workbook is written.
+class ClassicNumbers {
+ public:
+  ClassicNumbers() : classic_(::newlocale(LC_ALL_MASK, "C", nullptr)) {
+    if (classic_ != nullptr) {
+      previous_ = ::uselocale(classic_);
+    }
+  }
+  ~ClassicNumbers() {
+    if (classic_ != nullptr) {
+      ::uselocale(previous_);
+      ::freelocale(classic_);
+    }
+  }
+  ClassicNumbers(const ClassicNumbers&) = delete;
+  ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+ private:
+  locale_t classic_;
+  locale_t previous_ = nullptr;
+};
+
+std::string ReasonText(lxw_error error) {
+  switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+      return "не хватает памяти";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+      return "не удалось записать временный файл";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+      return "текст длиннее 32767 знаков";
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+      return "в листе больше строк, чем помещается в книгу";
+    default:
+      return "ошибка библиотеки libxlsxwriter № " + std::to_string(static_cast<int>(error));
+  }
+}
+
+std::string FailureText(const std::string& reason) {
+  return "Не удалось составить книгу: " + reason + ".";
+}
+
+std::size_t Characters(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) {
+    count += (c & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return count;
+}
+
+// The formats of the numbers, one per count of decimals, made once per workbook.
+class NumberFormats {
+ public:
+  explicit NumberFormats(lxw_workbook* workbook) : workbook_(workbook) {}
+
+  lxw_format* For(int decimals) {
+    if (decimals < 0) {
+      return nullptr;  // the general format: the number as it is
+    }
+    auto found = formats_.find(decimals);
+    if (found != formats_.end()) {
+      return found->second;
+    }
+    lxw_format* format = workbook_add_format(workbook_);
+    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+    format_set_num_format(format, pattern.c_str());
+    formats_.emplace(decimals, format);
+    return format;
+  }
+
+ private:
+  lxw_workbook* workbook_;
+  std::map<int, lxw_format*> formats_;
+};
+
+lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFormats& numbers,
+                     lxw_format* bold) {
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.SheetName.c_str());
+  if (sheet == nullptr) {
+    return LXW_ERROR_PARAMETER_VALIDATION;
+  }
+  std::vector<std::size_t> widths(table.Header.size());
+  for (std::size_t c = 0; c < table.Header.size(); ++c) {
+    widths[c] = Characters(table.Header[c]);
+    const auto col = static_cast<lxw_col_t>(c);
+    if (lxw_error e = worksheet_write_string(sheet, 0, col, table.Header[c].c_str(), bold)) {
+      return e;
+    }
+  }
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    if (r + 1 > LXW_ROW_MAX - 1) {
+      return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+    }
+    const auto row = static_cast<lxw_row_t>(r + 1);
+    for (std::size_t c = 0; c < table.Rows[r].size() && c < widths.size(); ++c) {
+      const TableCell& cell = table.Rows[r][c];
+      const auto col = static_cast<lxw_col_t>(c);
+      lxw_error e = LXW_NO_ERROR;
+      if (cell.Type == TableCell::Kind::Text) {
+        e = worksheet_write_string(sheet, row, col, cell.Text.c_str(), nullptr);
+        widths[c] = std::max(widths[c], Characters(cell.Text));
+      } else if (cell.Type == TableCell::Kind::Number) {
+        e = worksheet_write_number(sheet, row, col, cell.Number, numbers.For(cell.Decimals));
+      }
+      if (e != LXW_NO_ERROR) {
+        return e;
+      }
+    }
+  }
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const double width = std::min(kMaxColumnWidth, static_cast<double>(widths[c]) + 2);
+    const auto col = static_cast<lxw_col_t>(c);
+    worksheet_set_column(sheet, col, col, width, nullptr);
+  }
+  worksheet_freeze_panes(sheet, 1, 0);
+  return LXW_NO_ERROR;
+}
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ExportWorkbook(const ProjectResults& results, std::string* error) {
+  const auto fail = [error](const std::string& reason) -> std::optional<std::string> {
+    if (error != nullptr) {
+      *error = FailureText(reason);
+    }
+    return std::nullopt;
+  };
+  PrivateFolder folder;
+  if (!folder.Made()) {
+    return fail("не удалось создать временную папку");
+  }
+  const std::string path = folder.Path() + "/workbook.xlsx";
+  const ClassicNumbers classic;
+  lxw_workbook_options options{};
+  options.tmpdir = const_cast<char*>(folder.Path().c_str());
+  lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
+  if (workbook == nullptr) {
+    return fail(ReasonText(LXW_ERROR_MEMORY_MALLOC_FAILED));
+  }
+  lxw_format* bold = workbook_add_format(workbook);
+  format_set_bold(bold);
+  NumberFormats numbers(workbook);
+  lxw_error written = LXW_NO_ERROR;
+  for (const auto& table : ExportTables(results)) {
+    written = WriteSheet(workbook, table, numbers, bold);
+    if (written != LXW_NO_ERROR) {
+      break;
+    }
+  }
+  // Closing frees the workbook in every case, so it is closed also after a failed write.
+  const lxw_error closed = workbook_close(workbook);
+  if (written != LXW_NO_ERROR) {
+    return fail(ReasonText(written));
+  }
+  if (closed != LXW_NO_ERROR) {
+    return fail(ReasonText(closed));
+  }
+  std::optional<std::string> bytes = ReadWhole(path);
+  if (!bytes) {
+    return fail(ReasonText(LXW_ERROR_READING_TMPFILE));
+  }
+  return bytes;
+}
+
+}  // namespace planner

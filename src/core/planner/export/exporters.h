@@ -1,0 +1,49 @@
+// The exports of a project's results as bytes: aligned text tables, JSON for other tools, CSV
+// for spreadsheets, a workbook, and one SVG or DXF plan per room. Writing them is the caller's.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
+
+namespace planner {
+
+// A file an export makes: its name within the chosen folder and its bytes.
+struct ExportFile {
+  std::string Name;
+  std::string Bytes;
+};
+
+// The rooms, lines, checks and bill as aligned Russian tables, UTF-8, for a terminal.
+std::string ExportText(const ProjectResults& results);
+
+// The results as JSON (UTF-8, SI units): the interface for other tools.
+std::string ExportJson(const ProjectResults& results);
+
+// rooms.csv, lines.csv, checks.csv and bill.csv: semicolons, UTF-8 with a byte-order mark, CR LF,
+// the decimal comma.
+std::vector<ExportFile> ExportCsv(const ProjectResults& results);
+
+// A workbook with the sheets "Помещения", "Линии", "Проверки" and "Спецификация"; no value and
+// the reason in `error` when the library fails.
+std::optional<std::string> ExportWorkbook(const ProjectResults& results, std::string* error);
+
+// A room's plan: outline with dimensions, loudspeakers, covered circles, the level map with its
+// legend and the failing points. The map is computed again for the drawing.
+std::string RoomSvg(const Room& room, const RoomResult& result);
+std::optional<std::string> RoomDxf(const Room& room, const RoomResult& result, std::string* error);
+
+// One plan per room that has a layout; names "NN-<room>.svg", with characters a file name cannot
+// hold replaced.
+std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results);
+std::vector<ExportFile> ExportDxf(const Project& project, const ProjectResults& results,
+                                  std::string* error);
+
+// A file name made from a room's name: no folder separators, no control characters, no leading
+// dot, at most 100 bytes of whole UTF-8 characters.
+std::string SafeFileName(int index, const std::string& roomName, const std::string& extension);
+
+}  // namespace planner

@@ -1,0 +1,206 @@
+// The content of a room's plan. The level map is computed again here (the evaluation keeps only
+// its summary) and cut into bands whose edges sit on the threshold, so that the colours say at a
+// glance where the announcement is not heard over the noise.
+#include "core/planner/export/room_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "core/numbers/numbers.h"
+#include "core/planner/evaluate/level_map.h"
+
+namespace planner {
+namespace {
+
+const NumberLocale kComma{",", ""};
+
+// Bands run from kLowestBand below the threshold to kHighestBand above it; the outermost ones are
+// open. The band width is the smallest of these that keeps the map within them.
+constexpr int kLowestBand = -4;
+constexpr int kHighestBand = 5;
+constexpr std::array<double, 6> kBandWidthsDb{1, 2, 3, 5, 10, 20};
+
+struct BandColour {
+  int Aci;
+  unsigned Rgb;
+};
+
+// Red to amber below the threshold, green to blue from it up: the CAD palette's full-strength
+// hues, so that the drawing and the picture show the same colours.
+constexpr std::array<BandColour, 10> kBandColours{{
+    {10, 0xFF0000},
+    {20, 0xFF3F00},
+    {30, 0xFF7F00},
+    {40, 0xFFBF00},
+    {90, 0x00FF00},
+    {110, 0x00FF7F},
+    {130, 0x00FFFF},
+    {140, 0x00BFFF},
+    {150, 0x007FFF},
+    {170, 0x0000FF},
+}};
+
+std::string Db(double value) {
+  return FormatNumber(value, kComma) + " дБ";
+}
+
+double BandWidth(double minDb, double maxDb, double thresholdDb) {
+  for (double width : kBandWidthsDb) {
+    if (minDb >= thresholdDb + kLowestBand * width &&
+        maxDb < thresholdDb + (kHighestBand + 1) * width) {
+      return width;
+    }
+  }
+  return kBandWidthsDb.back();
+}
+
+int BandIndex(double level, double thresholdDb, double width) {
+  const double k = std::floor((level - thresholdDb) / width);
+  return static_cast<int>(std::clamp(k, double{kLowestBand}, double{kHighestBand}));
+}
+
+LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, bool openAbove) {
+  LevelBand band;
+  band.Index = index;
+  band.FromDb = thresholdDb + index * width;
+  band.ToDb = band.FromDb + width;
+  band.OpenBelow = openBelow;
+  band.OpenAbove = openAbove;
+  const BandColour colour = kBandColours[static_cast<std::size_t>(index - kLowestBand)];
+  band.Aci = colour.Aci;
+  band.Rgb = colour.Rgb;
+  band.Failing = index < 0;
+  if (openBelow) {
+    band.Label = "ниже " + Db(band.ToDb);
+  } else if (openAbove) {
+    band.Label = Db(band.FromDb) + " и выше";
+  } else {
+    band.Label = FormatNumber(band.FromDb, kComma) + "–" + Db(band.ToDb);
+  }
+  return band;
+}
+
+std::vector<CoveredZone> Zones(const Room& room, const RoomResult& result, double checkHeight) {
+  std::vector<CoveredZone> zones;
+  const double halfAngle = room.DirectivityDeg.value_or(90) / 2 * std::numbers::pi / 180;
+  for (const auto& speaker : result.Layout.Speakers) {
+    CoveredZone zone;
+    zone.X = speaker.X;
+    zone.Y = speaker.Y;
+    const double drop = speaker.Z - checkHeight;
+    if (room.Mount == MountType::Ceiling) {
+      zone.RadiusM = drop > 0 ? drop * std::tan(std::min(halfAngle, 1.5)) : 0;
+    } else if (result.Figures) {
+      // A wall loudspeaker's range is already its horizontal reach; a horn's is slant.
+      const double range = result.Figures->RangeM;
+      zone.RadiusM = room.Mount == MountType::Wall
+                         ? range
+                         : std::sqrt(std::max(0.0, range * range - drop * drop));
+      zone.Circle = halfAngle >= std::numbers::pi;
+      const double aim = std::atan2(speaker.AimY, speaker.AimX);
+      zone.FromRad = aim - halfAngle;
+      zone.ToRad = aim + halfAngle;
+    }
+    if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM)) {
+      zones.push_back(zone);
+    }
+  }
+  return zones;
+}
+
+// The map as bands and merged runs of cells. The cells of the last column and row reach the walls
+// however the room's sides divide by the step.
+void AddMap(RoomPlan& plan, const LevelMap& map) {
+  const MapGrid& grid = map.Grid;
+  const auto points =
+      static_cast<std::size_t>(grid.PointsX) * static_cast<std::size_t>(grid.PointsY);
+  if (grid.PointsX <= 0 || grid.PointsY <= 0 || map.Levels.size() != points) {
+    return;
+  }
+  double minDb = std::numeric_limits<double>::infinity();
+  double maxDb = -minDb;
+  for (float level : map.Levels) {
+    if (std::isfinite(level)) {
+      minDb = std::min(minDb, double{level});
+      maxDb = std::max(maxDb, double{level});
+    }
+  }
+  if (!std::isfinite(minDb)) {
+    return;
+  }
+  const double width = BandWidth(minDb, maxDb, plan.ThresholdDb);
+  const int lowest = BandIndex(minDb, plan.ThresholdDb, width);
+  const int highest = BandIndex(maxDb, plan.ThresholdDb, width);
+  for (int k = lowest; k <= highest; ++k) {
+    plan.Bands.push_back(MakeBand(k, plan.ThresholdDb, width, k == kLowestBand, k == kHighestBand));
+  }
+
+  for (int j = 0; j < grid.PointsY; ++j) {
+    const double y0 = j * grid.StepM;
+    const double y1 = j + 1 == grid.PointsY ? plan.WidthM : std::min(plan.WidthM, y0 + grid.StepM);
+    int runStart = -1;
+    int runBand = 0;
+    const auto close = [&](int end) {
+      if (runStart >= 0) {
+        const double x1 =
+            end == grid.PointsX ? plan.LengthM : std::min(plan.LengthM, end * grid.StepM);
+        plan.Runs.push_back({runStart * grid.StepM, y0, x1, y1, runBand - lowest});
+      }
+      runStart = -1;
+    };
+    for (int i = 0; i < grid.PointsX; ++i) {
+      const double level = map.At(i, j);
+      if (!std::isfinite(level)) {
+        close(i);
+        continue;
+      }
+      ++plan.MapPoints;
+      plan.FailingPoints += level < plan.ThresholdDb ? 1 : 0;
+      const int band = BandIndex(level, plan.ThresholdDb, width);
+      if (runStart >= 0 && band != runBand) {
+        close(i);
+      }
+      if (runStart < 0) {
+        runStart = i;
+        runBand = band;
+      }
+    }
+    close(grid.PointsX);
+  }
+}
+
+}  // namespace
+
+std::string PlanLength(double metres) {
+  return FormatNumber(std::round(metres * 100) / 100, kComma);
+}
+
+RoomPlan MakeRoomPlan(const Room& given, const RoomResult& result) {
+  const Room room = WithDefaults(given);
+  RoomPlan plan;
+  plan.LengthM = room.LengthM;
+  plan.WidthM = room.WidthM;
+  plan.CheckHeightM = CheckHeight(room);
+  plan.ThresholdDb = room.NoiseDb + room.OverlapDb;
+  plan.Title = result.Name.empty() ? room.Name : result.Name;
+  if (result.Stopped) {
+    plan.Subtitle = "Расчет остановлен: " + *result.Stopped;
+    return plan;
+  }
+  plan.Speakers = result.Layout.Speakers;
+  plan.Zones = Zones(room, result, plan.CheckHeightM);
+  if (!plan.Speakers.empty()) {
+    const LevelMap map = ComputeLevelMap(room, result.Layout);
+    AddMap(plan, map);
+    plan.Subtitle = "Уровень на высоте " + PlanLength(map.Grid.HeightM) + " м, шаг " +
+                    PlanLength(map.Grid.StepM) + " м; порог " + Db(plan.ThresholdDb) + " (шум " +
+                    FormatNumber(room.NoiseDb, kComma) + " + перекрытие " +
+                    FormatNumber(room.OverlapDb, kComma) + ")";
+  }
+  return plan;
+}
+
+}  // namespace planner

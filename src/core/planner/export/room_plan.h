@@ -1,0 +1,62 @@
+// What a room's plan shows, worked out once for both drawings (SVG and DXF): the covered zones,
+// the level map cut into bands of colour, and the legend. Coordinates are the layout's: metres
+// from a corner on the floor, x along the length, y along the width.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
+
+namespace planner {
+
+// A loudspeaker's covered zone on the check plane: a circle under a ceiling loudspeaker, a sector
+// of the horizontal angle around the aim for a wall or horn loudspeaker.
+struct CoveredZone {
+  double X = 0, Y = 0;
+  double RadiusM = 0;
+  bool Circle = true;
+  double FromRad = 0, ToRad = 0;  // a sector, counter-clockwise from the x axis
+};
+
+// A band of the map's levels: [FromDb, ToDb), either end open at the extremes of the legend.
+struct LevelBand {
+  int Index = 0;  // 0 is the band that starts at the threshold, below it negative
+  double FromDb = 0;
+  double ToDb = 0;
+  bool OpenBelow = false;
+  bool OpenAbove = false;
+  int Aci = 7;           // the CAD colour index
+  unsigned Rgb = 0;      // the same colour as 0xRRGGBB
+  bool Failing = false;  // below the threshold
+  std::string Label;     // "80–83 дБ"
+};
+
+// Cells of one map row that fall into the same band, merged into one rectangle.
+struct BandRun {
+  double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  int Band = 0;  // an index into RoomPlan::Bands
+};
+
+struct RoomPlan {
+  double LengthM = 0;
+  double WidthM = 0;
+  double CheckHeightM = 1.5;
+  double ThresholdDb = 0;  // noise + overlap
+  std::vector<PlacedSpeaker> Speakers;
+  std::vector<CoveredZone> Zones;
+  std::vector<LevelBand> Bands;  // the bands the map uses, from the lowest up
+  std::vector<BandRun> Runs;
+  int MapPoints = 0;
+  int FailingPoints = 0;  // of them, below the threshold
+  std::string Title;      // the room's name
+  std::string Subtitle;   // what the map shows, or why the room has no plan
+};
+
+RoomPlan MakeRoomPlan(const Room& room, const RoomResult& result);
+
+// Metres as a plan writes them: up to two decimals, the decimal comma ("2,4").
+std::string PlanLength(double metres);
+
+}  // namespace planner

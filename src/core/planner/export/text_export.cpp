@@ -1,0 +1,168 @@
+// The results as aligned Russian tables for a terminal: rooms, checks, lines, bill, and the
+// verdict.
+#include <cmath>
+
+#include "core/numbers/numbers.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/text_table.h"
+#include "core/planner/model/rule_sets.h"
+
+namespace planner {
+
+namespace {
+
+using Align = TextTable::Align;
+
+std::string Fixed(double v, int decimals) {
+  return FormatFixed(v, decimals, NumberLocale::Russian());
+}
+
+std::string Whole(double v) {
+  return FormatNumber(v, NumberLocale::Russian());
+}
+
+std::string YesNo(bool ok) {
+  return ok ? "да" : "НЕТ";
+}
+
+std::string RoomsTable(const ProjectResults& results) {
+  TextTable table({"№", "Помещение", "Уровень, дБ", "Дальность, м", "Площадь, м²", "Расчет, шт",
+                   "Раскладка, шт", "Шаг карты, м", "Мин, дБ", "Сред, дБ", "Макс, дБ",
+                   "Доля ≥ порога, %", "Нормы"},
+                  {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
+                   Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
+                   Align::Right, Align::Right, Align::Left});
+  std::string notes;
+  for (std::size_t i = 0; i < results.Rooms.size(); ++i) {
+    const RoomResult& room = results.Rooms[i];
+    std::vector<std::string> row{std::to_string(i + 1), room.Name};
+    if (room.Figures) {
+      row.push_back(Whole(room.Figures->LevelDb));
+      row.push_back(Whole(room.Figures->RangeM));
+      row.push_back(Whole(room.Figures->AreaM2));
+      row.push_back(Whole(room.Figures->Count));
+    } else {
+      row.insert(row.end(), 4, "—");
+    }
+    if (room.Layout.Count > 0) {
+      row.push_back(std::to_string(room.Layout.Count) + " (" + std::to_string(room.Layout.Rows) +
+                    "×" + std::to_string(room.Layout.Columns) + ")");
+    } else {
+      row.push_back("—");
+    }
+    if (room.Map) {
+      row.push_back(Fixed(room.Map->StepM, 2));
+      row.push_back(Fixed(room.Map->MinDb, 1));
+      row.push_back(Fixed(room.Map->MeanDb, 1));
+      row.push_back(Fixed(room.Map->MaxDb, 1));
+      row.push_back(Fixed(room.Map->ShareOk * 100, 1));
+    } else {
+      row.insert(row.end(), 5, "—");
+    }
+    row.push_back(room.Stopped          ? "не рассчитано"
+                  : room.Checks.empty() ? "не проверяется"
+                                        : YesNo(room.ChecksOk()));
+    table.AddRow(std::move(row));
+    if (room.Stopped) {
+      notes += "  " + std::to_string(i + 1) + ". " + room.Name + ": " + *room.Stopped + "\n";
+    }
+    for (const std::string& warning : room.Warnings) {
+      notes +=
+          "  " + std::to_string(i + 1) + ". " + room.Name + " (предупреждение): " + warning + "\n";
+    }
+  }
+  std::string out = "Помещения\n" + table.Render();
+  if (!notes.empty()) {
+    out += "\nСообщения расчета:\n" + notes;
+  }
+  return out;
+}
+
+std::string ChecksTable(const ProjectResults& results) {
+  TextTable table({"№", "Помещение", "Пункт", "Выполнено", "Показатель"},
+                  {Align::Right, Align::Left, Align::Left, Align::Left, Align::Left});
+  for (std::size_t i = 0; i < results.Rooms.size(); ++i) {
+    for (const CheckResult& check : results.Rooms[i].Checks) {
+      table.AddRow({std::to_string(i + 1), results.Rooms[i].Name, check.Clause, YesNo(check.Ok),
+                    check.Text});
+    }
+  }
+  const RuleSet* rules = FindRuleSet(results.Rules);
+  const std::string title = rules != nullptr ? std::string(rules->Title) : results.Rules;
+  return "Проверки по " + title + "\n" + table.Render();
+}
+
+std::string LinesTable(const ProjectResults& results) {
+  TextTable table(
+      {"Линия", "Название", "Громк., шт", "Нагрузка, Вт", "Усилитель от, Вт", "Усилитель, Вт",
+       "R петли, Ом", "Потери, %", "Потери, дБ", "U в конце, В", "Ток, А", "Норма тока, А", "Итог"},
+      {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right,
+       Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+       Align::Left});
+  std::string notes;
+  for (const LineResult& line : results.Lines) {
+    std::string verdict = line.Ok() ? "да" : "НЕТ";
+    if (!line.AmplifierOk) {
+      verdict += ", мал усилитель";
+    }
+    if (!line.LossOk) {
+      verdict += ", велики потери";
+    }
+    if (!line.CurrentOk) {
+      verdict += ", ток выше нормы";
+    }
+    table.AddRow({line.Id, line.Name, std::to_string(line.Speakers), Fixed(line.LoadW, 1),
+                  Fixed(line.AmplifierMinW, 1), line.AmplifierW ? Whole(*line.AmplifierW) : "—",
+                  Fixed(line.EffectiveResistanceOhm, 3), Fixed(line.LossPercent, 2),
+                  Fixed(line.LossDb, 2), Fixed(line.EndVoltageV, 1), Fixed(line.CurrentA, 2),
+                  line.CurrentNormA ? Fixed(*line.CurrentNormA, 1) : "—", verdict});
+    if (line.Problem) {
+      notes += "  " + line.Id + ": " + *line.Problem + "\n";
+    }
+  }
+  return "Линии\n" + table.Render() + notes;
+}
+
+std::string BillTable(const ProjectResults& results) {
+  TextTable table({"№", "Наименование", "Кол-во", "Ед."},
+                  {Align::Right, Align::Left, Align::Right, Align::Left});
+  for (std::size_t i = 0; i < results.Bill.size(); ++i) {
+    const BillItem& item = results.Bill[i];
+    table.AddRow({std::to_string(i + 1), item.Item, Whole(std::round(item.Quantity * 100) / 100),
+                  item.Unit});
+  }
+  return "Спецификация\n" + table.Render();
+}
+
+std::string Verdict(const ProjectResults& results) {
+  int rooms = 0;
+  for (const RoomResult& room : results.Rooms) {
+    rooms += room.ChecksOk() ? 0 : 1;
+  }
+  int lines = 0;
+  for (const LineResult& line : results.Lines) {
+    lines += line.Ok() ? 0 : 1;
+  }
+  if (rooms == 0 && lines == 0) {
+    return "Итог: все проверки выполнены\n";
+  }
+  return "Итог: не выполнено — помещений: " + std::to_string(rooms) +
+         ", линий: " + std::to_string(lines) + "\n";
+}
+
+}  // namespace
+
+std::string ExportText(const ProjectResults& results) {
+  std::string out;
+  if (!results.Name.empty()) {
+    out += "Проект: " + results.Name + "\n\n";
+  }
+  out += RoomsTable(results) + "\n";
+  out += ChecksTable(results) + "\n";
+  out += LinesTable(results) + "\n";
+  out += BillTable(results) + "\n";
+  out += Verdict(results);
+  return out;
+}
+
+}  // namespace planner

@@ -1,0 +1,67 @@
+// Aligned columns of UTF-8 text.
+#include "core/planner/export/text_table.h"
+
+#include <algorithm>
+
+namespace planner {
+
+std::size_t TextWidth(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+TextTable::TextTable(std::vector<std::string> headers, std::vector<Align> aligns)
+    : headers_(std::move(headers)), aligns_(std::move(aligns)) {
+  aligns_.resize(headers_.size(), Align::Left);
+}
+
+void TextTable::AddRow(std::vector<std::string> cells) {
+  cells.resize(headers_.size());
+  rows_.push_back(std::move(cells));
+}
+
+std::string TextTable::Render() const {
+  std::vector<std::size_t> widths(headers_.size());
+  for (std::size_t c = 0; c < headers_.size(); ++c) {
+    widths[c] = TextWidth(headers_[c]);
+    for (const auto& row : rows_) {
+      widths[c] = std::max(widths[c], TextWidth(row[c]));
+    }
+  }
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::string out;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const std::string pad(widths[c] - TextWidth(cells[c]), ' ');
+      const bool last = c + 1 == cells.size();
+      if (aligns_[c] == Align::Right) {
+        out += pad + cells[c];
+      } else {
+        out += cells[c] + (last ? "" : pad);
+      }
+      if (!last) {
+        out += "  ";
+      }
+    }
+    while (!out.empty() && out.back() == ' ') {
+      out.pop_back();
+    }
+    return out + "\n";
+  };
+  std::string out = line(headers_);
+  std::size_t total = 0;
+  for (const std::size_t w : widths) {
+    total += w + 2;
+  }
+  std::string rule;
+  for (std::size_t i = 0; i + 2 < total; ++i) {
+    rule += "─";
+  }
+  out += rule + "\n";
+  for (const auto& row : rows_) {
+    out += line(row);
+  }
+  return out;
+}
+
+}  // namespace planner

@@ -1,0 +1,145 @@
+// The room plans as DXF, read back with dxflib's own reader: the layers, the outline, the
+// loudspeakers and their zones where the layout puts them, the map's fills covering the room.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "command_output.h"
+#include "core/planner/export/exporters.h"
+#include "core/report/cp1251.h"
+#include "export_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace planner {
+namespace {
+
+struct Drawing : DL_CreationAdapter {
+  std::set<std::string> Layers;
+  std::map<std::string, std::vector<DL_CircleData>> Circles;
+  std::map<std::string, std::vector<DL_ArcData>> Arcs;
+  std::map<std::string, std::vector<DL_TextData>> Texts;
+  std::map<std::string, std::vector<std::vector<DL_VertexData>>> Polylines;
+  std::map<std::string, std::vector<DL_SolidData>> Solids;
+
+  void addLayer(const DL_LayerData& data) override { Layers.insert(data.name); }
+  void addCircle(const DL_CircleData& data) override { Circles[Layer()].push_back(data); }
+  void addArc(const DL_ArcData& data) override { Arcs[Layer()].push_back(data); }
+  void addText(const DL_TextData& data) override { Texts[Layer()].push_back(data); }
+  void addSolid(const DL_SolidData& data) override { Solids[Layer()].push_back(data); }
+  void addPolyline(const DL_PolylineData&) override { Polylines[Layer()].emplace_back(); }
+  void addVertex(const DL_VertexData& data) override { Polylines[Layer()].back().push_back(data); }
+  std::string Layer() { return getAttributes().getLayer(); }
+};
+
+Drawing Read(const std::string& bytes) {
+  Drawing drawing;
+  std::istringstream in(bytes);
+  DL_Dxf dxf;
+  EXPECT_TRUE(dxf.in(in, &drawing));
+  return drawing;
+}
+
+bool HasText(const std::vector<DL_TextData>& texts, const std::string& text) {
+  for (const auto& t : texts) {
+    if (t.text == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
+  const Project project = testing::ExportProject();
+  std::string error;
+  const auto bytes = RoomDxf(project.Rooms[0], testing::ExportResults().Rooms[0], &error);
+  ASSERT_TRUE(bytes.has_value()) << error;
+  Drawing drawing = Read(*bytes);
+
+  EXPECT_EQ(drawing.Layers, (std::set<std::string>{"0", "OUTLINE", "DIMENSIONS", "LOUDSPEAKERS",
+                                                   "COVERAGE", "MAP", "FAILING", "LEGEND"}));
+  ASSERT_EQ(drawing.Polylines["OUTLINE"].size(), 1u);
+  const auto& outline = drawing.Polylines["OUTLINE"][0];
+  ASSERT_EQ(outline.size(), 4u);
+  EXPECT_DOUBLE_EQ(outline[2].x, 12);
+  EXPECT_DOUBLE_EQ(outline[2].y, 2.4);
+
+  // Texts in the drawing's code page, Windows-1251.
+  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("12 м")));
+  EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("2,4 м")));
+
+  // The map's fills (SOLID corners 1, 2, 4, 3) cover the room exactly.
+  double area = 0;
+  for (const auto& solid : drawing.Solids["MAP"]) {
+    area += (solid.x[1] - solid.x[0]) * (solid.y[2] - solid.y[0]);
+    // In the order 1, 2, 4, 3, or the fill is drawn as a bow tie.
+    EXPECT_EQ(solid.x[2], solid.x[0]);
+    EXPECT_EQ(solid.x[3], solid.x[1]);
+    EXPECT_EQ(solid.y[3], solid.y[2]);
+  }
+  EXPECT_NEAR(area, 12 * 2.4, 1e-9);
+}
+
+TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
+  const Project project = testing::ExportProject();
+  const ProjectResults results = testing::ExportResults();
+
+  Drawing ceiling = Read(*RoomDxf(project.Rooms[0], results.Rooms[0], nullptr));
+  ASSERT_EQ(ceiling.Circles["LOUDSPEAKERS"].size(), 3u);
+  ASSERT_EQ(ceiling.Circles["COVERAGE"].size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(ceiling.Circles["LOUDSPEAKERS"][i].cx, results.Rooms[0].Layout.Speakers[i].X);
+    EXPECT_DOUBLE_EQ(ceiling.Circles["COVERAGE"][i].cy, 1.2);
+    EXPECT_NEAR(ceiling.Circles["COVERAGE"][i].radius, 1.5, 1e-9);  // (3 − 1.5) · tan 45°
+  }
+
+  // Wall loudspeakers aimed along +y with 120°: sectors from 30° to 150°, the range as radius.
+  Drawing wall = Read(*RoomDxf(project.Rooms[2], results.Rooms[2], nullptr));
+  ASSERT_EQ(wall.Arcs["COVERAGE"].size(), 2u);
+  for (const auto& arc : wall.Arcs["COVERAGE"]) {
+    EXPECT_NEAR(arc.angle1, 30, 1e-9);
+    EXPECT_NEAR(arc.angle2, 150, 1e-9);
+    EXPECT_DOUBLE_EQ(arc.radius, 5);
+  }
+  EXPECT_TRUE(HasText(wall.Texts["LEGEND"], EncodeCp1251("Зал <А&Б> 2")));
+}
+
+// A second, independent reader that audits the structure as CAD programs expect it: no errors,
+// and the texts decoded by the drawing's code page, with \U+XXXX for what it lacks.
+constexpr const char* kAudit = R"(
+import sys, ezdxf
+for path in sys.argv[1:]:
+    doc = ezdxf.readfile(path)
+    texts = [t.dxf.text for t in doc.modelspace().query("TEXT[layer=='LEGEND']")]
+    print(doc.dxfversion, len(doc.audit().errors), texts[0])
+)";
+
+TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
+  const Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  results.Rooms[0].Name = "Зал № 2 «Большой» ²";
+  TempFolder folder;
+  folder.Write("audit.py", kAudit);
+  folder.Write("a.dxf", *RoomDxf(project.Rooms[0], results.Rooms[0], nullptr));
+  folder.Write("b.dxf", *RoomDxf(project.Rooms[2], results.Rooms[2], nullptr));
+  EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("audit.py") + " " +
+                                   folder.File("a.dxf") + " " + folder.File("b.dxf") + " 2>&1"),
+            "AC1015 0 Зал № 2 «Большой» \\U+00B2\n"
+            "AC1015 0 Зал <А&Б> 2\n");
+}
+
+TEST(ExportDxf, OnePlanPerRoomWithALayout) {
+  std::string error = "stale";
+  const auto files = ExportDxf(testing::ExportProject(), testing::ExportResults(), &error);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].Name, "01-Коридор; 1 _Главный_.dxf");
+  EXPECT_EQ(files[1].Name, "03-Зал _А&Б__2.dxf");
+}
+
+}  // namespace
+}  // namespace planner

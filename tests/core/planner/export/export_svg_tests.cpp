@@ -1,0 +1,179 @@
+// The room plans as SVG: well-formed for xmllint whatever a room is called, the loudspeakers and
+// their zones where the layout puts them, the map cut into bands that hold their cells' levels.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "command_output.h"
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/room_plan.h"
+#include "export_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace planner {
+namespace {
+
+// xmllint's verdict on the document and its messages: "0" alone when it is well-formed.
+std::string XmlLint(const std::string& svg) {
+  TempFolder folder;
+  folder.Write("plan.svg", svg);
+  return testing::CommandOutput("xmllint --noout " + folder.File("plan.svg") + " 2>&1; echo $?");
+}
+
+std::string Group(const std::string& svg, const std::string& id) {
+  const std::size_t start = svg.find("<g id=\"" + id + "\"");
+  if (start == std::string::npos) {
+    return {};
+  }
+  return svg.substr(start, svg.find("</g>", start) - start);
+}
+
+// Every value of the attribute in the text, in order (a plain scan: std::regex trips a false
+// warning of GCC 12 in the sanitizer build).
+std::vector<double> Attributes(const std::string& text, const std::string& name) {
+  std::vector<double> values;
+  const std::string key = " " + name + "=\"";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const char* first = text.data() + at + key.size();
+    double value = 0;
+    if (std::from_chars(first, text.data() + text.size(), value).ec == std::errc()) {
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(RoomSvg, WellFormedAndEscapedWhateverTheRoomIsCalled) {
+  const Project project = testing::ExportProject();
+  RoomResult result = testing::ExportResults().Rooms[2];
+  for (const std::string& name : {std::string(testing::kHallName), std::string("<script>'\"&"),
+                                  std::string("bad \x01 \xFF\xFE bytes ]]> end")}) {
+    result.Name = name;
+    const std::string svg = RoomSvg(project.Rooms[2], result);
+    EXPECT_EQ(XmlLint(svg), "0\n") << name;
+  }
+  result.Name = testing::kHallName;
+  EXPECT_NE(RoomSvg(project.Rooms[2], result).find("<title>Зал &lt;А&amp;Б&gt;\n2</title>"),
+            std::string::npos);
+  // A stopped room has no layout to draw but still a well-formed plan with its message.
+  const std::string stopped = RoomSvg(project.Rooms[1], testing::ExportResults().Rooms[1]);
+  EXPECT_EQ(XmlLint(stopped), "0\n");
+  EXPECT_NE(stopped.find(testing::kStopMessage), std::string::npos);
+}
+
+TEST(RoomSvg, LoudspeakersAndTheirCirclesWhereTheLayoutPutsThem) {
+  const Project project = testing::ExportProject();
+  const RoomResult result = testing::ExportResults().Rooms[0];
+  const std::string svg = RoomSvg(project.Rooms[0], result);
+
+  const std::string outline = svg.substr(svg.find("<rect id=\"outline\""));
+  ASSERT_NE(outline.find("<rect id=\"outline\""), std::string::npos);
+  const double x0 = Attributes(outline, "x")[0];
+  const double y0 = Attributes(outline, "y")[0];
+  const double scale = Attributes(outline, "width")[0] / 12;
+  EXPECT_NEAR(Attributes(outline, "height")[0], 2.4 * scale, 0.01);
+
+  const std::string speakers = Group(svg, "loudspeakers");
+  const auto cx = Attributes(speakers, "cx");
+  const auto cy = Attributes(speakers, "cy");
+  ASSERT_EQ(cx.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(cx[i], x0 + result.Layout.Speakers[i].X * scale, 0.01);
+    EXPECT_NEAR(cy[i], y0 + (2.4 - result.Layout.Speakers[i].Y) * scale, 0.01);
+  }
+  // Ceiling 3 m, check height 1.5 m, 90°: a circle of 1.5 m around each loudspeaker.
+  const auto radii = Attributes(Group(svg, "zones"), "r");
+  ASSERT_EQ(radii.size(), 3u);
+  for (double r : radii) {
+    EXPECT_NEAR(r, 1.5 * scale, 0.01);
+  }
+  EXPECT_NE(svg.find(">12 м</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">2,4 м</text>"), std::string::npos);
+}
+
+TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
+  const Project project = testing::ExportProject();
+  const RoomResult result = testing::ExportResults().Rooms[0];
+  Room loud = project.Rooms[0];
+  loud.NoiseDb = 0;
+  loud.OverlapDb = 0;
+  Room drowned = project.Rooms[0];
+  drowned.NoiseDb = 150;
+
+  const MapGrid grid = MapGridOf(WithDefaults(loud));
+  const std::string points = std::to_string(grid.PointsX * grid.PointsY);
+
+  const std::string heard = RoomSvg(loud, result);
+  EXPECT_EQ(Group(heard, "failing").find("<rect"), std::string::npos);
+  EXPECT_NE(heard.find("ниже порога: 0 из " + points + " точек"), std::string::npos);
+
+  const std::string unheard = RoomSvg(drowned, result);
+  EXPECT_EQ(Count(Group(unheard, "failing"), "<rect"), Count(Group(unheard, "map"), "<rect"));
+  EXPECT_NE(unheard.find("ниже порога: " + points + " из " + points + " точек"), std::string::npos);
+}
+
+// The bands' runs cover the room exactly once, and every cell lies in a run of its own band.
+TEST(RoomPlan, BandRunsTileTheRoomAndHoldTheirCellsLevels) {
+  Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  // A length that is no whole number of map steps: the last cells are cut at the wall.
+  project.Rooms.push_back(project.Rooms[0]);
+  project.Rooms.back().LengthM = 11.9;
+  results.Rooms.push_back(results.Rooms[0]);
+  for (std::size_t index : {0, 2, 3}) {
+    const Room& room = project.Rooms[index];
+    const RoomResult& result = results.Rooms[index];
+    const RoomPlan plan = MakeRoomPlan(room, result);
+    const LevelMap map = ComputeLevelMap(WithDefaults(room), result.Layout);
+    ASSERT_FALSE(plan.Bands.empty());
+
+    double area = 0;
+    for (const auto& run : plan.Runs) {
+      area += (run.X1 - run.X0) * (run.Y1 - run.Y0);
+    }
+    EXPECT_NEAR(area, room.LengthM * room.WidthM, 1e-9);
+
+    int failing = 0;
+    for (int j = 0; j < map.Grid.PointsY; ++j) {
+      for (int i = 0; i < map.Grid.PointsX; ++i) {
+        const double x = map.Grid.X(i);
+        const double y = map.Grid.Y(j);
+        const double level = map.At(i, j);
+        failing += level < plan.ThresholdDb ? 1 : 0;
+        int found = 0;
+        for (const auto& run : plan.Runs) {
+          if (x > run.X0 && x < run.X1 && y > run.Y0 && y < run.Y1) {
+            const LevelBand& band = plan.Bands[static_cast<std::size_t>(run.Band)];
+            EXPECT_TRUE(band.OpenBelow || level >= band.FromDb) << level << " " << band.Label;
+            EXPECT_TRUE(band.OpenAbove || level < band.ToDb) << level << " " << band.Label;
+            EXPECT_EQ(band.Failing, level < plan.ThresholdDb) << level << " " << band.Label;
+            ++found;
+          }
+        }
+        EXPECT_EQ(found, 1) << x << " " << y;
+      }
+    }
+    EXPECT_EQ(plan.FailingPoints, failing);
+    EXPECT_EQ(plan.MapPoints, map.Grid.PointsX * map.Grid.PointsY);
+  }
+}
+
+TEST(ExportSvg, OnePlanPerRoomWithALayoutNamedSafely) {
+  const auto files = ExportSvg(testing::ExportProject(), testing::ExportResults());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].Name, "01-Коридор; 1 _Главный_.svg");
+  EXPECT_EQ(files[1].Name, "03-Зал _А&Б__2.svg");
+}
+
+}  // namespace
+}  // namespace planner

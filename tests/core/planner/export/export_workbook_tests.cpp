@@ -1,0 +1,104 @@
+// The workbook read back by openpyxl: the four sheets in order, texts as texts, numbers as
+// numbers, empty cells for missing figures; a library failure as a message; no temporary file
+// left behind in either case.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "command_output.h"
+#include "core/planner/export/exporters.h"
+#include "export_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace planner {
+namespace {
+
+// Points the system's temporary folder at a folder of the test's while it lives.
+class TempDirOverride {
+ public:
+  explicit TempDirOverride(const std::string& path) {
+    if (const char* old = ::getenv("TMPDIR")) {
+      old_ = old;
+    }
+    ::setenv("TMPDIR", path.c_str(), 1);
+  }
+  ~TempDirOverride() {
+    if (old_) {
+      ::setenv("TMPDIR", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// Debian's own interpreter, the one python3-openpyxl installs for (not a python3 earlier on PATH).
+const std::string kPython = "/usr/bin/python3";
+
+// Each line: the sheet's name, then repr() of chosen cells.
+constexpr const char* kReader = R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+print("|".join(book.sheetnames))
+rooms, lines, checks, bill = (book[name] for name in book.sheetnames)
+for cell in (rooms["B1"], rooms["B2"], rooms["C2"], rooms["E2"], rooms["M2"], rooms["C3"],
+             rooms["S3"], lines["J2"], lines["J3"], checks["E3"], bill["A3"], bill["B3"]):
+    print(repr(cell.value))
+)";
+
+TEST(ExportWorkbook, SheetsTextsAndNumbersReadBack) {
+  TempFolder folder;
+  std::string error;
+  const auto bytes = ExportWorkbook(testing::ExportResults(), &error);
+  ASSERT_TRUE(bytes.has_value()) << error;
+  folder.Write("plan.xlsx", *bytes);
+  folder.Write("reader.py", kReader);
+  const std::string output = testing::CommandOutput(kPython + " " + folder.File("reader.py") + " " +
+                                                    folder.File("plan.xlsx") + " 2>&1");
+  EXPECT_EQ(output,
+            "Помещения|Линии|Проверки|Спецификация\n"
+            "'Помещение'\n"
+            "'Коридор; 1 \"Главный\"'\n"
+            "97\n"
+            "12.5\n"
+            "81.24\n"
+            "None\n"
+            "'" +
+                std::string(testing::kStopMessage) +
+                "'\n"
+                "1.2478\n"
+                "None\n"
+                "6.24\n"
+                "'Кабель Медь 1,5 мм²'\n"
+                "360\n");
+}
+
+TEST(ExportWorkbook, LibraryFailureIsAMessageAndNoTemporaryFileStays) {
+  TempFolder temp;
+  TempDirOverride override(temp.Path());
+  ProjectResults results = testing::ExportResults();
+
+  std::string error;
+  ASSERT_TRUE(ExportWorkbook(results, &error).has_value()) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+
+  // A cell holds at most 32767 characters; the library refuses a longer one.
+  results.Rooms[0].Name = std::string(40000, 'x');
+  EXPECT_FALSE(ExportWorkbook(results, &error).has_value());
+  EXPECT_EQ(error, "Не удалось составить книгу: текст длиннее 32767 знаков.");
+  EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+}
+
+TEST(ExportWorkbook, NoTemporaryFolderIsAMessage) {
+  TempFolder temp;
+  TempDirOverride override(temp.File("missing"));
+  std::string error;
+  EXPECT_FALSE(ExportWorkbook(testing::ExportResults(), &error).has_value());
+  EXPECT_EQ(error, "Не удалось составить книгу: не удалось создать временную папку.");
+}
+
+}  // namespace
+}  // namespace planner

@@ -1,0 +1,250 @@
+#include "core/planner/io/project_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/temp_folder.h"
+
+namespace planner {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Project Parsed(const std::string& text) {
+  auto read = ParseProject(text);
+  if (auto* error = std::get_if<ProjectError>(&read)) {
+    ADD_FAILURE() << ErrorText(*error, "p.json");
+    return {};
+  }
+  return std::get<Project>(read);
+}
+
+std::string ErrorOf(const std::string& text) {
+  auto read = ParseProject(text);
+  if (auto* error = std::get_if<ProjectError>(&read)) {
+    return ErrorText(*error, "p.json");
+  }
+  return "(read without error)";
+}
+
+// A project of one room with the given members spliced into the room, or into the top.
+std::string WithRoom(const std::string& roomMembers, const std::string& top = "") {
+  return "{\"format\": \"pa-project\", \"version\": 1," + top +
+         " \"lines\": [{\"id\": \"L1\", \"length_m\": 100}],"
+         " \"rooms\": [{\"name\": \"R\", \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3" +
+         roomMembers + "}]}";
+}
+
+TEST(ProjectFile, TheExampleReadsAndSurvivesARoundTrip) {
+  const Project project = Parsed(ReadAll(PLANNER_EXAMPLE));
+  ASSERT_EQ(project.Rooms.size(), 8u);
+  EXPECT_EQ(project.Name, "Школа № 5");
+  EXPECT_EQ(project.Lines[0].Load, LineLoadModel::Spread);
+  EXPECT_EQ(project.Lines[1].SectionMm2, 1.0);
+  const Room& lobby = project.Rooms[1];
+  EXPECT_EQ(lobby.Mount, MountType::Wall);
+  EXPECT_EQ(lobby.MountHeightM, 2.6);
+  EXPECT_EQ(lobby.Speaker.PowerW, 20);  // QL-25 from the catalogue
+  EXPECT_EQ(lobby.Speaker.SensitivityDb, 96);
+  EXPECT_EQ(project.Rooms[3].Tap, 2);
+  EXPECT_EQ(project.Rooms[6].Purpose, RoomPurpose::Sleeping);
+
+  const std::string once = SerializeProject(project);
+  EXPECT_EQ(SerializeProject(Parsed(once)), once);
+  EXPECT_EQ(once.back(), '\n');
+  EXPECT_NE(once.find("\"name\": \"Школа № 5\""), std::string::npos) << once;
+  EXPECT_NE(once.find("\"section_mm2\": 1.5"), std::string::npos);  // the point, in every locale
+}
+
+TEST(ProjectFile, MissingKeysTakeTheFirstPagesDefaultsAndStayMissing) {
+  const Project project = Parsed(WithRoom(""));
+  const Room& room = project.Rooms[0];
+  EXPECT_EQ(room.Speaker.Model, "QL-12");
+  EXPECT_EQ(room.Mount, MountType::Ceiling);
+  EXPECT_EQ(room.Tap, 1);
+  EXPECT_EQ(room.OverlapDb, 10);
+  EXPECT_EQ(room.ListeningHeightCm, 150);
+  EXPECT_EQ(room.NoiseDb, 70);
+  EXPECT_FALSE(room.MountHeightM);
+  EXPECT_FALSE(room.DirectivityDeg);
+  EXPECT_EQ(project.Rules, "sp3-2009");
+  EXPECT_EQ(project.AmplifierHeadroom, 1.25);
+  const std::string text = SerializeProject(project);
+  EXPECT_EQ(text.find("directivity_deg"), std::string::npos);
+  EXPECT_EQ(text.find("mount_height_m"), std::string::npos);
+
+  // A catalogue model brings its mounting type; the type brings its angles and height.
+  const Room wall = WithDefaults(Parsed(WithRoom(", \"loudspeaker\": \"QL-25\"")).Rooms[0]);
+  EXPECT_EQ(wall.Mount, MountType::Wall);
+  EXPECT_EQ(wall.DirectivityDeg, 120);
+  EXPECT_EQ(wall.VerticalDeg, 180);
+  EXPECT_EQ(wall.TiltDeg, 0);
+  EXPECT_EQ(wall.MountHeightM, 3);
+  Room low = wall;
+  low.CeilingM = 2.7;
+  low.MountHeightM.reset();
+  EXPECT_EQ(WithDefaults(low).MountHeightM, 2.7);
+  const Room horn = WithDefaults(Parsed(WithRoom(", \"loudspeaker\": \"QL-32\"")).Rooms[0]);
+  EXPECT_EQ(horn.Mount, MountType::SquareHorn);
+  EXPECT_EQ(horn.DirectivityDeg, 60);
+  EXPECT_EQ(horn.VerticalDeg, 40);
+  EXPECT_EQ(WithDefaults(Parsed(WithRoom("")).Rooms[0]).MountHeightM, 3);
+  // A room type gives its noise level.
+  EXPECT_EQ(Parsed(WithRoom(", \"room_type\": \"СПОРТЗАЛ\"")).Rooms[0].NoiseDb, 75);
+}
+
+TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {
+  const struct {
+    std::string Text;
+    std::string Error;
+  } cases[] = {
+      {"", "p.json:1:1: неожиданный конец файла"},
+      {"{\"format\": \"pa-project\",\n  \"version\": 1,\n  \"rooms\": [}",
+       "p.json:3:13: ожидается значение"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"rooms\": []",
+       "p.json:1:51: неожиданный конец файла"},
+      {"{\"name\": \"Ш\" x}", "p.json:1:14: ожидается «,» или «}»"},
+      {"{\"name\" \"Ш\"}", "p.json:1:11: ожидается «:»"},
+      {"{\"rooms\": [1 2]}", "p.json:1:14: ожидается «,» или «]»"},
+      {"{1: 2}", "p.json:1:2: ожидается ключ в кавычках"},
+      {"{\"a\": tru}", "p.json:1:10: недопустимое значение"},
+      {"{\"a\": 1e999}", "p.json:1:11: число вне допустимого диапазона"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"rooms\": []} []",
+       "p.json:1:53: лишние символы после конца JSON"},
+      {"{\"name\": \"\xff\"}", "p.json:1:11: недопустимая последовательность UTF-8"},
+      {"[1]", "p.json: ожидается объект"},
+      {"{\"version\": 1, \"rooms\": []}",
+       "p.json: format: ожидается «pa-project»: это не файл проекта"},
+      {"{\"format\": \"pa-project\", \"version\": 2, \"rooms\": []}",
+       "p.json: version: версия 2 новее, чем понимает эта программа (1)"},
+      {"{\"format\": \"pa-project\", \"version\": 1.5, \"rooms\": []}",
+       "p.json: version: ожидается целое число"},
+      {"{\"format\": \"pa-project\", \"version\": 1}", "p.json: rooms: обязательный ключ не задан"},
+      {WithRoom("", "\"colour\": 1,"), "p.json: colour: неизвестный ключ"},
+      {WithRoom(", \"colour\": 1"), "p.json: rooms[0].colour: неизвестный ключ"},
+      {WithRoom(", \"length_m\": 7"), "p.json: rooms[0].length_m: ключ повторяется"},
+      {WithRoom(", \"tap\": \"1/4\""), "p.json: rooms[0].tap: ожидается «1», «1/2» или «1/3»"},
+      {WithRoom(", \"mount\": \"floor\""),
+       "p.json: rooms[0].mount: ожидается одно из: ceiling, wall, horn-round, horn-square"},
+      {WithRoom(", \"loudspeaker\": \"QL-99\""),
+       "p.json: rooms[0].loudspeaker: неизвестная модель громкоговорителя «QL-99»"},
+      {WithRoom(", \"loudspeaker\": \"QL-12\", \"mount\": \"wall\""),
+       "p.json: rooms[0].mount: модель QL-12 устанавливается как «ceiling»"},
+      {WithRoom(", \"loudspeaker\": {\"power_w\": -3, \"sensitivity_db\": 90}"),
+       "p.json: rooms[0].loudspeaker.power_w: ожидается положительное число"},
+      {WithRoom(", \"loudspeaker\": {\"power_w\": 3}"),
+       "p.json: rooms[0].loudspeaker.sensitivity_db: обязательный ключ не задан"},
+      {WithRoom(", \"mount_height_m\": 3.5"),
+       "p.json: rooms[0].mount_height_m: громкоговоритель не может быть выше потолка"},
+      {WithRoom(", \"noise_db\": 60, \"room_type\": \"ТЕАТР\""),
+       "p.json: rooms[0].room_type: задается либо noise_db, либо room_type"},
+      {WithRoom(", \"room_type\": \"ЦИРК\""),
+       "p.json: rooms[0].room_type: неизвестный тип помещения «ЦИРК»"},
+      {WithRoom(", \"line\": \"L9\""), "p.json: rooms[0].line: линия «L9» не описана в lines"},
+      {WithRoom(", \"overlap_db\": \"15\""), "p.json: rooms[0].overlap_db: ожидается число"},
+      {WithRoom(", \"overlap_db\": true"), "p.json: rooms[0].overlap_db: ожидается число"},
+      {WithRoom("", "\"rules\": \"nfpa-72\","),
+       "p.json: rules: неизвестный набор правил «nfpa-72» (есть: sp3-2009)"},
+      {WithRoom("", "\"amplifier_headroom\": 0.9,"),
+       "p.json: amplifier_headroom: ожидается число от 1 до 10"},
+      {WithRoom("", "\"max_loss_percent\": 100,"),
+       "p.json: max_loss_percent: ожидается число больше 0 и меньше 100"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"lines\": [{\"id\": \"L1\", \"length_m\": 1,"
+       " \"material\": \"Золото\"}], \"rooms\": []}",
+       "p.json: lines[0].material: ожидается материал из таблицы: Медь, Алюминий, Железо, Сталь, "
+       "Никелин, Манганин, Нихром"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"lines\": [{\"id\": \"L1\", \"length_m\": 1},"
+       " {\"id\": \"L1\", \"length_m\": 2}], \"rooms\": []}",
+       "p.json: lines[1].id: линия «L1» уже описана"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"lines\": [{\"id\": \"L1\", \"length_m\": 1,"
+       " \"temperature_c\": -80}], \"rooms\": []}",
+       "p.json: lines[0].temperature_c: ожидается число от -70 до 500"},
+      {"{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{}, {\"name\": \"B\"}]}",
+       "p.json: rooms[0].name: обязательный ключ не задан"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf(c.Text), c.Error) << c.Text;
+  }
+}
+
+// The value that fails, for each size of a room, by its place among several rooms.
+TEST(ProjectFile, ARoomSizeThatIsNoPositiveNumberIsNamedByItsRoom) {
+  for (const char* key : {"length_m", "width_m", "ceiling_m"}) {
+    for (const char* bad : {"0", "-2", "-1e-300"}) {
+      std::string rooms;
+      for (int i = 0; i < 4; ++i) {
+        const std::string value = i == 3 ? bad : "5";
+        rooms += std::string(i ? "," : "") + "{\"name\": \"R" + std::to_string(i) + "\"";
+        for (const char* k : {"length_m", "width_m", "ceiling_m"}) {
+          rooms += std::string(", \"") + k + "\": " + (k == std::string(key) ? value : "5");
+        }
+        rooms += "}";
+      }
+      const std::string text =
+          "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [" + rooms + "]}";
+      EXPECT_EQ(ErrorOf(text),
+                std::string("p.json: rooms[3].") + key + ": ожидается положительное число")
+          << text;
+    }
+  }
+  EXPECT_EQ(ErrorOf("{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"R\","
+                    " \"length_m\": 1001, \"width_m\": 6, \"ceiling_m\": 3}]}"),
+            "p.json: rooms[0].length_m: ожидается положительное число не больше 1000");
+}
+
+TEST(ProjectFile, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(ErrorOf(deep),
+            "p.json: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+            "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+            "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: "
+            "слишком глубокая вложенность");
+}
+
+TEST(ProjectFile, ReadingAFileThatIsNoProjectSaysWhyAndWaitsForNothing) {
+  TempFolder folder;
+  const auto error = [](const std::string& path) {
+    auto read = ReadProjectFile(path);
+    return std::holds_alternative<ProjectError>(read)
+               ? ErrorText(std::get<ProjectError>(read), "p.json")
+               : "(read)";
+  };
+  EXPECT_EQ(error(folder.File("missing.json")), "p.json: файл не найден");
+  EXPECT_EQ(error(folder.Path()), "p.json: это папка, а не файл");
+  ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(error(folder.File("pipe")), "p.json: это не обычный файл");
+  folder.Write("p.json", WithRoom(""));
+  EXPECT_TRUE(std::holds_alternative<Project>(ReadProjectFile(folder.File("p.json"))));
+}
+
+TEST(ProjectFile, SavingReplacesTheFileWholeAndRefusesAProjectItCouldNotReadBack) {
+  TempFolder folder;
+  Project project = Parsed(ReadAll(PLANNER_EXAMPLE));
+  folder.Write("p.json", "old");
+  EXPECT_FALSE(SaveProjectFile(folder.File("p.json"), project));
+  EXPECT_EQ(folder.Read("p.json"), SerializeProject(project));
+
+  project.Rooms[2].WidthM = -1;
+  const auto error = SaveProjectFile(folder.File("p.json"), project);
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("rooms[2].width_m: ожидается положительное число"), std::string::npos)
+      << *error;
+  EXPECT_EQ(ValidateProject(project)->Path, "rooms[2].width_m");
+  project.Rooms[2].WidthM = 12;
+  EXPECT_EQ(Parsed(folder.Read("p.json")).Rooms[2].WidthM, 12);  // the old file is intact
+
+  const auto missing = SaveProjectFile(folder.File("gone/p.json"), project);
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->find("Папка не найдена"), std::string::npos) << *missing;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace planner
