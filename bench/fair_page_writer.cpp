@@ -17,7 +17,7 @@
 
 #include "bench/null_message_box.h"
 #include "core/report/report_file.h"
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"

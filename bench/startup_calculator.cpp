@@ -6,7 +6,7 @@
 #include "bench/first_paint.h"
 #include "bench/null_message_box.h"
 #include "core/report/report_file.h"
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {

@@ -17,7 +17,7 @@
 #include <initializer_list>
 
 #include "bench/first_paint.h"
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/report/report_file.h"
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 #include "ui/main_window.h"
 #include "ui/qt_message_box.h"
 

@@ -14,8 +14,8 @@
 #include "core/coverage/coverage_report.h"
 #include "core/coverage/coverage_rules.h"
 #include "core/report/report_print.h"
+#include "ui/common/text_conversion.h"
 #include "ui/put_back.h"
-#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -30,7 +30,7 @@ void Unlock(QLineEdit* box) {
 }
 
 void LockGrey(QLineEdit* box) {
-  SetBoxBackground(box, colors::kLightGrey);
+  SetBoxBackground(box, kLightGrey);
   box->setReadOnly(true);
 }
 
@@ -108,10 +108,10 @@ void CoveragePage::CmbGClick() {
     return;
   }
   if (pick->Power) {
-    txtPv_->setText(QtText(*pick->Power));
+    txtPv_->setText(ToQString(*pick->Power));
   }
   if (pick->Sens) {
-    txtPd_->setText(QtText(*pick->Sens));
+    txtPd_->setText(ToQString(*pick->Sens));
   }
   if (pick->Manual) {
     Unlock(txtPv_);
@@ -162,7 +162,7 @@ void CoveragePage::CmbOnClick() {
   } else {
     LockGrey(txtN_);
   }
-  txtN_->setText(QtText(pick->Noise));
+  txtN_->setText(ToQString(pick->Noise));
   ClearCoverageResults();
 }
 
@@ -173,13 +173,13 @@ void CoveragePage::Opt_1Click() {
 
 void CoveragePage::OptTypeClick(MountType type) {
   const MountLook& look = MountLookOf(type);
-  SetHeightCaption(QtText(look.HeightCaption));
-  SetDirectivityCaption(QtText(look.DirectivityCaption));
+  SetHeightCaption(ToQString(look.HeightCaption));
+  SetDirectivityCaption(ToQString(look.DirectivityCaption));
   ClearCoverageResults();
-  cmbGn_->setEditText(QtText(look.DirAngle));
-  cmbDv_->setEditText(QtText(look.VertAngle));
+  cmbGn_->setEditText(ToQString(look.DirAngle));
+  cmbDv_->setEditText(ToQString(look.VertAngle));
   if (look.Tilt) {
-    cmbUN_->setEditText(QtText(*look.Tilt));
+    cmbUN_->setEditText(ToQString(*look.Tilt));
   }
   cmbDv_->setEnabled(look.VertOpen);
   cmbUN_->setEnabled(look.TiltOpen);
@@ -187,7 +187,7 @@ void CoveragePage::OptTypeClick(MountType type) {
 
 void CoveragePage::Timer1Timer() {
   // A product out of the range of a double shows no area; the calculation reports the sizes.
-  lblSr_->setText(QtText(RoomAreaOf(Text(txtL_->text()), Text(txtW_->text()), locale_).Caption));
+  lblSr_->setText(ToQString(RoomAreaOf(Text(txtL_->text()), Text(txtW_->text()), locale_).Caption));
   timer1_->stop();
 }
 
@@ -276,7 +276,7 @@ void CoveragePage::CmdRklClick() {
   const CoverageInputs in = CollectInputs();
   const CoverageOutcome outcome = Calculate(state_, in, locale_);
   if (outcome.AreaCaption) {
-    lblSr_->setText(QtText(*outcome.AreaCaption));
+    lblSr_->setText(ToQString(*outcome.AreaCaption));
   }
   for (const std::string& warning : outcome.Warnings) {
     messages_.ShowMessage(warning);
@@ -285,10 +285,10 @@ void CoveragePage::CmdRklClick() {
     ApplyStop(*outcome.Stopped);
     return;
   }
-  lblPd_->setText(QtText(outcome.Results[0]));
-  lblD_->setText(QtText(outcome.Results[1]));
-  lblS_->setText(QtText(outcome.Results[2]));
-  lblKs_->setText(QtText(outcome.Results[3]));
+  lblPd_->setText(ToQString(outcome.Results[0]));
+  lblD_->setText(ToQString(outcome.Results[1]));
+  lblS_->setText(ToQString(outcome.Results[2]));
+  lblKs_->setText(ToQString(outcome.Results[3]));
   printed_ = {Text(cmbG_->currentText()), Text(cmbOn_->currentText()), in.Mount};
 }
 
@@ -307,7 +307,7 @@ void CoveragePage::CmdZClick() {
     lblZat_->clear();
     return;
   }
-  lblZat_->setText(QtText(outcome.Caption));
+  lblZat_->setText(ToQString(outcome.Caption));
 }
 
 void CoveragePage::CmdPchClick() {

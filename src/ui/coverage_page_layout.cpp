@@ -13,8 +13,8 @@
 #include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/coverage/coverage_startup.h"
+#include "ui/common/text_conversion.h"
 #include "ui/coverage_page.h"
-#include "ui/qt_text.h"
 #include "ui/result_label.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
@@ -154,7 +154,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   auto* button = Named(new CommandButton(caption, parent), name);
   button->setFont(VerdanaFont(11.25, true));
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, colors::kButtonGrey);
+  palette.setColor(QPalette::Button, kButtonGrey);
   button->setPalette(palette);
   button->setGeometry(place);
   return button;
@@ -183,15 +183,15 @@ CoveragePage::CoveragePage(MessageBox& messages, MessageCodes& codes, const Numb
 void CoveragePage::Load() {
   const CoverageStartup& start = CoverageStartupTexts();
   state_ = StartupCoverageState();
-  lblSr_->setToolTip(QtText(start.AreaTip));
-  txtPv_->setText(QtText(start.Inputs.TxtPv));
-  txtPd_->setText(QtText(start.Inputs.TxtPd));
-  txtN_->setText(QtText(start.Inputs.TxtN));
-  txtH_->setText(QtText(start.Inputs.TxtH));
-  txtL_->setText(QtText(start.Inputs.TxtL));
-  txtW_->setText(QtText(start.Inputs.TxtW));
-  lblSr_->setText(QtText(start.AreaCaption));
-  txtDln_->setText(QtText(start.Distance));
+  lblSr_->setToolTip(ToQString(start.AreaTip));
+  txtPv_->setText(ToQString(start.Inputs.TxtPv));
+  txtPd_->setText(ToQString(start.Inputs.TxtPd));
+  txtN_->setText(ToQString(start.Inputs.TxtN));
+  txtH_->setText(ToQString(start.Inputs.TxtH));
+  txtL_->setText(ToQString(start.Inputs.TxtL));
+  txtW_->setText(ToQString(start.Inputs.TxtW));
+  lblSr_->setText(ToQString(start.AreaCaption));
+  txtDln_->setText(ToQString(start.Distance));
 
   // Choosing the start-up tap runs the tap's Click; the other two are then set to not chosen.
   for (int member = 1; member <= 3; ++member) {
@@ -203,24 +203,24 @@ void CoveragePage::Load() {
 
   QStringList rooms;
   for (const RoomType& room : RoomTypes()) {
-    rooms << QtText(room.Name);
+    rooms << ToQString(room.Name);
   }
-  cmbOn_->Fill(QtText(start.RoomType), rooms);
+  cmbOn_->Fill(ToQString(start.RoomType), rooms);
   QStringList speakers;
   for (const CatalogueRow& row : Catalogue()) {
-    speakers << QtText(row.Name);
+    speakers << ToQString(row.Name);
   }
-  cmbG_->Fill(QtText(start.Speaker), speakers);
-  cmbGn_->Fill(QtText(start.Inputs.CmbGn), QtItems(DirectivityItems()));
-  cmbDv_->Fill(QtText(start.Inputs.CmbDv), QtItems(DirectivityItems()));
-  cmbUN_->Fill(QtText(start.Inputs.CmbUN), QtItems(TiltItems()));
-  cmbUPS_->Fill(QtText(start.Inputs.CmbUPS), QtItems(OverlapItems()));
-  cmbVP_->Fill(QtText(start.Inputs.CmbVP), QtItems(ListenHeightItems()));
+  cmbG_->Fill(ToQString(start.Speaker), speakers);
+  cmbGn_->Fill(ToQString(start.Inputs.CmbGn), ToQStringList(DirectivityItems()));
+  cmbDv_->Fill(ToQString(start.Inputs.CmbDv), ToQStringList(DirectivityItems()));
+  cmbUN_->Fill(ToQString(start.Inputs.CmbUN), ToQStringList(TiltItems()));
+  cmbUPS_->Fill(ToQString(start.Inputs.CmbUPS), ToQStringList(OverlapItems()));
+  cmbVP_->Fill(ToQString(start.Inputs.CmbVP), ToQStringList(ListenHeightItems()));
 }
 
 void CoveragePage::BuildControls() {
   auto* inputs = MakeFrame(this, "Frame1", QStringLiteral("Входные данные"),
-                           PageRect(120, 480, 9855, 5055), 12, colors::kDarkGreen);
+                           PageRect(120, 480, 9855, 5055), 12, kDarkGreen);
   BuildSpeakerFrame(inputs);
   BuildManualFrame(inputs);
   BuildRoomFrame(inputs);
@@ -343,7 +343,7 @@ void CoveragePage::BuildRoomFrame(QGroupBox* inputs) {
 
 void CoveragePage::BuildAttenuationFrame() {
   auto* frame = MakeFrame(this, "Frame5", QStringLiteral("Зависимость"),
-                          PageRect(120, 5520, 1935, 2775), 12, colors::kDarkGreen);
+                          PageRect(120, 5520, 1935, 2775), 12, kDarkGreen);
   constexpr int kCaptionWidth = 1935 - 240 - kGapTwips;
   auto* label22 =
       MakeCaption(frame, "Label22", QStringLiteral("Дальность, м"), 240, 360, kCaptionWidth);
@@ -358,7 +358,7 @@ void CoveragePage::BuildAttenuationFrame() {
 
 void CoveragePage::BuildOutputFrame() {
   auto* frame = MakeFrame(this, "Frame2", QStringLiteral("Выходные данные"),
-                          PageRect(2160, 5520, 7815, 2775), 12, colors::kDarkGreen);
+                          PageRect(2160, 5520, 7815, 2775), 12, kDarkGreen);
   cmdRkl_ =
       MakeButton(frame, "CmdRkl", QStringLiteral("РАСЧИТАТЬ"), TwipsRect(120, 360, 1695, 615));
   cmdPch_ = MakeButton(frame, "CmdPch", QStringLiteral("ПЕЧАТЬ"), TwipsRect(120, 1200, 1695, 615));
@@ -368,7 +368,7 @@ void CoveragePage::BuildOutputFrame() {
   const QFont resultFont = VerdanaFont(9.75, true);
   const auto result = [&](const char* captionName, const QString& caption,
                           const QRect& captionPlace, const char* name, const QRect& place) {
-    MakeBlockCaption(frame, captionName, caption, captionPlace, colors::kNavy);
+    MakeBlockCaption(frame, captionName, caption, captionPlace, kNavy);
     QLabel* label = MakeResult(frame, name, place, resultFont, false);
     label->setAccessibleName(caption);
     return label;

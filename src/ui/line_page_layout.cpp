@@ -10,7 +10,7 @@
 
 #include "core/line/line_startup.h"
 #include "core/line/line_tables.h"
-#include "ui/qt_text.h"
+#include "ui/common/text_conversion.h"
 #include "ui/result_label.h"
 #include "ui/widgets.h"
 #include "ui/wrapped_controls.h"
@@ -32,7 +32,7 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const char* caption, cons
 // The input and output frames carry a large dark green caption.
 QGroupBox* AddMainFrame(QWidget* parent, const char* name, const char* caption,
                         const QRect& place) {
-  QGroupBox* frame = AddFrame(parent, name, caption, place, colors::kDarkGreen);
+  QGroupBox* frame = AddFrame(parent, name, caption, place, kDarkGreen);
   frame->setFont(VerdanaFont(12));
   return frame;
 }
@@ -43,7 +43,7 @@ QLabel* AddCaption(QWidget* parent, const char* name, const char* text, int left
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(VerdanaFont(8.25));
-  SetTextColor(label, colors::kNavy);
+  SetTextColor(label, kNavy);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QRect place = TwipsRect(left, top, rightTwips - kCaptionGapTwips - left, 0);
@@ -72,7 +72,7 @@ QRadioButton* AddOption(QWidget* parent, const char* name, const char* caption, 
   auto* option = new WrappedOption(QString::fromUtf8(caption), parent);
   option->setObjectName(QString::fromLatin1(name));
   option->setFont(VerdanaFont(8.25));
-  SetTextColor(option, colors::kNavy);
+  SetTextColor(option, kNavy);
   const QRect place = TwipsRect(left, top, rightTwips - left, 0);
   option->setGeometry(place.x(), place.y(), place.width(), option->HeightForWidth(place.width()));
   return option;
@@ -93,7 +93,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, i
   button->setObjectName(QString::fromLatin1(name));
   button->setFont(VerdanaFont(11.25, true));
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, colors::kButtonGrey);
+  palette.setColor(QPalette::Button, kButtonGrey);
   button->setPalette(palette);
   button->setAutoFillBackground(true);
   button->setGeometry(TwipsRect(240, top, 1695, 615));
@@ -211,22 +211,22 @@ void LinePage::Load() {
   const LineStartup& start = LineStartupTexts();
   QStringList materials;
   for (const MaterialRow& row : kMaterials) {
-    materials << QtText(row.Name);
+    materials << ToQString(row.Name);
   }
-  cmbD_->Fill(QtText(start.Material), materials);
-  txtDl_->setText(QtText(start.Inputs.TxtDl));
-  txtK_->setText(QtText(start.Inputs.TxtK));
+  cmbD_->Fill(ToQString(start.Material), materials);
+  txtDl_->setText(ToQString(start.Inputs.TxtDl));
+  txtK_->setText(ToQString(start.Inputs.TxtK));
   option1_->setChecked(true);  // runs its Click
 
   QStringList sections;
   for (const SectionRow& row : kSections) {
-    sections << QtText(row.Item);
+    sections << ToQString(row.Item);
   }
-  cmbDD_->Fill(QtText(start.Inputs.CmbDD), sections);
-  cmb1_->Fill(QtText(start.Inputs.Cmb1), QtItems(kNormItems));
-  cmbZ_->Fill(QtText(start.Inputs.CmbZ), QtItems(kImpedanceItems));
+  cmbDD_->Fill(ToQString(start.Inputs.CmbDD), sections);
+  cmb1_->Fill(ToQString(start.Inputs.Cmb1), ToQStringList(kNormItems));
+  cmbZ_->Fill(ToQString(start.Inputs.CmbZ), ToQStringList(kImpedanceItems));
   (start.Inputs.OptZ ? optZ_ : optP_)->setChecked(true);  // runs its Click
-  cmbP_->Fill(QtText(start.Inputs.CmbP), QtItems(kPowerItems));
-  cmbT_->Fill(QtText(start.Inputs.CmbT), QtItems(kTemperatureItems));
-  cmbN_->Fill(QtText(start.Inputs.CmbN), QtItems(kVoltageItems));
+  cmbP_->Fill(ToQString(start.Inputs.CmbP), ToQStringList(kPowerItems));
+  cmbT_->Fill(ToQString(start.Inputs.CmbT), ToQStringList(kTemperatureItems));
+  cmbN_->Fill(ToQString(start.Inputs.CmbN), ToQStringList(kVoltageItems));
 }

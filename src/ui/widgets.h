@@ -27,12 +27,11 @@ QRect PageRect(int left, int top, int width, int height);
 
 QFont VerdanaFont(double points, bool bold = false);
 
-namespace colors {
+// The pages' own colours.
 inline const QColor kDarkGreen{0, 64, 0};
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kButtonGrey{224, 224, 224};
 inline const QColor kLightGrey{192, 192, 192};
-}  // namespace colors
 
 // System colours by their role, from the user's palette.
 enum class SystemColor { MenuBackground, WindowBackground, WindowFrame, Highlight };

@@ -19,9 +19,9 @@
 
 #include "core/numbers/numbers.h"
 #include "support/list_pick.h"
-#include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
+#include "support/widget_test_main.h"
 #include "ui/coverage_page.h"
 #include "ui/line_page.h"
 #include "ui/main_window.h"

@@ -15,9 +15,9 @@
 
 #include "core/report/report_file.h"
 #include "support/ordinary_user.h"
-#include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
+#include "support/widget_test_main.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -124,10 +124,10 @@ TEST(CoveragePageLayout, ControlsStandInTheirPlacesWithTheirFonts) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), l.Points) << l.Name;
     EXPECT_EQ(font.bold(), l.Bold) << l.Name;
   }
-  EXPECT_EQ(h.Find<CaptionFrame>("Frame1")->CaptionColor(), colors::kDarkGreen);
-  EXPECT_EQ(h.Find("Label7")->palette().color(QPalette::WindowText), colors::kNavy);
+  EXPECT_EQ(h.Find<CaptionFrame>("Frame1")->CaptionColor(), kDarkGreen);
+  EXPECT_EQ(h.Find("Label7")->palette().color(QPalette::WindowText), kNavy);
   EXPECT_EQ(h.Find("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
-  EXPECT_EQ(h.Find("CmdPch")->palette().color(QPalette::Button), colors::kButtonGrey);
+  EXPECT_EQ(h.Find("CmdPch")->palette().color(QPalette::Button), kButtonGrey);
   EXPECT_EQ(h.Label("LblPd")->frameShape(), QFrame::Box);
   // Text and arrows in the window's own colours, not their frame's; a closed type shows grey.
   const QPalette window = QApplication::palette();
@@ -242,7 +242,7 @@ TEST(CoveragePageSpeaker, AModelPickFillsLocksAndChoosesItsType) {
     EXPECT_EQ(h.Text("TxtPd"), c.Sens) << c.Model;
     for (const char* name : {"TxtPv", "TxtPd"}) {
       EXPECT_TRUE(h.Box(name)->isReadOnly()) << c.Model;
-      EXPECT_EQ(Background(h.Box(name)), colors::kLightGrey) << c.Model;
+      EXPECT_EQ(Background(h.Box(name)), kLightGrey) << c.Model;
     }
     for (const char* option : {"Opt1", "Opt2", "Opt3", "Opt4"}) {
       const bool chosen = std::string(option) == c.Chosen;
@@ -401,7 +401,7 @@ TEST(CoveragePageRoom, TheLastRoomTypeOpensTheNoiseBoxAndAnotherClosesIt) {
   h.Pick("CmbOn", "ТЕАТР");
   EXPECT_EQ(h.Text("TxtN"), "40");
   EXPECT_TRUE(h.Box("TxtN")->isReadOnly());
-  EXPECT_EQ(Background(h.Box("TxtN")), colors::kLightGrey);
+  EXPECT_EQ(Background(h.Box("TxtN")), kLightGrey);
   h.Pick("CmbOn", "АВТОСТОЯНКА");
   EXPECT_EQ(h.Text("TxtN"), "70");
 }

@@ -145,12 +145,12 @@ TEST_F(LinePageTest, LooksFollowTheCommonRules) {
   const auto caption = [this](const char* name) {
     return Find<CaptionFrame>(name)->CaptionColor();
   };
-  EXPECT_EQ(caption("Frme2"), colors::kDarkGreen);
+  EXPECT_EQ(caption("Frme2"), kDarkGreen);
   EXPECT_DOUBLE_EQ(font("Frme3").pointSizeF(), 8.25);
-  EXPECT_NE(caption("Frme4"), colors::kDarkGreen);
-  EXPECT_EQ(text("Lbel12"), colors::kNavy);
+  EXPECT_NE(caption("Frme4"), kDarkGreen);
+  EXPECT_EQ(text("Lbel12"), kNavy);
   EXPECT_DOUBLE_EQ(font("Lbel12").pointSizeF(), 8.25);
-  EXPECT_EQ(text("Option2"), colors::kNavy);
+  EXPECT_EQ(text("Option2"), kNavy);
   for (const char* name : {"CmbD", "CmbDD", "CmbT", "CmbN", "Cmb1", "CmbZ", "CmbP"}) {
     EXPECT_DOUBLE_EQ(font(name).pointSizeF(), 9) << name;
     EXPECT_TRUE(font(name).bold()) << name;
@@ -174,7 +174,7 @@ TEST_F(LinePageTest, LooksFollowTheCommonRules) {
   EXPECT_EQ(result->frameShape(), QFrame::Box);
   auto* button = Find<QPushButton>("CmdHlp");
   EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 11.25);
-  EXPECT_EQ(button->palette().color(QPalette::Button), colors::kButtonGrey);
+  EXPECT_EQ(button->palette().color(QPalette::Button), kButtonGrey);
   EXPECT_EQ(button->text(), QStringLiteral("Краткая справка"));
   EXPECT_EQ(Option("Option2")->text(), QStringLiteral("Из таблицы для меди и алюминия"));
 }

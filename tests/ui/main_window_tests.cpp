@@ -15,9 +15,9 @@
 #include <QTimer>
 
 #include "core/shell/about_text.h"
-#include "support/qt_test_main.h"
 #include "support/recording_message_box.h"
 #include "support/temp_folder.h"
+#include "support/widget_test_main.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/qt_test_main.h"
+#include "support/widget_test_main.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QSettings>
 
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 #include "ui/planner/planner_files.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/qt_planner_prompts.h"

@@ -10,7 +10,6 @@
 
 using planner::Line;
 using planner::LineResult;
-using namespace planner_ui;
 
 namespace {
 

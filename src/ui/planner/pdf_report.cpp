@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "core/planner/model/rule_sets.h"
+#include "ui/common/text_conversion.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/results_tables.h"
-
-using namespace planner_ui;
 
 namespace {
 
@@ -300,9 +299,7 @@ ReportOutcome PaintReport(QPagedPaintDevice& device, const planner::Project& pro
 
   const planner::RuleSet* rules = planner::FindRuleSet(project.Rules);
   const QString rulesTitle =
-      rules != nullptr
-          ? QString::fromUtf8(rules->Title.data(), static_cast<qsizetype>(rules->Title.size()))
-          : QString::fromStdString(project.Rules);
+      rules != nullptr ? ToQString(rules->Title) : QString::fromStdString(project.Rules);
   report.Text(QString::fromStdString(project.Name), 16, true);
   report.Text(QStringLiteral("Проект системы оповещения на линиях 100 В"), 10);
   report.Text(QStringLiteral("Дата: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy"))), 10);

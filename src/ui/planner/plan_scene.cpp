@@ -18,8 +18,6 @@
 
 using planner::Room;
 using planner::RoomResult;
-using planner_ui::FixedText;
-using planner_ui::NumberText;
 
 namespace {
 

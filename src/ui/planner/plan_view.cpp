@@ -8,8 +8,6 @@
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_texts.h"
 
-using planner_ui::FixedText;
-
 PlanView::PlanView(PlanScene* scene, const NumberLocale& locale, QWidget* parent)
     : QGraphicsView(scene, parent), plan_(scene), locale_(locale) {
   setRenderHint(QPainter::Antialiasing);

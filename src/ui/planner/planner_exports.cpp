@@ -170,8 +170,8 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     SetUpProgress(progress, QStringLiteral("Экспорт"));
     // Copies of the project and its results: an edit made while the worker writes must not
     // change them under it.
-    failure = RunAside(progress, [kind, target = planner_ui::PathBytes(path),
-                                  project = document_.Project(), results = CurrentResults()] {
+    failure = RunAside(progress, [kind, target = PathBytes(path), project = document_.Project(),
+                                  results = CurrentResults()] {
       return WriteCoreExport(kind, target, project, results);
     });
   }
@@ -202,10 +202,9 @@ bool PlannerExports::ExportPdf(const QString& path) {
     busy.reset();
     return Fail(path, QStringLiteral("отчёт не удалось построить"));
   }
-  const std::optional<std::string> failure =
-      progress.WriteAside([target = planner_ui::PathBytes(path), pdf] {
-        return planner::WriteOutputFile(target, pdf.toStdString());
-      });
+  const std::optional<std::string> failure = progress.WriteAside([target = PathBytes(path), pdf] {
+    return planner::WriteOutputFile(target, pdf.toStdString());
+  });
   busy.reset();
   if (failure) {
     return Fail(path, QString::fromStdString(*failure));

@@ -49,7 +49,7 @@ bool PlannerFiles::Open() {
 }
 
 bool PlannerFiles::OpenPath(const QString& path) {
-  planner::ProjectOrError read = planner::ReadProjectFile(planner_ui::PathBytes(path));
+  planner::ProjectOrError read = planner::ReadProjectFile(PathBytes(path));
   if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
     prompts_.ShowError(QStringLiteral("Проект не открыт: %1\n\n%2")
                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
@@ -82,8 +82,7 @@ bool PlannerFiles::SaveAs() {
 }
 
 bool PlannerFiles::SaveTo(const QString& path) {
-  if (const auto failure =
-          planner::SaveProjectFile(planner_ui::PathBytes(path), document_.Project())) {
+  if (const auto failure = planner::SaveProjectFile(PathBytes(path), document_.Project())) {
     prompts_.ShowError(QStringLiteral("Проект не сохранён: %1\n\n%2")
                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
     return false;

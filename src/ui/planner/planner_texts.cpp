@@ -7,16 +7,7 @@
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
 #include "core/numbers/numbers.h"
-
-namespace planner_ui {
-
-namespace {
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+#include "ui/common/text_conversion.h"
 
 QStringList MountNames() {
   return {QStringLiteral("Потолочный"), QStringLiteral("Настенный"),
@@ -64,20 +55,20 @@ QStringList SpeakerModelNames() {
   QStringList names;
   for (const CatalogueRow& row : Catalogue()) {
     if (row.Name != kOtherSpeaker) {
-      names << Utf8(row.Name);
+      names << ToQString(row.Name);
     }
   }
   return names;
 }
 
 QString OtherSpeakerName() {
-  return Utf8(kOtherSpeaker);
+  return ToQString(kOtherSpeaker);
 }
 
 QStringList RoomTypeNames() {
   QStringList names;
   for (const RoomType& type : RoomTypes()) {
-    names << Utf8(type.Name);
+    names << ToQString(type.Name);
   }
   return names;
 }
@@ -85,7 +76,7 @@ QStringList RoomTypeNames() {
 QStringList MaterialNames() {
   QStringList names;
   for (const MaterialRow& row : kMaterials) {
-    names << Utf8(row.Name);
+    names << ToQString(row.Name);
   }
   return names;
 }
@@ -93,7 +84,7 @@ QStringList MaterialNames() {
 QStringList SectionItems() {
   QStringList items;
   for (const SectionRow& row : kSections) {
-    items << Utf8(row.Item);
+    items << ToQString(row.Item);
   }
   return items;
 }
@@ -121,5 +112,3 @@ std::optional<double> ReadNumber(const QString& text, const NumberLocale& locale
 std::string PathBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
-
-}  // namespace planner_ui

@@ -11,8 +11,6 @@
 #include "core/numbers/number_locale.h"
 #include "core/planner/model/project.h"
 
-namespace planner_ui {
-
 QString MountName(MountType mount);
 QString PurposeName(planner::RoomPurpose purpose);
 QString SpacingName(planner::LayoutSpacing spacing);
@@ -47,5 +45,3 @@ std::string PathBytes(const QString& path);
 // Marks of a check result.
 inline const QString kOkMark = QStringLiteral("✔");
 inline const QString kFailMark = QStringLiteral("✘");
-
-}  // namespace planner_ui

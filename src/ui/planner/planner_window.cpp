@@ -260,15 +260,14 @@ void PlannerWindow::ShowRefusal(const QString& message) {
 
 void PlannerWindow::EditSettings() {
   const planner::Project& project = document_->Project();
-  PlannerPrompts::SettingsTexts texts{QString::fromStdString(project.Name),
-                                      QString::fromStdString(project.Rules),
-                                      planner_ui::NumberText(project.AmplifierHeadroom, locale_),
-                                      planner_ui::NumberText(project.MaxLossPercent, locale_)};
+  PlannerPrompts::SettingsTexts texts{
+      QString::fromStdString(project.Name), QString::fromStdString(project.Rules),
+      NumberText(project.AmplifierHeadroom, locale_), NumberText(project.MaxLossPercent, locale_)};
   if (!prompts_.EditSettings(texts)) {
     return;
   }
-  const auto headroom = planner_ui::ReadNumber(texts.Headroom, locale_);
-  const auto loss = planner_ui::ReadNumber(texts.MaxLossPercent, locale_);
+  const auto headroom = ReadNumber(texts.Headroom, locale_);
+  const auto loss = ReadNumber(texts.MaxLossPercent, locale_);
   if (!headroom || !loss) {
     ShowRefusal(QStringLiteral("%1: ожидается число")
                     .arg(!headroom ? QStringLiteral("Запас мощности усилителя")

@@ -133,12 +133,6 @@ void PlannerWindow::BuildEditMenu() {
   redo->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
 
-  using planner_ui::AddLine;
-  using planner_ui::AddRoom;
-  using planner_ui::DeleteLine;
-  using planner_ui::DeleteRoom;
-  using planner_ui::DuplicateRoom;
-  using planner_ui::MoveRoom;
   QAction* addRoom = MakeAction(this, "ActAddRoom", QStringLiteral("&Добавить помещение"),
                                 QKeySequence(QStringLiteral("Ctrl+Ins")));
   connect(addRoom, &QAction::triggered, this, [this] {

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace planner_ui {
-
 namespace {
 
 bool RoomNamed(const planner::Project& project, const std::string& name) {
@@ -117,5 +115,3 @@ planner::Project DeleteLine(const planner::Project& project, int row) {
   }
   return edited;
 }
-
-}  // namespace planner_ui

@@ -7,8 +7,6 @@
 
 #include "core/planner/model/project.h"
 
-namespace planner_ui {
-
 // A new room after `row` (at the end for -1), with the core's defaults, a name no other room has,
 // and the line of the room it follows.
 planner::Project AddRoom(const planner::Project& project, int row);
@@ -26,5 +24,3 @@ planner::Project DeleteLine(const planner::Project& project, int row);
 
 // "base", or "base (2)", "base (3)"… : the first that no room of the project is named.
 std::string UniqueRoomName(const planner::Project& project, const std::string& base);
-
-}  // namespace planner_ui

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/planner/model/rule_sets.h"
+#include "ui/common/text_conversion.h"
 #include "ui/planner/planner_files.h"
 
 namespace {
@@ -85,8 +86,7 @@ bool QtPlannerPrompts::EditSettings(SettingsTexts& texts) {
   auto* name = new QLineEdit(texts.Name, &dialog);
   auto* rules = new QComboBox(&dialog);
   for (const planner::RuleSet& set : planner::RuleSets()) {
-    rules->addItem(QString::fromUtf8(set.Title.data(), static_cast<qsizetype>(set.Title.size())),
-                   QString::fromUtf8(set.Id.data(), static_cast<qsizetype>(set.Id.size())));
+    rules->addItem(ToQString(set.Title), ToQString(set.Id));
   }
   rules->setCurrentIndex(std::max(0, rules->findData(texts.Rules)));
   auto* headroom = new QLineEdit(texts.Headroom, &dialog);

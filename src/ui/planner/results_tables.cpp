@@ -7,8 +7,6 @@
 
 #include "ui/planner/planner_texts.h"
 
-using namespace planner_ui;
-
 TextTableModel::TextTableModel(QStringList headers, QObject* parent)
     : QAbstractTableModel(parent), headers_(std::move(headers)) {}
 

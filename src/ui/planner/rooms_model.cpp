@@ -8,13 +8,13 @@
 #include "core/coverage/coverage_lists.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/room_edits.h"
+#include "ui/common/text_conversion.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
 
 using planner::Room;
 using planner::RoomResult;
-using namespace planner_ui;
 
 namespace {
 
@@ -53,14 +53,6 @@ auto& AngleOf(R& room, int column) {
     default:
       return room.TiltDeg;
   }
-}
-
-QStringList Items(std::span<const std::string_view> items) {
-  QStringList list;
-  for (std::string_view item : items) {
-    list << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
-  }
-  return list;
 }
 
 bool IsResultColumn(int column) {
@@ -306,11 +298,11 @@ QStringList RoomsModel::Suggestions(int column) const {
   switch (column) {
     case kDirectivity:
     case kVertical:
-      return Items(DirectivityItems());
+      return ToQStringList(DirectivityItems());
     case kTilt:
-      return Items(TiltItems());
+      return ToQStringList(TiltItems());
     case kListenHeight:
-      return Items(ListenHeightItems());
+      return ToQStringList(ListenHeightItems());
     default:
       return {};
   }

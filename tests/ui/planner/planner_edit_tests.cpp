@@ -136,8 +136,7 @@ TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
   QTableView* rooms = Window().RoomsView();
   // The mounting type's default until the room has its own.
   EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kDirectivity).data().toString(),
-            planner_ui::NumberText(*planner::WithDefaults(Room(1)).DirectivityDeg,
-                                   NumberLocale::Russian()));
+            NumberText(*planner::WithDefaults(Room(1)).DirectivityDeg, NumberLocale::Russian()));
 
   const QModelIndex angle = Window().Rooms().index(1, RoomsModel::kDirectivity);
   rooms->setCurrentIndex(angle);
@@ -196,7 +195,7 @@ TEST_F(PlannerEditTest, BadValuesAreRefusedWithTheCoresMessage) {
 
     // The message is the core's, for the same value put into the project.
     planner::Project candidate = SmallProject();
-    if (const auto number = planner_ui::ReadNumber(c.Text, NumberLocale::Russian())) {
+    if (const auto number = ReadNumber(c.Text, NumberLocale::Russian())) {
       (c.Column == RoomsModel::kLength  ? candidate.Rooms[0].LengthM
        : c.Column == RoomsModel::kWidth ? candidate.Rooms[0].WidthM
                                         : candidate.Rooms[0].NoiseDb) = *number;

@@ -128,7 +128,7 @@ TEST_F(PlannerWindowTest, LevelAtThePointerIsTheCoresLevel) {
   const double expected =
       planner::LevelAt(planner::MapSourceOf(room), result.Layout, scene.x() / 100, scene.y() / 100,
                        planner::CheckHeight(room));
-  EXPECT_TRUE(hover->text().endsWith(planner_ui::FixedText(expected, 1, NumberLocale::Russian()) +
+  EXPECT_TRUE(hover->text().endsWith(FixedText(expected, 1, NumberLocale::Russian()) +
                                      QStringLiteral(" дБ")))
       << hover->text().toStdString();
 }

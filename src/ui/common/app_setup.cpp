@@ -1,4 +1,4 @@
-#include "ui/app_setup.h"
+#include "ui/common/app_setup.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "support/qt_test_main.h"
+#include "support/widget_test_main.h"
 
 #include <gtest/gtest.h>
 

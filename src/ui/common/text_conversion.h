@@ -6,14 +6,14 @@
 #include <span>
 #include <string_view>
 
-inline QString QtText(std::string_view text) {
+inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QStringList QtItems(std::span<const std::string_view> items) {
+inline QStringList ToQStringList(std::span<const std::string_view> items) {
   QStringList list;
   for (const std::string_view item : items) {
-    list << QtText(item);
+    list << ToQString(item);
   }
   return list;
 }
