@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/planner/evaluate/evaluate.h"
+#include "core/planner/export/export_list.h"
 #include "core/planner/export/export_targets.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/io/project_file.h"
@@ -128,16 +131,19 @@ int main(int argc, char** argv) {
       ->type_name("ЧИСЛО")
       ->check(CLI::Range(0u, 1024u).description("от 0 до 1024"));
   app.add_flag("-q,--quiet", quiet, "Не показывать ход расчета");
-  planner::ExportTargets exports;
-  app.add_option("--csv", exports.CsvFolder,
-                 "Записать rooms.csv, lines.csv, checks.csv и bill.csv в папку")
-      ->type_name("ПАПКА");
-  app.add_option("--xlsx", exports.WorkbookPath, "Записать книгу с листами результатов в файл")
-      ->type_name("ФАЙЛ");
-  app.add_option("--svg", exports.SvgFolder, "Записать план каждого помещения (SVG) в папку")
-      ->type_name("ПАПКА");
-  app.add_option("--dxf", exports.DxfFolder, "Записать чертеж каждого помещения (DXF) в папку")
-      ->type_name("ПАПКА");
+  // One option per export the command line offers, in the list's order; CLI11 keeps a reference
+  // to each target, so the vector is sized once and never grows.
+  std::vector<std::pair<planner::ExportKind, std::string>> targets;
+  for (const planner::ExportEntry& entry : planner::ExportList()) {
+    if (!entry.CommandLineHelp.empty() && entry.Make != nullptr) {
+      targets.emplace_back(entry.Kind, std::string());
+    }
+  }
+  for (auto& [kind, target] : targets) {
+    const planner::ExportEntry& entry = planner::ExportOf(kind);
+    app.add_option("--" + std::string(entry.Key), target, std::string(entry.CommandLineHelp))
+        ->type_name(entry.Folder ? "ПАПКА" : "ФАЙЛ");
+  }
 
   try {
     app.parse(argc, argv);
@@ -163,8 +169,14 @@ int main(int argc, char** argv) {
 
   // The files come before the printed results, so that a failed export never looks like a
   // finished run to a script reading stdout.
-  if (const auto failure = planner::WriteExports(exports, project, results)) {
-    return Fail(*failure);
+  std::vector<planner::ExportRequest> requests;
+  for (const auto& [kind, target] : targets) {
+    if (app.count("--" + std::string(planner::ExportOf(kind).Key)) > 0) {
+      requests.push_back({kind, target});
+    }
+  }
+  if (const planner::Status written = planner::WriteExports(requests, project, results); !written) {
+    return Fail(written.Err().Text());
   }
 
   if (!WriteOut(asJson ? planner::ExportJson(results) : planner::ExportText(results))) {

@@ -10,8 +10,8 @@
 #include <QProgressDialog>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "core/planner/export/exporters.h"
 #include "core/planner/export/output_files.h"
 #include "ui/planner/pdf_report.h"
 #include "ui/planner/planner_document.h"
@@ -22,65 +22,12 @@
 
 namespace {
 
-struct KindLook {
-  const char* Suffix;  // of the suggested file; none for a folder
-  QString Filter;
-  QString What;
-};
-
-KindLook LookOf(ExportKind kind) {
-  switch (kind) {
-    case ExportKind::Csv:
-      return {nullptr, {}, QStringLiteral("таблицы CSV")};
-    case ExportKind::Workbook:
-      return {"xlsx", QStringLiteral("Книга Excel (*.xlsx)"), QStringLiteral("книга")};
-    case ExportKind::Svg:
-      return {nullptr, {}, QStringLiteral("планы SVG")};
-    case ExportKind::Dxf:
-      return {nullptr, {}, QStringLiteral("планы DXF")};
-    case ExportKind::Json:
-      return {"json", QStringLiteral("JSON (*.json)"), QStringLiteral("результаты JSON")};
-    case ExportKind::Text:
-      return {"txt", QStringLiteral("Текст (*.txt)"), QStringLiteral("таблицы")};
-    case ExportKind::Pdf:
-      return {"pdf", QStringLiteral("PDF (*.pdf)"), QStringLiteral("отчёт PDF")};
-  }
-  return {};
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Makes one of the core's exports and writes it at `target`; the failure's text, if any. Pure
-// core work on its own copies, so it may run on a worker thread.
-std::optional<std::string> WriteCoreExport(ExportKind kind, const std::string& target,
-                                           const planner::Project& project,
-                                           const planner::ProjectResults& results) {
-  std::string error;
-  switch (kind) {
-    case ExportKind::Csv:
-      return planner::WriteExportFiles(target, planner::ExportCsv(results));
-    case ExportKind::Svg:
-      return planner::WriteExportFiles(target, planner::ExportSvg(project, results));
-    case ExportKind::Dxf: {
-      const auto files = planner::ExportDxf(project, results, &error);
-      if (!error.empty()) {
-        return error;
-      }
-      return planner::WriteExportFiles(target, files);
-    }
-    case ExportKind::Workbook: {
-      const auto bytes = planner::ExportWorkbook(results, &error);
-      if (!bytes) {
-        return error;
-      }
-      return planner::WriteOutputFile(target, *bytes);
-    }
-    case ExportKind::Json:
-      return planner::WriteOutputFile(target, planner::ExportJson(results));
-    case ExportKind::Text:
-      return planner::WriteOutputFile(target, planner::ExportText(results));
-    case ExportKind::Pdf:
-      break;  // painted by Qt on the window's thread
-  }
-  return std::string("этот вид экспорта здесь не делается");
+QString WhatOf(ExportKind kind) {
+  return FromView(planner::ExportOf(kind).What);
 }
 
 // The busy cursor while an export runs; the window answers meanwhile, so the pointer stays.
@@ -116,7 +63,7 @@ PlannerExports::PlannerExports(PlannerDocument& document, const Recalculator& re
       locale_(locale) {}
 
 bool PlannerExports::WritesFolder(ExportKind kind) {
-  return LookOf(kind).Suffix == nullptr;
+  return planner::ExportOf(kind).Folder;
 }
 
 planner::ProjectResults PlannerExports::CurrentResults() const {
@@ -136,16 +83,17 @@ planner::ProjectResults PlannerExports::CurrentResults() const {
 bool PlannerExports::Export(ExportKind kind) {
   const QString folder =
       document_.Path().isEmpty() ? QDir::currentPath() : QFileInfo(document_.Path()).absolutePath();
-  const KindLook look = LookOf(kind);
+  const planner::ExportEntry& entry = planner::ExportOf(kind);
   QString path;
-  if (look.Suffix == nullptr) {
+  if (entry.Folder) {
     path = prompts_.ExportFolder(folder);
   } else {
     const QString base = document_.Path().isEmpty()
                              ? QStringLiteral("проект")
                              : QFileInfo(document_.Path()).completeBaseName();
     path = prompts_.ExportFileName(
-        QDir(folder).filePath(base + QLatin1Char('.') + QLatin1String(look.Suffix)), look.Filter);
+        QDir(folder).filePath(base + QLatin1Char('.') + FromView(entry.Suffix)),
+        FromView(entry.Filter));
   }
   return !path.isEmpty() && ExportTo(kind, path);
 }
@@ -158,7 +106,7 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
   if (kind == ExportKind::Pdf) {
     return ExportPdf(path);
   }
-  std::optional<std::string> failure;
+  planner::Status written;
   {
     // The pointer stays usable: the window answers while the worker writes.
     const BusyCursor busy(Qt::BusyCursor);
@@ -166,20 +114,20 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     progress.setObjectName(QStringLiteral("ExportProgress"));
     progress.setCancelButton(nullptr);
     progress.setRange(0, 0);
-    progress.setLabelText(QStringLiteral("Экспорт: %1…").arg(LookOf(kind).What));
+    progress.setLabelText(QStringLiteral("Экспорт: %1…").arg(WhatOf(kind)));
     SetUpProgress(progress, QStringLiteral("Экспорт"));
     // Copies of the project and its results: an edit made while the worker writes must not
     // change them under it.
-    failure = RunAside(progress, [kind, target = PathBytes(path), project = document_.Project(),
+    written = RunAside(progress, [kind, target = PathBytes(path), project = document_.Project(),
                                   results = CurrentResults()] {
-      return WriteCoreExport(kind, target, project, results);
+      return planner::WriteExport(planner::ExportOf(kind), target, project, results);
     });
   }
-  if (failure) {
-    return Fail(path, QString::fromStdString(*failure));
+  if (!written) {
+    return Fail(path, QString::fromStdString(written.Err().Text()));
   }
   emit Written(
-      QStringLiteral("Записано: %1 — %2").arg(LookOf(kind).What, QDir::toNativeSeparators(path)));
+      QStringLiteral("Записано: %1 — %2").arg(WhatOf(kind), QDir::toNativeSeparators(path)));
   return true;
 }
 
@@ -202,15 +150,15 @@ bool PlannerExports::ExportPdf(const QString& path) {
     busy.reset();
     return Fail(path, QStringLiteral("отчёт не удалось построить"));
   }
-  const std::optional<std::string> failure = progress.WriteAside([target = PathBytes(path), pdf] {
+  const planner::Status written = progress.WriteAside([target = PathBytes(path), pdf] {
     return planner::WriteOutputFile(target, pdf.toStdString());
   });
   busy.reset();
-  if (failure) {
-    return Fail(path, QString::fromStdString(*failure));
+  if (!written) {
+    return Fail(path, QString::fromStdString(written.Err().Text()));
   }
   emit Written(QStringLiteral("Записано: %1 — %2")
-                   .arg(LookOf(ExportKind::Pdf).What, QDir::toNativeSeparators(path)));
+                   .arg(WhatOf(ExportKind::Pdf), QDir::toNativeSeparators(path)));
   return true;
 }
 

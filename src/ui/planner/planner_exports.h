@@ -12,13 +12,14 @@
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
+#include "core/planner/export/export_list.h"
 
 class PlannerDocument;
 class PlannerPrompts;
 class QWidget;
 class Recalculator;
 
-enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
+using ExportKind = planner::ExportKind;
 
 class PlannerExports : public QObject {
   Q_OBJECT

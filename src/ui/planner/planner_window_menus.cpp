@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include "core/planner/export/export_list.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/planner_document.h"
@@ -66,26 +67,27 @@ void PlannerWindow::BuildFileMenu() {
 
   QMenu* exportMenu = new QMenu(QStringLiteral("&Экспорт"), this);
   exportMenu->setObjectName(QStringLiteral("ExportMenu"));
-  const struct {
-    const char* Name;
-    QString Text;
-    ExportKind Kind;
-  } exports[] = {
-      {"ActExportCsv", QStringLiteral("Таблицы &CSV…"), ExportKind::Csv},
-      {"ActExportXlsx", QStringLiteral("&Книга Excel…"), ExportKind::Workbook},
-      {"ActExportSvg", QStringLiteral("Планы &SVG…"), ExportKind::Svg},
-      {"ActExportDxf", QStringLiteral("Планы &DXF…"), ExportKind::Dxf},
-      {"ActExportJson", QStringLiteral("Результаты &JSON…"), ExportKind::Json},
-      {"ActExportText", QStringLiteral("&Текстовые таблицы…"), ExportKind::Text},
-  };
-  for (const auto& entry : exports) {
-    QAction* action = MakeAction(this, entry.Name, entry.Text);
+  // The core's list: every export it makes goes into the submenu, the PDF report (painted here,
+  // by Qt) stands beside it in the file menu.
+  QAction* pdf = nullptr;
+  for (const planner::ExportEntry& entry : planner::ExportList()) {
+    const QString key =
+        QString::fromUtf8(entry.Key.data(), static_cast<qsizetype>(entry.Key.size()));
+    const QString title =
+        QString::fromUtf8(entry.Title.data(), static_cast<qsizetype>(entry.Title.size())) +
+        QStringLiteral("…");
+    const bool report = entry.Make == nullptr;
+    const QString name = (report ? QStringLiteral("Act") : QStringLiteral("ActExport")) +
+                         key.left(1).toUpper() + key.mid(1);
+    QAction* action = MakeAction(this, name.toLatin1().constData(), title);
     const ExportKind kind = entry.Kind;
     connect(action, &QAction::triggered, this, [this, kind] { exports_->Export(kind); });
-    exportMenu->addAction(action);
+    if (report) {
+      pdf = action;
+    } else {
+      exportMenu->addAction(action);
+    }
   }
-  QAction* pdf = MakeAction(this, "ActPdf", QStringLiteral("Отчёт P&DF…"));
-  connect(pdf, &QAction::triggered, this, [this] { exports_->Export(ExportKind::Pdf); });
   QAction* print = MakeAction(this, "ActPrint", QStringLiteral("&Печать…"), QKeySequence::Print);
   connect(print, &QAction::triggered, this, [this] { exports_->Print(); });
   QAction* quit = MakeAction(this, "ActQuit", QStringLiteral("В&ыход"), QKeySequence::Quit);
@@ -98,7 +100,9 @@ void PlannerWindow::BuildFileMenu() {
   file->addAction(saveAs);
   file->addSeparator();
   file->addMenu(exportMenu);
-  file->addAction(pdf);
+  if (pdf != nullptr) {
+    file->addAction(pdf);
+  }
   file->addAction(print);
   file->addSeparator();
   file->addAction(quit);

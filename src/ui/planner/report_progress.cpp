@@ -32,9 +32,8 @@ void SetUpProgress(QProgressDialog& dialog, const QString& title) {
   dialog.setValue(0);
 }
 
-std::optional<std::string> RunAside(const QProgressDialog& dialog,
-                                    std::function<std::optional<std::string>()> work) {
-  QFutureWatcher<std::optional<std::string>> watcher;
+planner::Status RunAside(const QProgressDialog& dialog, std::function<planner::Status()> work) {
+  QFutureWatcher<planner::Status> watcher;
   watcher.setFuture(QtConcurrent::run(std::move(work)));
   // At least one round, so that what was queued before is served whatever the worker's pace.
   do {
@@ -81,8 +80,7 @@ bool ReportProgressDialog::Tick(const ReportProgress& progress) {
   return !dialog_.wasCanceled();
 }
 
-std::optional<std::string> ReportProgressDialog::WriteAside(
-    std::function<std::optional<std::string>()> write) {
+planner::Status ReportProgressDialog::WriteAside(std::function<planner::Status()> write) {
   if (auto* cancel = dialog_.findChild<QPushButton*>()) {
     cancel->setEnabled(false);
   }

@@ -9,9 +9,8 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <functional>
-#include <optional>
-#include <string>
 
+#include "core/planner/model/result.h"
 #include "ui/planner/pdf_report.h"
 
 class QWidget;
@@ -24,8 +23,7 @@ void SetUpProgress(QProgressDialog& dialog, const QString& title);
 // gives what `work` gives. Until `dialog` is on screen (and its modality blocks the window) user
 // input waits, so that nothing starts another command meanwhile; repaints and timers are served
 // all the time.
-std::optional<std::string> RunAside(const QProgressDialog& dialog,
-                                    std::function<std::optional<std::string>()> work);
+planner::Status RunAside(const QProgressDialog& dialog, std::function<planner::Status()> work);
 
 class ReportProgressDialog {
  public:
@@ -40,7 +38,7 @@ class ReportProgressDialog {
   // Writes the finished report by `write`, which touches no Qt object, on a worker thread while
   // the event loop goes on (the 28 MB of 1,000 rooms take about 0.1 s); from here on the report
   // can no longer be cancelled. Gives what `write` gives.
-  std::optional<std::string> WriteAside(std::function<std::optional<std::string>()> write);
+  planner::Status WriteAside(std::function<planner::Status()> write);
 
  private:
   QProgressDialog dialog_;

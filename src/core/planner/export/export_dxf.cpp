@@ -336,34 +336,27 @@ class DxfPlan {
 
 }  // namespace
 
-std::optional<std::string> RoomDxf(const Room& room, const RoomResult& result, std::string* error) {
+Result<std::string> RoomDxf(const Room& room, const RoomResult& result) {
   try {
     return DxfPlan(MakeRoomPlan(room, result)).Render();
   } catch (const std::exception&) {
-    if (error != nullptr) {
-      *error = "Не удалось составить чертеж помещения «" + result.Name + "».";
-    }
-    return std::nullopt;
+    return Error{"Не удалось составить чертеж помещения «" + result.Name + "».", ""};
   }
 }
 
-std::vector<ExportFile> ExportDxf(const Project& project, const ProjectResults& results,
-                                  std::string* error) {
-  if (error != nullptr) {
-    error->clear();
-  }
+Result<std::vector<ExportFile>> ExportDxf(const Project& project, const ProjectResults& results) {
   std::vector<ExportFile> files;
   const std::size_t count = std::min(project.Rooms.size(), results.Rooms.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (results.Rooms[i].Layout.Count == 0) {
       continue;
     }
-    std::optional<std::string> bytes = RoomDxf(project.Rooms[i], results.Rooms[i], error);
+    Result<std::string> bytes = RoomDxf(project.Rooms[i], results.Rooms[i]);
     if (!bytes) {
-      return {};
+      return bytes.Err();
     }
-    files.push_back(
-        {SafeFileName(static_cast<int>(i) + 1, project.Rooms[i].Name, "dxf"), std::move(*bytes)});
+    files.push_back({SafeFileName(static_cast<int>(i) + 1, project.Rooms[i].Name, "dxf"),
+                     std::move(bytes).Value()});
   }
   return files;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include "core/planner/export/export_tables.h"
 #include "core/planner/export/exporters.h"
@@ -179,12 +180,9 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ExportWorkbook(const ProjectResults& results, std::string* error) {
-  const auto fail = [error](const std::string& reason) -> std::optional<std::string> {
-    if (error != nullptr) {
-      *error = FailureText(reason);
-    }
-    return std::nullopt;
+Result<std::string> ExportWorkbook(const ProjectResults& results) {
+  const auto fail = [](const std::string& reason) -> Result<std::string> {
+    return Error{FailureText(reason), ""};
   };
   PrivateFolder folder;
   if (!folder.Made()) {
@@ -220,7 +218,7 @@ std::optional<std::string> ExportWorkbook(const ProjectResults& results, std::st
   if (!bytes) {
     return fail(ReasonText(LXW_ERROR_READING_TMPFILE));
   }
-  return bytes;
+  return std::move(*bytes);
 }
 
 }  // namespace planner

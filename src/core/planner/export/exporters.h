@@ -2,12 +2,12 @@
 // for spreadsheets, a workbook, and one SVG or DXF plan per room. Writing them is the caller's.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/project.h"
+#include "core/planner/model/result.h"
 
 namespace planner {
 
@@ -27,20 +27,19 @@ std::string ExportJson(const ProjectResults& results);
 // the decimal comma.
 std::vector<ExportFile> ExportCsv(const ProjectResults& results);
 
-// A workbook with the sheets "Помещения", "Линии", "Проверки" and "Спецификация"; no value and
-// the reason in `error` when the library fails.
-std::optional<std::string> ExportWorkbook(const ProjectResults& results, std::string* error);
+// A workbook with the sheets "Помещения", "Линии", "Проверки" and "Спецификация", or the reason
+// the library failed.
+Result<std::string> ExportWorkbook(const ProjectResults& results);
 
 // A room's plan: outline with dimensions, loudspeakers, covered circles, the level map with its
 // legend and the failing points. The map is computed again for the drawing.
 std::string RoomSvg(const Room& room, const RoomResult& result);
-std::optional<std::string> RoomDxf(const Room& room, const RoomResult& result, std::string* error);
+Result<std::string> RoomDxf(const Room& room, const RoomResult& result);
 
 // One plan per room that has a layout; names "NN-<room>.svg", with characters a file name cannot
 // hold replaced.
 std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results);
-std::vector<ExportFile> ExportDxf(const Project& project, const ProjectResults& results,
-                                  std::string* error);
+Result<std::vector<ExportFile>> ExportDxf(const Project& project, const ProjectResults& results);
 
 // A file name made from a room's name: no folder separators, no control characters, no leading
 // dot, at most 100 bytes of whole UTF-8 characters.

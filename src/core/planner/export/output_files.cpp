@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include "core/report/report_file.h"
 
 namespace planner {
@@ -21,35 +23,42 @@ bool IsPlainName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
+// The report writer's failure as the planner's error; its text names the file.
+Status Written(const std::optional<std::string>& failure) {
+  if (failure) {
+    return Error{*failure, ""};
+  }
+  return {};
+}
+
 }  // namespace
 
-std::optional<std::string> WriteExportFiles(const std::string& folder,
-                                            const std::vector<ExportFile>& files) {
+Status WriteExportFiles(const std::string& folder, const std::vector<ExportFile>& files) {
   if (!IsFolder(folder)) {
-    return "Папка " + folder + " не найдена.";
+    return Error{"Папка " + folder + " не найдена.", ""};
   }
   for (const auto& file : files) {
     if (!IsPlainName(file.Name)) {
-      return "Недопустимое имя файла: " + file.Name + ".";
+      return Error{"Недопустимое имя файла: " + file.Name + ".", ""};
     }
   }
   for (const auto& file : files) {
-    if (auto failure = WriteFileReplacing(folder, file.Name, file.Bytes)) {
-      return failure;
+    if (Status written = Written(WriteFileReplacing(folder, file.Name, file.Bytes)); !written) {
+      return written;
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> WriteOutputFile(const std::string& path, const std::string& bytes) {
+Status WriteOutputFile(const std::string& path, const std::string& bytes) {
   const std::size_t slash = path.rfind('/');
   const std::string folder =
       slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (!IsPlainName(name)) {
-    return "Недопустимое имя файла: " + path + ".";
+    return Error{"Недопустимое имя файла: " + path + ".", ""};
   }
-  return WriteFileReplacing(folder, name, bytes);
+  return Written(WriteFileReplacing(folder, name, bytes));
 }
 
 }  // namespace planner

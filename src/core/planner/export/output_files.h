@@ -2,20 +2,19 @@
 // replaces the old one only when it is complete.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/model/result.h"
 
 namespace planner {
 
-// Writes every file into `folder` (which must exist). Stops at the first failure and returns its
-// Russian text; files written before it stay complete.
-std::optional<std::string> WriteExportFiles(const std::string& folder,
-                                            const std::vector<ExportFile>& files);
+// Writes every file into `folder` (which must exist). Stops at the first failure, whose message
+// names the file or folder; files written before it stay complete.
+Status WriteExportFiles(const std::string& folder, const std::vector<ExportFile>& files);
 
 // Writes one file at `path` (a folder part, or none for the current folder).
-std::optional<std::string> WriteOutputFile(const std::string& path, const std::string& bytes);
+Status WriteOutputFile(const std::string& path, const std::string& bytes);
 
 }  // namespace planner

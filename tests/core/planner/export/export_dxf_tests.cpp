@@ -55,9 +55,8 @@ bool HasText(const std::vector<DL_TextData>& texts, const std::string& text) {
 
 TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
   const Project project = testing::ExportProject();
-  std::string error;
-  const auto bytes = RoomDxf(project.Rooms[0], testing::ExportResults().Rooms[0], &error);
-  ASSERT_TRUE(bytes.has_value()) << error;
+  const auto bytes = RoomDxf(project.Rooms[0], testing::ExportResults().Rooms[0]);
+  ASSERT_TRUE(bytes) << testing::FailureOf(bytes);
   Drawing drawing = Read(*bytes);
 
   EXPECT_EQ(drawing.Layers, (std::set<std::string>{"0", "OUTLINE", "DIMENSIONS", "LOUDSPEAKERS",
@@ -88,7 +87,7 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
   const Project project = testing::ExportProject();
   const ProjectResults results = testing::ExportResults();
 
-  Drawing ceiling = Read(*RoomDxf(project.Rooms[0], results.Rooms[0], nullptr));
+  Drawing ceiling = Read(*RoomDxf(project.Rooms[0], results.Rooms[0]));
   ASSERT_EQ(ceiling.Circles["LOUDSPEAKERS"].size(), 3u);
   ASSERT_EQ(ceiling.Circles["COVERAGE"].size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -98,7 +97,7 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
   }
 
   // Wall loudspeakers aimed along +y with 120°: sectors from 30° to 150°, the range as radius.
-  Drawing wall = Read(*RoomDxf(project.Rooms[2], results.Rooms[2], nullptr));
+  Drawing wall = Read(*RoomDxf(project.Rooms[2], results.Rooms[2]));
   ASSERT_EQ(wall.Arcs["COVERAGE"].size(), 2u);
   for (const auto& arc : wall.Arcs["COVERAGE"]) {
     EXPECT_NEAR(arc.angle1, 30, 1e-9);
@@ -124,8 +123,8 @@ TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
   results.Rooms[0].Name = "Зал № 2 «Большой» ²";
   TempFolder folder;
   folder.Write("audit.py", kAudit);
-  folder.Write("a.dxf", *RoomDxf(project.Rooms[0], results.Rooms[0], nullptr));
-  folder.Write("b.dxf", *RoomDxf(project.Rooms[2], results.Rooms[2], nullptr));
+  folder.Write("a.dxf", *RoomDxf(project.Rooms[0], results.Rooms[0]));
+  folder.Write("b.dxf", *RoomDxf(project.Rooms[2], results.Rooms[2]));
   EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("audit.py") + " " +
                                    folder.File("a.dxf") + " " + folder.File("b.dxf") + " 2>&1"),
             "AC1015 0 Зал № 2 «Большой» \\U+00B2\n"
@@ -133,12 +132,11 @@ TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
 }
 
 TEST(ExportDxf, OnePlanPerRoomWithALayout) {
-  std::string error = "stale";
-  const auto files = ExportDxf(testing::ExportProject(), testing::ExportResults(), &error);
-  EXPECT_EQ(error, "");
-  ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0].Name, "01-Коридор; 1 _Главный_.dxf");
-  EXPECT_EQ(files[1].Name, "03-Зал _А&Б__2.dxf");
+  const auto files = ExportDxf(testing::ExportProject(), testing::ExportResults());
+  ASSERT_TRUE(files) << testing::FailureOf(files);
+  ASSERT_EQ(files->size(), 2u);
+  EXPECT_EQ(files->at(0).Name, "01-Коридор; 1 _Главный_.dxf");
+  EXPECT_EQ(files->at(1).Name, "03-Зал _А&Б__2.dxf");
 }
 
 }  // namespace

@@ -3,10 +3,19 @@
 // a line that is fine and one whose cable is unknown.
 #pragma once
 
+#include <string>
 #include "core/planner/evaluate/results.h"
+
 #include "core/planner/model/project.h"
+#include "core/planner/model/result.h"
 
 namespace planner::testing {
+
+// What a step that may fail says: its error's text, or nothing when it went through.
+template <typename T>
+std::string FailureOf(const Result<T>& result) {
+  return result ? std::string() : result.Err().Text();
+}
 
 inline constexpr const char* kCorridorName = "Коридор; 1 \"Главный\"";
 inline constexpr const char* kStoreName = "Склад";

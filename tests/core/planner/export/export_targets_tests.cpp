@@ -1,5 +1,5 @@
-// The exports asked for on the command line land where they were asked for, and the first
-// failure stops the rest with its message.
+// The exports of the list land where they were asked for, and the first failure stops the rest
+// with its message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,29 +18,46 @@ TEST(WriteExports, EachExportWhereItWasAskedFor) {
   for (const char* sub : {"csv", "svg", "dxf"}) {
     fs::create_directory(folder.File(sub));
   }
-  const ExportTargets targets{folder.File("csv"), folder.File("plan.xlsx"), folder.File("svg"),
-                              folder.File("dxf")};
-  ASSERT_EQ(WriteExports(targets, testing::ExportProject(), testing::ExportResults()),
-            std::nullopt);
+  const std::vector<ExportRequest> requests{{ExportKind::Csv, folder.File("csv")},
+                                            {ExportKind::Workbook, folder.File("plan.xlsx")},
+                                            {ExportKind::Svg, folder.File("svg")},
+                                            {ExportKind::Dxf, folder.File("dxf")},
+                                            {ExportKind::Json, folder.File("results.json")},
+                                            {ExportKind::Text, folder.File("tables.txt")}};
+  ASSERT_EQ(testing::FailureOf(
+                WriteExports(requests, testing::ExportProject(), testing::ExportResults())),
+            "");
   for (const char* name : {"csv/rooms.csv", "csv/lines.csv", "csv/checks.csv", "csv/bill.csv",
                            "svg/01-Коридор; 1 _Главный_.svg", "svg/03-Зал _А&Б__2.svg",
                            "dxf/01-Коридор; 1 _Главный_.dxf", "dxf/03-Зал _А&Б__2.dxf"}) {
     EXPECT_TRUE(fs::is_regular_file(folder.File(name))) << name;
   }
   EXPECT_EQ(folder.Read("plan.xlsx").substr(0, 2), "PK");
+  EXPECT_EQ(folder.Read("results.json").substr(0, 1), "{");
+  EXPECT_EQ(folder.Read("tables.txt").rfind("Проект: Школа № 5\n", 0), 0u);
+}
+
+// The report is painted by the window: the core refuses it with a message instead of writing an
+// empty file.
+TEST(WriteExports, TheReportIsTheWindowsAlone) {
+  TempFolder folder;
+  EXPECT_EQ(testing::FailureOf(WriteExports({{ExportKind::Pdf, folder.File("report.pdf")}},
+                                            testing::ExportProject(), testing::ExportResults())),
+            "Этот вид экспорта делает только окно планировщика.");
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST(WriteExports, TheFirstFailureStopsTheRest) {
   TempFolder folder;
   fs::create_directory(folder.File("svg"));
-  ExportTargets targets;
-  targets.WorkbookPath = folder.File("missing/plan.xlsx");
-  targets.SvgFolder = folder.File("svg");
-  const auto failure = WriteExports(targets, testing::ExportProject(), testing::ExportResults());
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->rfind("Не удалось записать файл " + folder.File("missing/plan.xlsx") + ".", 0),
+  const std::vector<ExportRequest> requests{
+      {ExportKind::Workbook, folder.File("missing/plan.xlsx")},
+      {ExportKind::Svg, folder.File("svg")}};
+  const std::string failure = testing::FailureOf(
+      WriteExports(requests, testing::ExportProject(), testing::ExportResults()));
+  EXPECT_EQ(failure.rfind("Не удалось записать файл " + folder.File("missing/plan.xlsx") + ".", 0),
             0u)
-      << *failure;
+      << failure;
   EXPECT_TRUE(fs::is_empty(folder.File("svg")));
 }
 

@@ -51,9 +51,8 @@ for cell in (rooms["B1"], rooms["B2"], rooms["C2"], rooms["E2"], rooms["M2"], ro
 
 TEST(ExportWorkbook, SheetsTextsAndNumbersReadBack) {
   TempFolder folder;
-  std::string error;
-  const auto bytes = ExportWorkbook(testing::ExportResults(), &error);
-  ASSERT_TRUE(bytes.has_value()) << error;
+  const auto bytes = ExportWorkbook(testing::ExportResults());
+  ASSERT_TRUE(bytes) << testing::FailureOf(bytes);
   folder.Write("plan.xlsx", *bytes);
   folder.Write("reader.py", kReader);
   const std::string output = testing::CommandOutput(kPython + " " + folder.File("reader.py") + " " +
@@ -81,23 +80,21 @@ TEST(ExportWorkbook, LibraryFailureIsAMessageAndNoTemporaryFileStays) {
   TempDirOverride override(temp.Path());
   ProjectResults results = testing::ExportResults();
 
-  std::string error;
-  ASSERT_TRUE(ExportWorkbook(results, &error).has_value()) << error;
+  ASSERT_EQ(testing::FailureOf(ExportWorkbook(results)), "");
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 
   // A cell holds at most 32767 characters; the library refuses a longer one.
   results.Rooms[0].Name = std::string(40000, 'x');
-  EXPECT_FALSE(ExportWorkbook(results, &error).has_value());
-  EXPECT_EQ(error, "Не удалось составить книгу: текст длиннее 32767 знаков.");
+  EXPECT_EQ(testing::FailureOf(ExportWorkbook(results)),
+            "Не удалось составить книгу: текст длиннее 32767 знаков.");
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
 TEST(ExportWorkbook, NoTemporaryFolderIsAMessage) {
   TempFolder temp;
   TempDirOverride override(temp.File("missing"));
-  std::string error;
-  EXPECT_FALSE(ExportWorkbook(testing::ExportResults(), &error).has_value());
-  EXPECT_EQ(error, "Не удалось составить книгу: не удалось создать временную папку.");
+  EXPECT_EQ(testing::FailureOf(ExportWorkbook(testing::ExportResults())),
+            "Не удалось составить книгу: не удалось создать временную папку.");
 }
 
 }  // namespace

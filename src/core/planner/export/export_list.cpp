@@ -1,0 +1,90 @@
+#include "core/planner/export/export_list.h"
+
+#include <array>
+
+#include "core/planner/export/output_files.h"
+
+namespace planner {
+namespace {
+
+Result<std::vector<ExportFile>> MakeCsv(const Project&, const ProjectResults& results) {
+  return ExportCsv(results);
+}
+
+Result<std::vector<ExportFile>> MakeWorkbook(const Project&, const ProjectResults& results) {
+  Result<std::string> bytes = ExportWorkbook(results);
+  if (!bytes) {
+    return bytes.Err();
+  }
+  return std::vector<ExportFile>{{"", std::move(bytes).Value()}};
+}
+
+Result<std::vector<ExportFile>> MakeSvg(const Project& project, const ProjectResults& results) {
+  return ExportSvg(project, results);
+}
+
+Result<std::vector<ExportFile>> MakeDxf(const Project& project, const ProjectResults& results) {
+  return ExportDxf(project, results);
+}
+
+Result<std::vector<ExportFile>> MakeJson(const Project&, const ProjectResults& results) {
+  return std::vector<ExportFile>{{"", ExportJson(results)}};
+}
+
+Result<std::vector<ExportFile>> MakeText(const Project&, const ProjectResults& results) {
+  return std::vector<ExportFile>{{"", ExportText(results)}};
+}
+
+constexpr std::array kExports{
+    ExportEntry{ExportKind::Csv, "csv", "Таблицы &CSV", "таблицы CSV", true, "", "",
+                "Записать rooms.csv, lines.csv, checks.csv и bill.csv в папку", &MakeCsv},
+    ExportEntry{ExportKind::Workbook, "xlsx", "&Книга Excel", "книга", false, "xlsx",
+                "Книга Excel (*.xlsx)", "Записать книгу с листами результатов в файл",
+                &MakeWorkbook},
+    ExportEntry{ExportKind::Svg, "svg", "Планы &SVG", "планы SVG", true, "", "",
+                "Записать план каждого помещения (SVG) в папку", &MakeSvg},
+    ExportEntry{ExportKind::Dxf, "dxf", "Планы &DXF", "планы DXF", true, "", "",
+                "Записать чертеж каждого помещения (DXF) в папку", &MakeDxf},
+    // JSON and the tables also go to the standard output: pa-plan --json, or plain pa-plan.
+    ExportEntry{ExportKind::Json, "json", "Результаты &JSON", "результаты JSON", false, "json",
+                "JSON (*.json)", "", &MakeJson},
+    ExportEntry{ExportKind::Text, "text", "&Текстовые таблицы", "таблицы", false, "txt",
+                "Текст (*.txt)", "", &MakeText},
+    ExportEntry{ExportKind::Pdf, "pdf", "Отчёт P&DF", "отчёт PDF", false, "pdf", "PDF (*.pdf)", "",
+                nullptr},
+};
+
+}  // namespace
+
+std::span<const ExportEntry> ExportList() {
+  return kExports;
+}
+
+const ExportEntry& ExportOf(ExportKind kind) {
+  for (const ExportEntry& entry : kExports) {
+    if (entry.Kind == kind) {
+      return entry;
+    }
+  }
+  return kExports.front();  // unreachable: every kind has its entry
+}
+
+Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
+                   const ProjectResults& results) {
+  if (entry.Make == nullptr) {
+    return Error{"Этот вид экспорта делает только окно планировщика.", ""};
+  }
+  Result<std::vector<ExportFile>> files = entry.Make(project, results);
+  if (!files) {
+    return files.Err();
+  }
+  if (entry.Folder) {
+    return WriteExportFiles(target, *files);
+  }
+  if (files->size() != 1) {
+    return Error{"Экспорт составил не один файл.", target};
+  }
+  return WriteOutputFile(target, files->front().Bytes);
+}
+
+}  // namespace planner

@@ -1,0 +1,45 @@
+// Every export the planner offers, in the order the menu and the command line show them: what it
+// is called, whether it goes into a folder or a file, and the function that makes it. The command
+// line's options, the window's menu and its worker all read this one list.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/planner/evaluate/results.h"
+#include "core/planner/export/exporters.h"
+#include "core/planner/model/project.h"
+#include "core/planner/model/result.h"
+
+namespace planner {
+
+enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
+
+// The files of one export. A kind that writes one file gives exactly one, whose name is not used:
+// the user chose the file's path.
+using ExportMaker = Result<std::vector<ExportFile>> (*)(const Project& project,
+                                                        const ProjectResults& results);
+
+struct ExportEntry {
+  ExportKind Kind;
+  std::string_view Key;     // "xlsx": the command line's --xlsx, the menu command's name
+  std::string_view Title;   // "&Книга Excel": the menu item, '&' before its access key
+  std::string_view What;    // "книга": what was written, in the window's messages
+  bool Folder;              // one file per table or room into a folder, or one file
+  std::string_view Suffix;  // of the one file: "xlsx"; empty for a folder
+  std::string_view Filter;  // the file dialog's filter: "Книга Excel (*.xlsx)"
+  std::string_view CommandLineHelp;  // empty: not an option of pa-plan
+  // Nothing for the PDF report: the window paints it with Qt, which the core does without.
+  ExportMaker Make;
+};
+
+std::span<const ExportEntry> ExportList();
+const ExportEntry& ExportOf(ExportKind kind);
+
+// Makes one export and writes it at `target`: an existing folder, or a file's path.
+Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
+                   const ProjectResults& results);
+
+}  // namespace planner
