@@ -134,9 +134,9 @@ TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
 TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
   OpenProject(SmallProject());
   QTableView* rooms = Window().RoomsView();
-  // The mounting type's default until the room has its own.
+  // The wall type's 120° until the room has its own.
   EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kDirectivity).data().toString(),
-            NumberText(*planner::WithDefaults(Room(1)).DirectivityDeg, NumberLocale::Russian()));
+            QStringLiteral("120"));
 
   const QModelIndex angle = Window().Rooms().index(1, RoomsModel::kDirectivity);
   rooms->setCurrentIndex(angle);

@@ -50,24 +50,79 @@ TEST(Evaluate, EveryCoreGivesWhatOneCoreGivesAndReportsEachRoomOnce) {
   }
 }
 
-TEST(Evaluate, LinesCarryTheirRoomsLayoutsAndTheBillCountsThem) {
+// Three small rooms (2 × 2 m), each with one 100 W loudspeaker at the tap 1/3, on three lines of
+// copper 1.5 mm² that leave the voltage and temperature to the file's defaults (100 V, 20 °C) or
+// give 70 V. Worked by hand: 33.33 W on each line; the loop of 200 m is 2 · 0.0175 · 200 / 1.5 · (1
+// + 0.004 · 2) = 4.704 Ω, of 900 m 21.168 Ω; Z = U² / P is 300 Ω at 100 V and 147 Ω at 70 V; the
+// loss 100 · R / (R + Z).
+constexpr const char* kThreeLines = R"({"format": "pa-project", "version": 1,
+  "lines": [{"id": "L1", "length_m": 200},
+            {"id": "L2", "length_m": 200, "voltage_v": 70},
+            {"id": "L3", "length_m": 900, "voltage_v": 70}],
+  "rooms": [
+    {"name": "A", "length_m": 2, "width_m": 2, "ceiling_m": 3, "tap": "1/3",
+     "loudspeaker": {"power_w": 100, "sensitivity_db": 90}, "line": "L1"},
+    {"name": "B", "length_m": 2, "width_m": 2, "ceiling_m": 3, "tap": "1/3",
+     "loudspeaker": {"power_w": 100, "sensitivity_db": 90}, "line": "L2"},
+    {"name": "C", "length_m": 2, "width_m": 2, "ceiling_m": 3, "tap": "1/3",
+     "loudspeaker": {"power_w": 100, "sensitivity_db": 90}, "line": "L3"}]})";
+
+TEST(Evaluate, ALinesFiguresFromItsRoomsAndTheFilesDefaults) {
+  auto read = ParseProject(kThreeLines);
+  ASSERT_TRUE(std::holds_alternative<Project>(read));
+  const ProjectResults results = Evaluate(std::get<Project>(read));
+  for (const RoomResult& room : results.Rooms) {
+    ASSERT_EQ(room.Layout.Count, 1) << room.Name;
+    EXPECT_EQ(room.TappedPowerW, 33) << room.Name;  // the level takes whole watts
+  }
+  const struct {
+    double Resistance, Impedance, Loss, LossDb, EndVoltage, Current;
+    bool LossOk;  // against the default bound of 10 %
+  } expected[] = {
+      {4.704, 300, 1.543793, 0.067569, 98.45621, 0.3281874, true},
+      {4.704, 147, 3.100775, 0.136797, 67.82946, 0.4614249, true},
+      {21.168, 147, 12.587413, 0.584260, 61.18881, 0.4162504, false},
+  };
+  ASSERT_EQ(results.Lines.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const LineResult& line = results.Lines[i];
+    const auto& e = expected[i];
+    EXPECT_EQ(line.Speakers, 1) << line.Id;
+    EXPECT_NEAR(line.LoadW, 33.3333, 1e-4) << line.Id;
+    EXPECT_NEAR(line.AmplifierMinW, 41.6667, 1e-4) << line.Id;
+    EXPECT_NEAR(line.ResistanceOhm, e.Resistance, 1e-9) << line.Id;
+    EXPECT_NEAR(line.LoadImpedanceOhm, e.Impedance, 1e-9) << line.Id;
+    EXPECT_NEAR(line.LossPercent, e.Loss, 1e-5) << line.Id;
+    EXPECT_NEAR(line.LossDb, e.LossDb, 1e-5) << line.Id;
+    EXPECT_NEAR(line.EndVoltageV, e.EndVoltage, 1e-4) << line.Id;
+    EXPECT_NEAR(line.CurrentA, e.Current, 1e-6) << line.Id;
+    EXPECT_EQ(line.LossOk, e.LossOk) << line.Id;
+  }
+}
+
+// A 10 W, 90 dB loudspeaker at the tap 1 is 100 dB at 1 m and 100 − 20 · lg 3 = 90.458 dB at 3 m
+// on its axis; with the noise of 70 dB the total is 10 · lg(10^9.0458 + 10^7) = 90.496 dBA.
+TEST(Evaluate, ClauseFourOneTakesTheLevelThreeMetresOnTheAxisWithTheNoise) {
+  Room room;
+  room.Name = "A";
+  room.LengthM = 3;
+  room.WidthM = 3;
+  room.CeilingM = 3;
+  room.Speaker = {"", 10, 90};
+  room.NoiseDb = 70;
+  const RoomResult result = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  ASSERT_FALSE(result.Stopped) << *result.Stopped;
+  ASSERT_FALSE(result.Checks.empty());
+  EXPECT_EQ(result.Checks[0].Clause, "4.1");
+  EXPECT_NEAR(result.Checks[0].Value, 90.4965, 1e-3);
+  EXPECT_EQ(result.Checks[0].Text, "общий уровень в 3 м по оси 90,5 дБА ≥ 75 дБА");
+}
+
+TEST(Evaluate, TheBillCountsTheLaidOutLoudspeakers) {
   const Project project = Example();
   const ProjectResults results = Evaluate(project);
   ASSERT_EQ(results.Rooms.size(), project.Rooms.size());
   ASSERT_EQ(results.Lines.size(), 3u);
-  for (std::size_t l = 0; l < project.Lines.size(); ++l) {
-    int speakers = 0;
-    double power = 0;
-    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
-      if (project.Rooms[i].Line == project.Lines[l].Id) {
-        speakers += results.Rooms[i].Layout.Count;
-        power += results.Rooms[i].Layout.Count * results.Rooms[i].LinePowerW;
-      }
-    }
-    EXPECT_EQ(results.Lines[l].Speakers, speakers);
-    EXPECT_DOUBLE_EQ(results.Lines[l].LoadW, power);
-    EXPECT_DOUBLE_EQ(results.Lines[l].AmplifierMinW, power * 1.25);
-  }
   // The staff room takes 3 W at the tap 1/2: 1.5 W on the line, 2 W in its level.
   EXPECT_EQ(results.Rooms[3].TappedPowerW, 2);
   EXPECT_DOUBLE_EQ(results.Rooms[3].LinePowerW, 1.5);

@@ -157,6 +157,23 @@ TEST(LevelMap, TheSummaryIsTheWholeMapReduced) {
   EXPECT_EQ(summary.HeightM, 1.5);
 }
 
+// A point exactly at the threshold reaches it: with the quietest point's own level as the
+// threshold no point fails.
+TEST(LevelMap, APointAtTheThresholdReachesIt) {
+  Room room;
+  room.LengthM = 4;
+  room.WidthM = 2;
+  room.CeilingM = 3;
+  room.Speaker = {"", 4, 90};
+  room.DirectivityDeg = 90;
+  const RoomLayout layout = TwoCeilingSpeakers();
+  const double quietest = SummariseLevelMap(room, layout, 0).MinDb;
+  const MapSummary atTie = SummariseLevelMap(room, layout, quietest);
+  EXPECT_EQ(atTie.FailingPoints, 0);
+  EXPECT_EQ(atTie.ShareOk, 1);
+  EXPECT_GT(SummariseLevelMap(room, layout, std::nextafter(quietest, 200.0)).FailingPoints, 0);
+}
+
 TEST(LevelMap, TheSourceIsTheTappedLoudspeakerInWholeWatts) {
   Room room;
   room.Speaker = {"", 5, 91};

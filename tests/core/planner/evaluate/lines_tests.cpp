@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace planner {
 namespace {
 
@@ -69,6 +71,15 @@ TEST(Lines, EachBoundIsFlaggedOnItsOwn) {
   const LineResult hot = EvaluateLine(line, {100, 1500}, Project{});
   EXPECT_EQ(hot.CurrentNormA, 6);
   EXPECT_FALSE(hot.CurrentOk);
+}
+
+// A loss equal to its bound is within it; the next figure below the bound is not.
+TEST(Lines, ALossEqualToTheBoundPasses) {
+  Project project;
+  project.MaxLossPercent = EvaluateLine(Copper180(), {20, 60}, project).LossPercent;
+  EXPECT_TRUE(EvaluateLine(Copper180(), {20, 60}, project).LossOk);
+  project.MaxLossPercent = std::nextafter(project.MaxLossPercent, 0.0);
+  EXPECT_FALSE(EvaluateLine(Copper180(), {20, 60}, project).LossOk);
 }
 
 TEST(Lines, TheMaterialTableAndItsReferenceOfEighteenDegrees) {

@@ -61,7 +61,9 @@ TEST(RuleSets, EachRoomGetsTheRulesOfItsPurposeAndMounting) {
 // Each rule exactly at its bound passes, and a step beyond it fails, with the figures in the text.
 TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
   const double axisFor75 = 10 * std::log10(std::pow(10.0, 7.5) - std::pow(10.0, 6.0));
-  const double maxFor120 = 10 * std::log10(std::pow(10.0, 12.0) - std::pow(10.0, 6.0));
+  // Under a noise of 100 dB the loudest signal that keeps the total at 120 dBA is 119.956 dB: the
+  // bound is on signal with noise, so 119.966 dB alone already exceeds it.
+  const double maxFor120 = 10 * std::log10(std::pow(10.0, 12.0) - std::pow(10.0, 10.0));
   const struct {
     RoomPurpose Purpose;
     MountType Mount;
@@ -76,8 +78,12 @@ TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
        "общий уровень в 3 м по оси 75,0 дБА ≥ 75 дБА",
        "общий уровень в 3 м по оси 74,99 дБА < 75 дБА"},
       {RoomPurpose::Evacuation, MountType::Ceiling, 1,
-       [](RoomMeasures& m, double v) { m.Map.MaxDb = v; }, maxFor120, maxFor120 + 0.01,
-       "наибольший общий уровень 120,0 дБА ≤ 120 дБА",
+       [](RoomMeasures& m, double v) {
+         m.NoiseDb = 100;
+         m.Map.MinDb = 115;
+         m.Map.MaxDb = v;
+       },
+       maxFor120, maxFor120 + 0.01, "наибольший общий уровень 120,0 дБА ≤ 120 дБА",
        "наибольший общий уровень 120,01 дБА > 120 дБА"},
       {RoomPurpose::Evacuation, MountType::Ceiling, 2,
        [](RoomMeasures& m, double v) { m.Map.MinDb = v; }, 75, 74.9,

@@ -92,6 +92,7 @@ TEST(ExportCsv, TextsComeBackAsTheyWereWithQuotesSemicolonsAndLineBreaks) {
   const auto tables = ReadAll();
   const Records& rooms = tables.at("rooms.csv");
   EXPECT_EQ(Cell(rooms, 1, "Помещение"), testing::kCorridorName);
+  EXPECT_EQ(Cell(rooms, 2, "Помещение"), testing::kStoreName);
   EXPECT_EQ(Cell(rooms, 3, "Помещение"), testing::kHallName);
   EXPECT_EQ(Cell(rooms, 1, "Предупреждения"), "первое; предупреждение\nвторое");
   EXPECT_EQ(Cell(tables.at("checks.csv"), 2, "Описание"), "превышение 6,2 дБА < 15 дБА");

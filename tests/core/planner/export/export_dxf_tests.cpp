@@ -85,14 +85,20 @@ TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
 
 TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
   const Project project = testing::ExportProject();
-  const ProjectResults results = testing::ExportResults();
+  ProjectResults results = testing::ExportResults();
+  // Off the corridor's middle line, so that a plan mirrored in y shows.
+  const double ys[] = {0.5, 1.2, 2.0};
+  for (std::size_t i = 0; i < 3; ++i) {
+    results.Rooms[0].Layout.Speakers[i].Y = ys[i];
+  }
 
   Drawing ceiling = Read(*RoomDxf(project.Rooms[0], results.Rooms[0]));
   ASSERT_EQ(ceiling.Circles["LOUDSPEAKERS"].size(), 3u);
   ASSERT_EQ(ceiling.Circles["COVERAGE"].size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_DOUBLE_EQ(ceiling.Circles["LOUDSPEAKERS"][i].cx, results.Rooms[0].Layout.Speakers[i].X);
-    EXPECT_DOUBLE_EQ(ceiling.Circles["COVERAGE"][i].cy, 1.2);
+    EXPECT_DOUBLE_EQ(ceiling.Circles["LOUDSPEAKERS"][i].cy, ys[i]);
+    EXPECT_DOUBLE_EQ(ceiling.Circles["COVERAGE"][i].cy, ys[i]);
     EXPECT_NEAR(ceiling.Circles["COVERAGE"][i].radius, 1.5, 1e-9);  // (3 − 1.5) · tan 45°
   }
 
@@ -103,6 +109,7 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
     EXPECT_NEAR(arc.angle1, 30, 1e-9);
     EXPECT_NEAR(arc.angle2, 150, 1e-9);
     EXPECT_DOUBLE_EQ(arc.radius, 5);
+    EXPECT_DOUBLE_EQ(arc.cy, 0);  // on the wall at y = 0, not the one across the room
   }
   EXPECT_TRUE(HasText(wall.Texts["LEGEND"], EncodeCp1251("Зал <А&Б> 2")));
 }

@@ -1,6 +1,6 @@
 // A small project and its results built by hand for the export tests: a ceiling corridor whose
-// name needs quoting, a room whose calculation stopped, a wall room with a name full of markup,
-// a line that is fine and one whose cable is unknown.
+// name needs quoting, a room whose calculation stopped (its name holds the separator alone), a wall
+// room with a name full of markup, a line that is fine and one whose cable is unknown.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ std::string FailureOf(const Result<T>& result) {
 }
 
 inline constexpr const char* kCorridorName = "Коридор; 1 \"Главный\"";
-inline constexpr const char* kStoreName = "Склад";
+inline constexpr const char* kStoreName = "Склад; подвал";
 inline constexpr const char* kHallName = "Зал <А&Б>\n2";
 inline constexpr const char* kStopMessage =
     "Выбранного динамика не достаточно для указанных параметров";

@@ -101,6 +101,24 @@ TEST(RoomSvg, LoudspeakersAndTheirCirclesWhereTheLayoutPutsThem) {
   EXPECT_NE(svg.find(">2,4 м</text>"), std::string::npos);
 }
 
+// A 60 × 2 m corridor takes the smaller of the two scales, 900 px / 60 m = 15 px/m (not
+// 600 px / 2 m, clamped to 80): 900 px of plan, the picture 70 + 900 + 30 + 280 = 1,280 px wide.
+TEST(RoomSvg, ALongCorridorFitsTheDrawingByItsLength) {
+  Room room = testing::ExportProject().Rooms[0];
+  room.LengthM = 60;
+  room.WidthM = 2;
+  RoomResult result = testing::ExportResults().Rooms[0];
+  for (auto& speaker : result.Layout.Speakers) {
+    speaker.Y = 1;
+  }
+  const std::string svg = RoomSvg(room, result);
+  const std::string head = svg.substr(0, svg.find('>', svg.find("<svg")));
+  EXPECT_EQ(Attributes(head, "width"), std::vector<double>{1280});
+  const std::string outline = svg.substr(svg.find("<rect id=\"outline\""));
+  EXPECT_EQ(Attributes(outline, "width")[0], 900);
+  EXPECT_EQ(Attributes(outline, "height")[0], 30);
+}
+
 TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
   const Project project = testing::ExportProject();
   const RoomResult result = testing::ExportResults().Rooms[0];
