@@ -28,14 +28,13 @@ void BM_CoverageCeiling(benchmark::State& state) {
 BENCHMARK(BM_CoverageCeiling);
 
 void BM_CoverageHornWithWarning(benchmark::State& state) {
-  // The start-up inputs but for the horn, its angles and a 4 m ceiling. Each text is moved in:
-  // GCC 12 at -O3 warns (-Wrestrict) on a literal assigned over a copied string.
+  // The start-up inputs but for the horn, its angles and a 4 m ceiling.
   CoverageInputs in = CoverageStartupTexts().Inputs;
   in.Mount = MountType::SquareHorn;
-  in.CmbGn = std::string("60");
-  in.CmbDv = std::string("170");
-  in.CmbUN = std::string("90");
-  in.TxtH = std::string("4");
+  in.CmbGn = "60";
+  in.CmbDv = "170";
+  in.CmbUN = "90";
+  in.TxtH = "4";
   Run(state, in, 1);
 }
 BENCHMARK(BM_CoverageHornWithWarning);

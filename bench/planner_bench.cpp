@@ -36,9 +36,7 @@ planner::Project Building(int rooms) {
   project.Name = "Бизнес-центр (сгенерирован)";
   for (int l = 0; l < 10; ++l) {
     planner::Line line;
-    // Appended, not "L" + …: GCC 12 at -O3 warns wrongly about that form.
-    line.Id = "L";
-    line.Id += std::to_string(l + 1);
+    line.Id = "L" + std::to_string(l + 1);
     line.Name = std::to_string(l + 1) + " этаж";
     line.SectionMm2 = 2.5;
     line.LengthM = 300;
@@ -46,8 +44,7 @@ planner::Project Building(int rooms) {
   }
   for (int i = 0; i < rooms; ++i) {
     planner::Room room;
-    room.Name = "Помещение ";
-    room.Name += std::to_string(i + 1);
+    room.Name = "Помещение " + std::to_string(i + 1);
     room.LengthM = uniform(3, 60);
     room.WidthM = uniform(3, 60);
     const int kind = i % 10;

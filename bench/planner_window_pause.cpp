@@ -42,9 +42,8 @@ planner::Project GeneratedProject() {
   project.Name = "1000 помещений";
   for (int l = 1; l <= 4; ++l) {
     planner::Line line;
-    // Put together by Qt: GCC 12 at -O3 warns about std::string concatenations.
-    line.Id = QStringLiteral("L%1").arg(l).toStdString();
-    line.Name = QStringLiteral("Линия %1").arg(l).toStdString();
+    line.Id = "L" + std::to_string(l);
+    line.Name = "Линия " + std::to_string(l);
     line.LengthM = 100.0 * l;
     line.SectionMm2 = 2.5;
     project.Lines.push_back(line);
@@ -56,7 +55,7 @@ planner::Project GeneratedProject() {
   };
   for (int i = 0; i < 1000; ++i) {
     planner::Room room;
-    room.Name = QStringLiteral("Помещение %1").arg(i + 1).toStdString();
+    room.Name = "Помещение " + std::to_string(i + 1);
     room.LengthM = 3 + next() % 5800 / 100.0;
     room.WidthM = 3 + next() % std::max(1, static_cast<int>((room.LengthM - 3) * 100)) / 100.0;
     room.CeilingM = 2.7 + next() % 30 / 10.0;

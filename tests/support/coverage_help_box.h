@@ -1,5 +1,6 @@
-// The first page's help box as the page is specified, line by line: lines 6 to 9 end with a
-// blank, the lines are joined by CR LF and no break follows the last.
+// The first page's help box, written out here line by line from the page's published text, not
+// taken from the code's constant: lines 6 to 9 end with a blank, the lines are joined by CR LF and
+// no break follows the last.
 #pragma once
 
 inline constexpr const char* kCoverageHelpBox =

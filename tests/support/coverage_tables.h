@@ -1,5 +1,5 @@
-// The first page's tables as the page is specified, written out here rather than taken from the
-// code's constants, so that a typo in a row of the code shows up as a difference.
+// The first page's tables, written out here from the page's published tables rather than taken
+// from the code's constants, so that a typo in a row of the code shows up as a difference.
 #pragma once
 
 #include <array>

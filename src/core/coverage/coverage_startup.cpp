@@ -6,8 +6,6 @@
 
 namespace {
 
-// Built in one initializer, not field by field: GCC 12 at -O3 warns (-Wrestrict) on string
-// assignments it inlines here, though none can overlap.
 CoverageStartup MakeStartup() {
   return CoverageStartup{
       .Inputs =

@@ -3,8 +3,6 @@
 
 namespace {
 
-// Built in one initializer, not field by field: GCC 12 at -O3 warns (-Wrestrict) on string
-// assignments it inlines here, though none can overlap.
 LineStartup MakeStartup() {
   return LineStartup{
       .Inputs =

@@ -173,11 +173,10 @@ SignificantDigits ToSignificantDigits(double magnitude) {
 }
 
 // The digits of magnitude × 10^decimals rounded to a whole number, halves away from zero: at least
-// one digit, no sign. Every branch builds its own string, never assigning a literal over one that
-// holds digits: GCC 12 at -O3 sees a possible overlap in such an assignment and warns.
+// one digit, no sign.
 std::string ScaledDigits(double magnitude, int decimals) {
   if (magnitude == 0) {
-    return std::string(1, '0');
+    return "0";
   }
   const SignificantDigits sig = ToSignificantDigits(magnitude);
   const int kept = sig.Exponent + 1 + decimals;
@@ -186,7 +185,7 @@ std::string ScaledDigits(double magnitude, int decimals) {
     return sig.Digits + std::string(static_cast<std::size_t>(kept - available), '0');
   }
   if (kept < 0) {
-    return std::string(1, '0');
+    return "0";
   }
   std::string digits(sig.Digits, 0, static_cast<std::size_t>(kept));
   if (sig.Digits[static_cast<std::size_t>(kept)] >= '5') {

@@ -271,10 +271,7 @@ std::optional<std::string> WriteNew(const std::string& folder, const std::string
   // The new file takes the place of the one the link leads to, in that file's folder.
   const bool linked = target.Path != path;
   const std::string targetFolder = linked ? FolderPart(target.Path) : folder;
-  // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "." + name.
-  std::string tempName(1, '.');
-  tempName.append(NamePart(target.Path)).append(".XXXXXX");
-  std::string temp = JoinPath(targetFolder, tempName);
+  std::string temp = JoinPath(targetFolder, "." + NamePart(target.Path) + ".XXXXXX");
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     return FailureText(path, ReasonText(errno, folder), target.Exists);

@@ -45,5 +45,5 @@ NumberLocale ReportNumberLocale(const NumberLocale& locale) {
   if (!locale.DecimalSeparator.empty() && Cp1251Holds(locale.DecimalSeparator)) {
     return locale;
   }
-  return NumberLocale{std::string(1, '.'), locale.GroupSeparator};
+  return NumberLocale{".", locale.GroupSeparator};
 }

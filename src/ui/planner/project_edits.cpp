@@ -1,7 +1,7 @@
 #include "ui/planner/project_edits.h"
 
-#include <QString>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -20,11 +20,6 @@ bool ValidRow(const planner::Project& project, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < project.Rooms.size();
 }
 
-// "<prefix><n>", put together by Qt: GCC 12 at -O3 warns about the std::string concatenation.
-std::string Numbered(const char* prefix, int n) {
-  return (QString::fromUtf8(prefix) + QString::number(n)).toStdString();
-}
-
 }  // namespace
 
 std::string UniqueRoomName(const planner::Project& project, const std::string& base) {
@@ -32,8 +27,7 @@ std::string UniqueRoomName(const planner::Project& project, const std::string& b
     return base;
   }
   for (int n = 2;; ++n) {
-    const std::string name =
-        QStringLiteral("%1 (%2)").arg(QString::fromStdString(base)).arg(n).toStdString();
+    const std::string name = base + " (" + std::to_string(n) + ")";
     if (!RoomNamed(project, name)) {
       return name;
     }
@@ -43,8 +37,7 @@ std::string UniqueRoomName(const planner::Project& project, const std::string& b
 planner::Project AddRoom(const planner::Project& project, int row) {
   planner::Project edited = project;
   planner::Room room;
-  room.Name =
-      UniqueRoomName(project, Numbered("Помещение ", static_cast<int>(project.Rooms.size()) + 1));
+  room.Name = UniqueRoomName(project, "Помещение " + std::to_string(project.Rooms.size() + 1));
   const bool after = ValidRow(project, row);
   if (after) {
     room.Line = project.Rooms[static_cast<std::size_t>(row)].Line;
@@ -91,11 +84,11 @@ planner::Project AddLine(const planner::Project& project) {
   planner::Project edited = project;
   planner::Line line;
   int n = static_cast<int>(project.Lines.size()) + 1;
-  while (LineWithId(project, Numbered("L", n))) {
+  while (LineWithId(project, "L" + std::to_string(n))) {
     ++n;
   }
-  line.Id = Numbered("L", n);
-  line.Name = Numbered("Линия ", n);
+  line.Id = "L" + std::to_string(n);
+  line.Name = "Линия " + std::to_string(n);
   line.LengthM = 50;
   edited.Lines.push_back(std::move(line));
   return edited;

@@ -1,5 +1,5 @@
 // The loudspeaker catalogue, its lookups by name, the room types and the page's fixed lists, each
-// against the tables the page is specified by.
+// against the page's published tables (tests/support/coverage_tables.h).
 #include "core/coverage/coverage_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,13 @@
 
 namespace {
 
-TEST(Catalogue, HoldsEveryModelWithItsLetterPowerAndSensitivityAndTheManualRowLast) {
+// What a pick of each row shows (its power, sensitivity and mounting type) is checked with the
+// picks (coverage_rules_tests); here, the rows the list shows.
+TEST(Catalogue, ListsThePublishedModelsInOrderAndTheManualRowLast) {
   const auto& rows = Catalogue();
   ASSERT_EQ(rows.size(), kModelTable.size() + 1);
   for (std::size_t i = 0; i < kModelTable.size(); ++i) {
-    const ModelEntry& m = kModelTable[i];
-    EXPECT_EQ(rows[i].Name, m.Name) << i;
-    EXPECT_EQ(rows[i].Letter, m.Letter) << m.Name;
-    EXPECT_EQ(MountTypeOfLetter(rows[i].Letter), m.Mount) << m.Name;
-    EXPECT_EQ(ModelPower(m.Name), m.Power) << m.Name;
-    EXPECT_EQ(ModelSens(m.Name), m.Sens) << m.Name;
+    EXPECT_EQ(rows[i].Name, kModelTable[i].Name) << i;
   }
   EXPECT_EQ(rows.back().Name, "ПРОЧИЕ");
   EXPECT_TRUE(rows.back().Letter.empty());
@@ -62,12 +59,12 @@ TEST(Catalogue, TypeLettersChooseTheirMountingTypes) {
   EXPECT_EQ(MountTypeOfLetter("P"), std::nullopt);  // a Latin letter is no type
 }
 
-TEST(RoomTypes, GiveTheNoiseLevelOfEachListItem) {
+// Each type's noise is checked with the picks (coverage_rules_tests).
+TEST(RoomTypes, ListsThePublishedRoomTypesInOrder) {
   const auto& rooms = RoomTypes();
   ASSERT_EQ(rooms.size(), kRoomTable.size());
   for (std::size_t i = 0; i < kRoomTable.size(); ++i) {
     EXPECT_EQ(rooms[i].Name, kRoomTable[i].Name) << i;
-    EXPECT_EQ(rooms[i].Noise, kRoomTable[i].Noise) << kRoomTable[i].Name;
   }
   EXPECT_EQ(rooms[kOtherRoomIndex].Name, "ПРОЧИЕ");
 }

@@ -1,5 +1,6 @@
-// The second page's tables and lists, its start-up values and its input rules, against the tables
-// the page is specified by (written out here, not taken from the code's constants).
+// The second page's tables and lists, its start-up values and its input rules. The expected
+// figures are worked by hand from the page's published tables, not taken from the code's
+// constants, and reach the page's captions through the calculation.
 #include "core/line/line_tables.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line/line_calc.h"
 #include "core/line/line_rules.h"
 #include "core/line/line_startup.h"
 #include "core/line/line_state.h"
@@ -20,42 +22,84 @@ std::vector<std::string_view> Texts(const Items& items) {
   return {items.begin(), items.end()};
 }
 
-struct MaterialEntry {
+// Each material of the list, as the calculation shows it: its resistivity (LblU) and the
+// resistance of 100 m of 1 mm² at 118 °C (LblSp), 100 °C above the table's 18 °C, so that the
+// coefficient counts a hundred times: 100 × ρ × (1 + 100 × α). Worked by hand from the page's
+// published table (ρ in Ohm·mm²/m, α in 1/°C).
+struct MaterialCase {
   std::string_view Name;
-  double Resistivity;
-  double TempCoef;
+  const char* Resistivity;
+  const char* Resistance;
 };
-const MaterialEntry kMaterialTable[] = {
-    {"Медь", 0.0175, 0.004},  {"Алюминий", 0.0281, 0.004}, {"Железо", 0.135, 0.005},
-    {"Сталь", 0.176, 0.0052}, {"Никелин", 0.4, 0.00022},   {"Манганин", 0.43, 0},
-    {"Нихром", 1.1, 0.00017},
-};
-
-struct SectionEntry {
-  std::string_view Item;
-  double Norm;
-};
-const SectionEntry kSectionTable[] = {
-    {"0.2", 2.0},  {"0.25", 2.5}, {"0.3", 3.0},  {"0.35", 4.0},  {"0.4", 5.0},
-    {"0.5", 6.0},  {"0.6", 7.5},  {"0.75", 9.0}, {"0.88", 10.0}, {"1.0", 11.0},
-    {"1.2", 13.0}, {"1.5", 14.0}, {"2.0", 17.0}, {"2.5", 20.0},  {"3.0", 22.0},
-    {"3.5", 23.5}, {"4.0", 25.0}, {"4.5", 28.5}, {"5.0", 32.0},  {"6.0", 35.0},
+const MaterialCase kMaterialCases[] = {
+    {"Медь", "0.0175", "2.4500"},       // ρ 0.0175, α 0.004
+    {"Алюминий", "0.0281", "3.9340"},   // 0.0281, 0.004
+    {"Железо", "0.1350", "20.2500"},    // 0.135, 0.005
+    {"Сталь", "0.1760", "26.7520"},     // 0.176, 0.0052
+    {"Никелин", "0.4000", "40.8800"},   // 0.4, 0.00022
+    {"Манганин", "0.4300", "43.0000"},  // 0.43, no coefficient
+    {"Нихром", "1.1000", "111.8700"},   // 1.1, 0.00017
 };
 
-TEST(LineTables, MaterialsWithTheirResistivityAndCoefficient) {
-  ASSERT_EQ(kMaterials.size(), std::size(kMaterialTable));
-  for (std::size_t i = 0; i < kMaterials.size(); ++i) {
-    EXPECT_EQ(kMaterials[i].Name, kMaterialTable[i].Name) << i;
-    EXPECT_EQ(kMaterials[i].Resistivity, kMaterialTable[i].Resistivity) << kMaterialTable[i].Name;
-    EXPECT_EQ(kMaterials[i].TempCoef, kMaterialTable[i].TempCoef) << kMaterialTable[i].Name;
+TEST(LineTables, EachMaterialGivesItsResistivityAndResistanceAtTemperature) {
+  ASSERT_EQ(kMaterials.size(), std::size(kMaterialCases));
+  for (std::size_t row = 0; row < std::size(kMaterialCases); ++row) {
+    const MaterialCase& c = kMaterialCases[row];
+    EXPECT_EQ(kMaterials[row].Name, c.Name) << row;
+    LineState state;
+    state.MaterialIndex = static_cast<std::int16_t>(row);
+    LineInputs in = LineStartupTexts().Inputs;
+    in.TxtDl = "100";
+    in.CmbDD = "1";
+    in.CmbT = "118";
+    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    ASSERT_FALSE(out.Stopped) << c.Name << ": " << out.Stopped->Message;
+    EXPECT_EQ(out.Captions.LblU, c.Resistivity) << c.Name;
+    EXPECT_EQ(out.Captions.LblSp, c.Resistance) << c.Name;
   }
 }
 
-TEST(LineTables, CrossSectionsWithTheirTableNorms) {
-  ASSERT_EQ(kSections.size(), std::size(kSectionTable));
-  for (std::size_t i = 0; i < kSections.size(); ++i) {
-    EXPECT_EQ(kSections[i].Item, kSectionTable[i].Item) << i;
-    EXPECT_EQ(kSections[i].Norm, kSectionTable[i].Norm) << kSectionTable[i].Item;
+// Each cross-section of the list with the current its table norm permits: copper with the table
+// norm takes the norm itself (LblI), aluminium three quarters of it, and the permissible power
+// (LblP) is that current at 100 V. The norms are the page's published table, in A.
+struct SectionCase {
+  std::string_view Item;
+  const char* Copper;
+  const char* Aluminium;
+  const char* CopperPower;
+};
+const SectionCase kSectionCases[] = {
+    {"0.2", "2.00", "1.50", "200.00"},    {"0.25", "2.50", "1.88", "250.00"},
+    {"0.3", "3.00", "2.25", "300.00"},    {"0.35", "4.00", "3.00", "400.00"},
+    {"0.4", "5.00", "3.75", "500.00"},    {"0.5", "6.00", "4.50", "600.00"},
+    {"0.6", "7.50", "5.63", "750.00"},    {"0.75", "9.00", "6.75", "900.00"},
+    {"0.88", "10.00", "7.50", "1000.00"}, {"1.0", "11.00", "8.25", "1100.00"},
+    {"1.2", "13.00", "9.75", "1300.00"},  {"1.5", "14.00", "10.50", "1400.00"},
+    {"2.0", "17.00", "12.75", "1700.00"}, {"2.5", "20.00", "15.00", "2000.00"},
+    {"3.0", "22.00", "16.50", "2200.00"}, {"3.5", "23.50", "17.63", "2350.00"},
+    {"4.0", "25.00", "18.75", "2500.00"}, {"4.5", "28.50", "21.38", "2850.00"},
+    {"5.0", "32.00", "24.00", "3200.00"}, {"6.0", "35.00", "26.25", "3500.00"},
+};
+
+TEST(LineTables, EachCrossSectionPermitsTheCurrentOfItsTableNorm) {
+  ASSERT_EQ(kSections.size(), std::size(kSectionCases));
+  for (std::size_t row = 0; row < std::size(kSectionCases); ++row) {
+    const SectionCase& c = kSectionCases[row];
+    EXPECT_EQ(kSections[row].Item, c.Item) << row;
+    for (const std::int16_t material : {0, 1}) {
+      LineState state;
+      state.MaterialIndex = material;
+      state.SectionIndex = static_cast<std::int16_t>(row);
+      state.NormFromTable = true;
+      LineInputs in = LineStartupTexts().Inputs;
+      in.CmbDD = std::string(c.Item);
+      const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+      ASSERT_FALSE(out.Stopped) << c.Item << ": " << out.Stopped->Message;
+      EXPECT_EQ(out.Captions.LblI, material == 0 ? c.Copper : c.Aluminium) << c.Item;
+      if (material == 0) {
+        EXPECT_EQ(out.Captions.LblP, c.CopperPower) << c.Item;
+      }
+    }
   }
 }
 
@@ -89,17 +133,6 @@ TEST(LineTables, ImpedancesAndPowersArePairedByPosition) {
     EXPECT_EQ(ParseLeadingNumber(pairs[i].first, point),
               std::floor(10000 / ParseLeadingNumber(pairs[i].second, point)))
         << i;
-  }
-}
-
-TEST(LineStartUp, StateHoldsTheTablesItIsBuiltFrom) {
-  const LineState state;
-  for (std::size_t i = 0; i < kMaterials.size(); ++i) {
-    EXPECT_EQ(state.Resistivity[i], kMaterials[i].Resistivity) << i;
-    EXPECT_EQ(state.TempCoef[i], kMaterials[i].TempCoef) << i;
-  }
-  for (std::size_t i = 0; i < kSections.size(); ++i) {
-    EXPECT_EQ(state.SectionNorms[i], kSections[i].Norm) << i;
   }
 }
 
@@ -143,7 +176,7 @@ TEST(LineStartUp, ValuesAndTexts) {
 TEST(LineRules, OnlyCopperAndAluminiumHaveATableNorm) {
   const bool expected[] = {true, true, false, false, false, false, false};
   for (int row = 0; row < 7; ++row) {
-    EXPECT_EQ(HasTableNorm(row), expected[row]) << kMaterialTable[row].Name;
+    EXPECT_EQ(HasTableNorm(row), expected[row]) << kMaterialCases[row].Name;
   }
   EXPECT_STREQ(kTableNormOnlyMessage, "Только для меди и алюминия");
   EXPECT_EQ(kLineBoxKeys, KeyChars::DigitsAndPoint);

@@ -520,7 +520,6 @@ std::string FileReason(int error) {
 
 std::string ErrorText(const ProjectError& error, std::string_view sourceName) {
   std::string text(sourceName);
-  // Appended piece by piece: GCC 12 at -O3 warns wrongly about "…" + std::string here.
   if (error.LineNo > 0) {
     text += ':';
     text += std::to_string(error.LineNo);
