@@ -7,6 +7,7 @@
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
+#include "ui/planner/results_tables.h"
 
 using planner::Line;
 using planner::LineResult;
@@ -173,23 +174,8 @@ QVariant LinesModel::Display(const Line& line, const LineResult* result, int col
     case kCurrentNorm:
       return result->CurrentNormA ? FixedText(*result->CurrentNormA, 1, locale_)
                                   : QStringLiteral("—");
-    case kState: {
-      if (result->Problem) {
-        return kFailMark + QStringLiteral(" ") + QString::fromStdString(*result->Problem);
-      }
-      QStringList faults;
-      if (!result->AmplifierOk) {
-        faults << QStringLiteral("усилитель слабее нужного");
-      }
-      if (!result->LossOk) {
-        faults << QStringLiteral("потери выше допустимых");
-      }
-      if (!result->CurrentOk) {
-        faults << QStringLiteral("ток выше нормы сечения");
-      }
-      return faults.isEmpty() ? kOkMark + QStringLiteral(" в норме")
-                              : kFailMark + QStringLiteral(" ") + faults.join(QStringLiteral("; "));
-    }
+    case kState:
+      return VerdictCell(planner::LineVerdict(*result));
     default:
       return {};
   }

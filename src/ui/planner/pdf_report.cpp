@@ -234,15 +234,9 @@ std::vector<TextTableModel::Row> RoomRows(const planner::Project& project,
       if (result->Map) {
         minLevel = FixedText(result->Map->MinDb, 1, locale);
       }
-      failing = result->Stopped.has_value() || !result->ChecksOk();
-      if (result->Stopped) {
-        check = kFailMark + QStringLiteral(" ") + QString::fromStdString(*result->Stopped);
-      } else if (result->Checks.empty()) {
-        check = QStringLiteral("не проверяется");
-      } else {
-        check = failing ? kFailMark + QStringLiteral(" не соответствует")
-                        : kOkMark + QStringLiteral(" соответствует");
-      }
+      const planner::Verdict verdict = planner::RoomVerdict(*result);
+      failing = verdict.Failing();
+      check = VerdictCell(verdict);
     }
     rows.push_back({{QString::fromStdString(room.Name),
                      QStringLiteral("%1\u00A0×\u00A0%2\u00A0×\u00A0%3")  // one word: never broken
@@ -264,10 +258,7 @@ std::vector<TextTableModel::Row> LineRows(const planner::ProjectResults& results
                      FixedText(line.AmplifierMinW, 1, locale),
                      line.AmplifierW ? NumberText(*line.AmplifierW, locale) : QStringLiteral("—"),
                      FixedText(line.LossPercent, 2, locale), FixedText(line.EndVoltageV, 1, locale),
-                     FixedText(line.CurrentA, 2, locale),
-                     line.Ok() ? kOkMark
-                               : kFailMark + QStringLiteral(" ") +
-                                     QString::fromStdString(line.Problem.value_or(""))},
+                     FixedText(line.CurrentA, 2, locale), VerdictCell(planner::LineVerdict(line))},
                     !line.Ok()});
   }
   return rows;

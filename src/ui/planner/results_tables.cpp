@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/planner/export/check_rows.h"
 #include "ui/planner/planner_texts.h"
 
 TextTableModel::TextTableModel(QStringList headers, QObject* parent)
@@ -56,6 +57,23 @@ QString FiguresText(double value, const NumberLocale& locale) {
 
 }  // namespace
 
+QString VerdictMark(planner::VerdictState state) {
+  switch (state) {
+    case planner::VerdictState::Ok:
+      return kOkMark;
+    case planner::VerdictState::NotChecked:
+      return QStringLiteral("—");
+    case planner::VerdictState::Failed:
+    case planner::VerdictState::NotCalculated:
+      break;
+  }
+  return kFailMark;
+}
+
+QString VerdictCell(const planner::Verdict& verdict) {
+  return VerdictMark(verdict.State) + QLatin1Char(' ') + QString::fromStdString(verdict.Text());
+}
+
 QStringList CheckHeaders() {
   return {QStringLiteral("Помещение"), QStringLiteral("Пункт"), QStringLiteral("Результат"),
           QStringLiteral("Значение"),  QStringLiteral("Норма"), QStringLiteral("Пояснение")};
@@ -64,28 +82,15 @@ QStringList CheckHeaders() {
 std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& results,
                                            const NumberLocale& locale) {
   std::vector<TextTableModel::Row> rows;
-  for (const auto& room : results.Rooms) {
-    const QString name = QString::fromStdString(room.Name);
-    if (room.Stopped) {
-      rows.push_back({{name, QStringLiteral("—"), kFailMark + QStringLiteral(" расчёт остановлен"),
-                       QString(), QString(), QString::fromStdString(*room.Stopped)},
-                      true});
-      continue;
-    }
-    if (room.Checks.empty()) {
-      rows.push_back({{name, QStringLiteral("—"), QStringLiteral("не проверяется"), QString(),
-                       QString(), QStringLiteral("фоновое озвучивание")},
-                      false});
-      continue;
-    }
-    for (const auto& check : room.Checks) {
-      rows.push_back({{name, QString::fromStdString(check.Clause),
-                       check.Ok ? kOkMark + QStringLiteral(" выполнено")
-                                : kFailMark + QStringLiteral(" не выполнено"),
-                       FiguresText(check.Value, locale), FiguresText(check.Bound, locale),
-                       QString::fromStdString(check.Text)},
-                      !check.Ok});
-    }
+  for (const planner::CheckRow& check : planner::CheckRows(results)) {
+    rows.push_back(
+        {{QString::fromStdString(check.Room),
+          check.Clause.empty() ? QStringLiteral("—") : QString::fromStdString(check.Clause),
+          VerdictMark(check.State) + QLatin1Char(' ') + QString::fromStdString(check.Outcome),
+          check.Value ? FiguresText(*check.Value, locale) : QString(),
+          check.Bound ? FiguresText(*check.Bound, locale) : QString(),
+          QString::fromStdString(check.Text)},
+         check.Failing()});
   }
   return rows;
 }

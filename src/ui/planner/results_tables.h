@@ -1,5 +1,6 @@
 // The read-only tables of the results: every check of every room with its clause and figures, and
-// the bill of materials. Rows of texts, refilled whenever new results come in.
+// the bill of materials. Rows of texts, refilled whenever new results come in. Also the cell every
+// table and the report show a room's or a line's verdict in.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -8,6 +9,7 @@
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
+#include "core/planner/export/verdicts.h"
 
 class TextTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -32,6 +34,11 @@ class TextTableModel : public QAbstractTableModel {
   QStringList headers_;
   std::vector<Row> rows_;
 };
+
+// ✔ for met, ✘ for failed or not worked out, — for a room no rule applies to.
+QString VerdictMark(planner::VerdictState state);
+// The mark and the core's whole wording: "✘ не соответствует — п. 4.2: …".
+QString VerdictCell(const planner::Verdict& verdict);
 
 QStringList CheckHeaders();
 std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& results,

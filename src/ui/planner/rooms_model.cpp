@@ -12,6 +12,7 @@
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
+#include "ui/planner/results_tables.h"
 
 using planner::Room;
 using planner::RoomResult;
@@ -257,19 +258,7 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
 }
 
 QString RoomsModel::CheckText(const RoomResult& result) const {
-  if (result.Stopped) {
-    return kFailMark + QStringLiteral(" ") + QString::fromStdString(*result.Stopped);
-  }
-  if (result.Checks.empty()) {
-    return QStringLiteral("— не проверяется");
-  }
-  for (const auto& check : result.Checks) {
-    if (!check.Ok) {
-      return QStringLiteral("%1 п. %2: %3")
-          .arg(kFailMark, QString::fromStdString(check.Clause), QString::fromStdString(check.Text));
-    }
-  }
-  return kOkMark + QStringLiteral(" соответствует");
+  return VerdictCell(planner::RoomVerdict(result));
 }
 
 QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int column) const {

@@ -27,6 +27,7 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "planner_fixture.h"
+#include "ui/planner/lines_model.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_texts.h"
@@ -205,6 +206,49 @@ TEST_F(PlannerWindowTest, EveryExportWritesFilesThatParse) {
   }
   for (const auto& room : project.Rooms) {
     EXPECT_TRUE(tables.contains(QString::fromStdString(room.Name))) << room.Name;
+  }
+}
+
+// The rooms, lines and checks tables and the report word a verdict as the core's tables do:
+// a stopped room with the calculation's message, a room no rule applies to, an amplifier too
+// small with its figures.
+TEST_F(PlannerWindowTest, TablesAndTheReportWordTheVerdictsAsTheCore) {
+  planner::Project project = SmallProject();
+  project.Lines[0].AmplifierW = 1;
+  project.Rooms[1].NoiseDb = 125;  // more than any loudspeaker of the catalogue stands above
+  OpenProject(project);
+  const planner::ProjectResults results = Window().Recalculation().Results();
+  ASSERT_TRUE(results.Rooms[1].Stopped.has_value());
+  const QString stop = QString::fromStdString(*results.Rooms[1].Stopped);
+
+  EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kCheck).data().toString(),
+            QStringLiteral("✘ не рассчитано — ") + stop);
+  EXPECT_EQ(Window().Rooms().index(2, RoomsModel::kCheck).data().toString(),
+            QStringLiteral("— не проверяется — фоновое озвучивание"));
+  const QString line = Window().Lines().index(0, LinesModel::kState).data().toString();
+  EXPECT_TRUE(line.startsWith(QStringLiteral("✘ не в норме — усилитель 1 Вт меньше нужных ")))
+      << line.toStdString();
+
+  const QAbstractItemModel* checks =
+      Window().findChild<QTableView*>(QStringLiteral("Checks"))->model();
+  QStringList stopped;
+  for (int row = 0; row < checks->rowCount(); ++row) {
+    if (checks->index(row, 0).data().toString() == QString::fromStdString(project.Rooms[1].Name)) {
+      for (int column = 0; column < checks->columnCount(); ++column) {
+        stopped << checks->index(row, column).data().toString();
+      }
+    }
+  }
+  EXPECT_EQ(stopped,
+            (QStringList{QString::fromStdString(project.Rooms[1].Name), QStringLiteral("—"),
+                         QStringLiteral("✘ не рассчитано"), QString(), QString(), stop}));
+
+  const QString pdf = QString::fromStdString(folder_.File("report.pdf"));
+  ASSERT_TRUE(Window().Exports().ExportTo(ExportKind::Pdf, pdf));
+  const QString text =
+      QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+  for (const char* word : {"не рассчитано", "не проверяется", "не в норме"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
   }
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include "core/planner/export/check_rows.h"
+#include "core/planner/export/verdicts.h"
+
 namespace planner {
 namespace {
 
@@ -35,16 +38,6 @@ std::string Joined(const std::vector<std::string>& texts) {
     joined += text;
   }
   return joined;
-}
-
-std::string ChecksText(const RoomResult& room) {
-  if (room.Stopped) {
-    return {};
-  }
-  if (room.Checks.empty()) {
-    return "не проверяется";
-  }
-  return room.ChecksOk() ? "выполнены" : "не выполнены";
 }
 
 ExportTable RoomsTable(const ProjectResults& results) {
@@ -102,29 +95,12 @@ ExportTable RoomsTable(const ProjectResults& results) {
     } else {
       row.resize(row.size() + 7);
     }
-    row.push_back(Text(ChecksText(room)));
+    row.push_back(Text(RoomVerdict(room).Text()));
     row.push_back(Text(room.Stopped.value_or("")));
     row.push_back(Text(Joined(room.Warnings)));
     table.Rows.push_back(std::move(row));
   }
   return table;
-}
-
-std::string LineVerdict(const LineResult& line) {
-  if (line.Problem) {
-    return "не рассчитана";
-  }
-  std::vector<std::string> faults;
-  if (!line.AmplifierOk) {
-    faults.push_back("усилитель меньше необходимого");
-  }
-  if (!line.LossOk) {
-    faults.push_back("потери выше допустимых");
-  }
-  if (!line.CurrentOk) {
-    faults.push_back("ток выше допустимого");
-  }
-  return faults.empty() ? "в норме" : Joined(faults);
 }
 
 ExportTable LinesTable(const ProjectResults& results) {
@@ -156,7 +132,7 @@ ExportTable LinesTable(const ProjectResults& results) {
       row.push_back(Number(line.CurrentA, 3));
       row.push_back(Number(line.CurrentNormA, kAsGiven));
     }
-    row.push_back(Text(LineVerdict(line)));
+    row.push_back(Text(LineVerdict(line).Text()));
     row.push_back(Text(line.Problem.value_or("")));
     table.Rows.push_back(std::move(row));
   }
@@ -166,16 +142,12 @@ ExportTable LinesTable(const ProjectResults& results) {
 ExportTable ChecksTable(const ProjectResults& results) {
   ExportTable table{"checks.csv",
                     "Проверки",
-                    {"№", "Помещение", "Пункт", "Выполнено", "Значение", "Граница", "Описание"},
+                    {"№", "Помещение", "Пункт", "Результат", "Значение", "Граница", "Описание"},
                     {}};
-  int index = 0;
-  for (const auto& room : results.Rooms) {
-    ++index;
-    for (const auto& check : room.Checks) {
-      table.Rows.push_back({Number(index, 0), Text(room.Name), Text(check.Clause),
-                            Text(check.Ok ? "да" : "нет"), Number(check.Value, 2),
-                            Number(check.Bound, kAsGiven), Text(check.Text)});
-    }
+  for (const CheckRow& check : CheckRows(results)) {
+    table.Rows.push_back({Number(check.RoomNumber, 0), Text(check.Room), Text(check.Clause),
+                          Text(check.Outcome), Number(check.Value, 2),
+                          Number(check.Bound, kAsGiven), Text(check.Text)});
   }
   return table;
 }

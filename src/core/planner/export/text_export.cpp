@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/numbers/numbers.h"
+#include "core/planner/export/check_rows.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/text_table.h"
+#include "core/planner/export/verdicts.h"
 #include "core/planner/model/rule_sets.h"
 
 namespace planner {
@@ -19,10 +21,6 @@ std::string Fixed(double v, int decimals) {
 
 std::string Whole(double v) {
   return FormatNumber(v, NumberLocale::Russian());
-}
-
-std::string YesNo(bool ok) {
-  return ok ? "да" : "НЕТ";
 }
 
 std::string RoomsTable(const ProjectResults& results) {
@@ -59,9 +57,7 @@ std::string RoomsTable(const ProjectResults& results) {
     } else {
       row.insert(row.end(), 5, "—");
     }
-    row.push_back(room.Stopped          ? "не рассчитано"
-                  : room.Checks.empty() ? "не проверяется"
-                                        : YesNo(room.ChecksOk()));
+    row.push_back(RoomVerdict(room).Short());
     table.AddRow(std::move(row));
     if (room.Stopped) {
       notes += "  " + std::to_string(i + 1) + ". " + room.Name + ": " + *room.Stopped + "\n";
@@ -79,13 +75,11 @@ std::string RoomsTable(const ProjectResults& results) {
 }
 
 std::string ChecksTable(const ProjectResults& results) {
-  TextTable table({"№", "Помещение", "Пункт", "Выполнено", "Показатель"},
+  TextTable table({"№", "Помещение", "Пункт", "Результат", "Показатель"},
                   {Align::Right, Align::Left, Align::Left, Align::Left, Align::Left});
-  for (std::size_t i = 0; i < results.Rooms.size(); ++i) {
-    for (const CheckResult& check : results.Rooms[i].Checks) {
-      table.AddRow({std::to_string(i + 1), results.Rooms[i].Name, check.Clause, YesNo(check.Ok),
-                    check.Text});
-    }
+  for (const CheckRow& check : CheckRows(results)) {
+    table.AddRow({std::to_string(check.RoomNumber), check.Room,
+                  check.Clause.empty() ? "—" : check.Clause, check.Outcome, check.Text});
   }
   const RuleSet* rules = FindRuleSet(results.Rules);
   const std::string title = rules != nullptr ? std::string(rules->Title) : results.Rules;
@@ -101,21 +95,12 @@ std::string LinesTable(const ProjectResults& results) {
        Align::Left});
   std::string notes;
   for (const LineResult& line : results.Lines) {
-    std::string verdict = line.Ok() ? "да" : "НЕТ";
-    if (!line.AmplifierOk) {
-      verdict += ", мал усилитель";
-    }
-    if (!line.LossOk) {
-      verdict += ", велики потери";
-    }
-    if (!line.CurrentOk) {
-      verdict += ", ток выше нормы";
-    }
     table.AddRow({line.Id, line.Name, std::to_string(line.Speakers), Fixed(line.LoadW, 1),
                   Fixed(line.AmplifierMinW, 1), line.AmplifierW ? Whole(*line.AmplifierW) : "—",
                   Fixed(line.EffectiveResistanceOhm, 3), Fixed(line.LossPercent, 2),
                   Fixed(line.LossDb, 2), Fixed(line.EndVoltageV, 1), Fixed(line.CurrentA, 2),
-                  line.CurrentNormA ? Fixed(*line.CurrentNormA, 1) : "—", verdict});
+                  line.CurrentNormA ? Fixed(*line.CurrentNormA, 1) : "—",
+                  LineVerdict(line).Short()});
     if (line.Problem) {
       notes += "  " + line.Id + ": " + *line.Problem + "\n";
     }
@@ -134,7 +119,7 @@ std::string BillTable(const ProjectResults& results) {
   return "Спецификация\n" + table.Render();
 }
 
-std::string Verdict(const ProjectResults& results) {
+std::string Summary(const ProjectResults& results) {
   int rooms = 0;
   for (const RoomResult& room : results.Rooms) {
     rooms += room.ChecksOk() ? 0 : 1;
@@ -161,7 +146,7 @@ std::string ExportText(const ProjectResults& results) {
   out += ChecksTable(results) + "\n";
   out += LinesTable(results) + "\n";
   out += BillTable(results) + "\n";
-  out += Verdict(results);
+  out += Summary(results);
   return out;
 }
 

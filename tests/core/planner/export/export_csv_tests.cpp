@@ -78,7 +78,7 @@ TEST(ExportCsv, FourFilesEveryRecordAsWideAsItsHeader) {
   const auto tables = ReadAll();
   ASSERT_EQ(tables.size(), 4u);
   const std::map<std::string, std::size_t> rows{
-      {"rooms.csv", 3}, {"lines.csv", 2}, {"checks.csv", 3}, {"bill.csv", 2}};
+      {"rooms.csv", 3}, {"lines.csv", 2}, {"checks.csv", 4}, {"bill.csv", 2}};
   for (const auto& [name, count] : rows) {
     const Records& table = tables.at(name);
     ASSERT_EQ(table.size(), count + 1) << name;
@@ -105,10 +105,11 @@ TEST(ExportCsv, NumbersWithTheDecimalCommaAndNothingForMissingFigures) {
   EXPECT_EQ(Cell(rooms, 1, "Наименьший уровень, дБ"), "81,2");
   EXPECT_EQ(Cell(rooms, 1, "Точек с достаточным уровнем, %"), "97,5");
   EXPECT_EQ(Cell(rooms, 1, "Количество в раскладке"), "3");
-  EXPECT_EQ(Cell(rooms, 1, "Проверки"), "не выполнены");
+  EXPECT_EQ(Cell(rooms, 1, "Проверки"), "не соответствует — п. 4.2: превышение 6,2 дБА < 15 дБА");
 
   // The stopped room: its message, and no figure at all rather than zeros.
   EXPECT_EQ(Cell(rooms, 2, "Расчет остановлен"), testing::kStopMessage);
+  EXPECT_EQ(Cell(rooms, 2, "Проверки"), std::string("не рассчитано — ") + testing::kStopMessage);
   for (const char* column : {"Уровень, дБ", "Количество в раскладке", "Средний уровень, дБ"}) {
     EXPECT_EQ(Cell(rooms, 2, column), "") << column;
   }
@@ -123,9 +124,15 @@ TEST(ExportCsv, NumbersWithTheDecimalCommaAndNothingForMissingFigures) {
 
   const Records& checks = tables.at("checks.csv");
   EXPECT_EQ(Cell(checks, 2, "Пункт"), "4.2");
-  EXPECT_EQ(Cell(checks, 2, "Выполнено"), "нет");
+  EXPECT_EQ(Cell(checks, 2, "Результат"), "не выполнено");
   EXPECT_EQ(Cell(checks, 2, "Значение"), "6,24");
-  EXPECT_EQ(Cell(checks, 3, "Граница"), "2,3");
+  // The stopped room has a row of its own, so that no room is missing from the checks.
+  EXPECT_EQ(Cell(checks, 3, "Помещение"), testing::kStoreName);
+  EXPECT_EQ(Cell(checks, 3, "Пункт"), "");
+  EXPECT_EQ(Cell(checks, 3, "Результат"), "не рассчитано");
+  EXPECT_EQ(Cell(checks, 3, "Значение"), "");
+  EXPECT_EQ(Cell(checks, 3, "Описание"), testing::kStopMessage);
+  EXPECT_EQ(Cell(checks, 4, "Граница"), "2,3");
 
   EXPECT_EQ(Cell(tables.at("bill.csv"), 2, "Количество"), "360");
 }
