@@ -19,8 +19,10 @@
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_prompts.h"
+#include "ui/planner/planner_texts.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/recalculator.h"
+#include "ui/planner/rooms_model.h"
 
 namespace {
 
@@ -140,8 +142,8 @@ int main(int argc, char** argv) {
   window.show();
 
   const planner::Project project = GeneratedProject();
-  planner::Project edited = project;
-  edited.Rooms[500].LengthM += 1;
+  // One room's length typed into its cell, as a user edits it.
+  const QString editedLength = NumberText(project.Rooms[500].LengthM + 1, NumberLocale::Russian());
 
   std::printf("Recalculating 1,000 rooms, offscreen; longest event-loop pause, ms\n");
   std::printf("%-44s %10s %10s %12s\n", "", "median", "worst", "results, ms");
@@ -152,8 +154,10 @@ int main(int argc, char** argv) {
     std::vector<Pause> edits;
     for (int run = 0; run < 5; ++run) {
       opens.push_back(Measure(window, [&] { window.Document().Reset(project, QString()); }));
-      edits.push_back(
-          Measure(window, [&] { window.Document().Apply(QStringLiteral("edit"), edited); }));
+      edits.push_back(Measure(window, [&] {
+        window.Rooms().setData(window.Rooms().index(500, RoomsModel::kLength), editedLength,
+                               Qt::EditRole);
+      }));
     }
     Report(background ? "open, worker thread" : "open, window's thread", opens);
     Report(background ? "one edit, worker thread" : "one edit, window's thread", edits);

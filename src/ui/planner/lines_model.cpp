@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "core/planner/evaluate/results.h"
+#include "ui/planner/edit_checks.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
@@ -49,9 +50,7 @@ auto& NumberOf(L& line, int column) {
 
 LinesModel::LinesModel(PlannerDocument& document, const Recalculator& recalculator,
                        const NumberLocale& locale, QObject* parent)
-    : ProjectTableModel(document, recalculator, locale, parent) {
-  Sync();
-}
+    : ProjectTableModel(Part::Lines, document, recalculator, locale, parent) {}
 
 QStringList LinesModel::Headers() const {
   return {QStringLiteral("Линия"),         QStringLiteral("Название"),
@@ -201,8 +200,7 @@ bool LinesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     return true;
   }
   const int column = index.column();
-  planner::Project candidate = document_.Project();
-  Line& line = candidate.Lines[static_cast<std::size_t>(index.row())];
+  Line line = document_.Project().Lines[static_cast<std::size_t>(index.row())];
   const QString place =
       QStringLiteral("линия %1, %2").arg(QString::fromStdString(line.Id), Headers().value(column));
   const QStringList choices = Choices(column);
@@ -211,17 +209,9 @@ bool LinesModel::setData(const QModelIndex& index, const QVariant& value, int ro
     return Refuse(place, QStringLiteral("нет такого значения в списке"));
   }
   switch (column) {
-    case kId: {
-      const std::string old = line.Id;
-      line.Id = text.trimmed().toStdString();
-      // The rooms on the line follow it to its new name.
-      for (auto& room : candidate.Rooms) {
-        if (room.Line == old) {
-          room.Line = line.Id;
-        }
-      }
+    case kId:
+      line.Id = text.trimmed().toStdString();  // the document takes the rooms on it along
       break;
-    }
     case kName:
       line.Name = text.toStdString();
       break;
@@ -249,5 +239,9 @@ bool LinesModel::setData(const QModelIndex& index, const QVariant& value, int ro
       }
     }
   }
-  return Commit(QStringLiteral("Изменение: %1").arg(place), candidate, place);
+  if (!Accepted(CheckLineEdit(document_.Project(), index.row(), line), place)) {
+    return false;
+  }
+  document_.EditLine(index.row(), line, QStringLiteral("Изменение: %1").arg(place));
+  return true;
 }

@@ -46,6 +46,8 @@ class LinesModel : public ProjectTableModel {
  protected:
   QStringList Headers() const override;
   int RowsOf(const planner::Project& project) const override;
+  int FirstResultColumn() const override { return kSpeakers; }
+  int LastResultColumn() const override { return kState; }
 
  private:
   QVariant Display(const planner::Line& line, const planner::LineResult* result, int column) const;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/planner/io/project_file.h"
+#include "ui/planner/edit_checks.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/plan_view.h"
@@ -99,7 +99,7 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   connect(document_, &PlannerDocument::PathChanged, this, &PlannerWindow::UpdateTitle);
   connect(document_, &PlannerDocument::Replaced, this, [this] {
     fitColumns_ = true;
-    wantedRoom_ = 0;
+    recalculator_->Forget();
   });
   connect(document_, &PlannerDocument::ModifiedChanged, this, &PlannerWindow::UpdateTitle);
   connect(recalculator_, &Recalculator::ResultsReady, this, &PlannerWindow::ResultsReady);
@@ -165,10 +165,7 @@ QWidget* PlannerWindow::BuildRoomsPage() {
   layout->addWidget(roomsSplitter_, 1);
 
   connect(roomsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            wantedRoom_ = current.isValid() ? current.row() : wantedRoom_;
-            ShowPlan();
-          });
+          [this] { ShowPlan(); });
   connect(planView_, &PlanView::HoverText, this,
           [this](const QString& text) { hover_->setText(text); });
   return page;
@@ -241,17 +238,12 @@ void PlannerWindow::SelectRoom(int row) {
   roomsView_->setCurrentIndex(roomsModel_->index(row, column));
 }
 
-void PlannerWindow::EditList(const QString& what, const planner::Project& edited, int selectRow) {
-  if (planner::SerializeProject(edited) == planner::SerializeProject(document_->Project())) {
-    return;  // at an end of the list: nothing moves, nothing to undo
-  }
-  if (const auto fault = planner::ValidateProject(edited)) {
+bool PlannerWindow::Accepted(const std::optional<planner::ProjectError>& fault) {
+  if (fault) {
     ShowRefusal(QStringLiteral("%1: %2").arg(QString::fromStdString(fault->Path),
                                              QString::fromStdString(fault->Message)));
-    return;
   }
-  wantedRoom_ = selectRow;
-  document_->Apply(what, edited);
+  return !fault;
 }
 
 void PlannerWindow::ShowRefusal(const QString& message) {
@@ -274,21 +266,19 @@ void PlannerWindow::EditSettings() {
                                    : QStringLiteral("Допустимые потери, %")));
     return;
   }
-  planner::Project edited = project;
-  edited.Name = texts.Name.toStdString();
-  edited.Rules = texts.Rules.toStdString();
-  edited.AmplifierHeadroom = *headroom;
-  edited.MaxLossPercent = *loss;
-  EditList(QStringLiteral("Параметры проекта"), edited, CurrentRoom());
+  const ProjectSettings edited{texts.Name.toStdString(), texts.Rules.toStdString(), *headroom,
+                               *loss};
+  if (Accepted(CheckSettingsEdit(project, edited))) {
+    document_->EditSettings(edited, QStringLiteral("Параметры проекта"));
+  }
 }
 
 void PlannerWindow::ProjectChanged() {
   recalculator_->Request(document_->Project());
-  // Every edit, undo and redo chooses a room again when the table was rebuilt.
+  // A project of its own, or rooms again after the last was deleted: the first room is chosen.
+  // Otherwise the table's current room follows its row through the edit by itself.
   if (!roomsView_->currentIndex().isValid() && roomsModel_->rowCount() > 0) {
-    SelectRoom(std::clamp(wantedRoom_, 0, roomsModel_->rowCount() - 1));
-  } else if (roomsView_->currentIndex().isValid() && wantedRoom_ != CurrentRoom()) {
-    SelectRoom(std::clamp(wantedRoom_, 0, roomsModel_->rowCount() - 1));
+    SelectRoom(0);
   }
   ShowPlan();
 }
@@ -335,7 +325,9 @@ void PlannerWindow::ShowPlan() {
   const int row = CurrentRoom();
   const auto& rooms = document_->Project().Rooms;
   const planner::RoomResult* result = roomsModel_->ResultOf(row);
-  if (row < 0 || static_cast<std::size_t>(row) >= rooms.size() || result == nullptr) {
+  // While an edit that moves rows is taken in, the results are still those of the rows before.
+  if (row < 0 || static_cast<std::size_t>(row) >= rooms.size() || result == nullptr ||
+      result->Name != rooms[static_cast<std::size_t>(row)].Name) {
     planScene_->Clear();
     return;
   }

@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QSettings>
 
+#include <optional>
+
 #include "core/numbers/number_locale.h"
+#include "core/planner/io/project_file.h"
 #include "core/planner/model/project.h"
 
 class LinesModel;
@@ -68,9 +71,15 @@ class PlannerWindow : public QMainWindow {
   void ShowPlan();
   void FitColumns();
   void UpdateTitle();
-  // Puts an edit of the rooms or lines lists on the undo stack, unless it changes nothing, and
-  // chooses `selectRow` of the rooms table afterwards.
-  void EditList(const QString& what, const planner::Project& edited, int selectRow);
+  // The rooms list's commands; each is one step of the undo stack.
+  void AddRoom();
+  void DuplicateRoom();
+  void DeleteRoom();
+  void MoveRoom(int delta);
+  void AddLine();
+  void DeleteLine();
+  // Tells a fault the core found in an edit of the lists or the settings; true when none.
+  bool Accepted(const std::optional<planner::ProjectError>& fault);
   void ShowRefusal(const QString& message);
   // The project's name, rule set, amplifier headroom and loss bound, through their dialog.
   void EditSettings();
@@ -99,7 +108,5 @@ class PlannerWindow : public QMainWindow {
   QLabel* summary_ = nullptr;
   QLabel* hover_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  int wantedRoom_ = 0;
-  bool fitColumns_ = true;  // a project of its own came in: its tables take their texts' widths  //
-                            // the row to choose again after the table was rebuilt
+  bool fitColumns_ = true;  // a project of its own came in: its tables take their texts' widths
 };

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "core/planner/export/export_list.h"
+#include "ui/planner/edit_checks.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/planner_document.h"
@@ -139,52 +140,24 @@ void PlannerWindow::BuildEditMenu() {
 
   QAction* addRoom = MakeAction(this, "ActAddRoom", QStringLiteral("&Добавить помещение"),
                                 QKeySequence(QStringLiteral("Ctrl+Ins")));
-  connect(addRoom, &QAction::triggered, this, [this] {
-    const int row = CurrentRoom();
-    EditList(QStringLiteral("Добавление помещения"), AddRoom(document_->Project(), row),
-             row < 0 ? static_cast<int>(document_->Project().Rooms.size()) : row + 1);
-  });
+  connect(addRoom, &QAction::triggered, this, &PlannerWindow::AddRoom);
   QAction* duplicate =
       MakeAction(this, "ActDuplicateRoom", QStringLiteral("Д&ублировать помещение"),
                  QKeySequence(QStringLiteral("Ctrl+D")));
-  connect(duplicate, &QAction::triggered, this, [this] {
-    const int row = CurrentRoom();
-    EditList(QStringLiteral("Дублирование помещения"), DuplicateRoom(document_->Project(), row),
-             row + 1);
-  });
+  connect(duplicate, &QAction::triggered, this, &PlannerWindow::DuplicateRoom);
   QAction* remove = MakeAction(this, "ActDeleteRoom", QStringLiteral("&Удалить помещение"),
                                QKeySequence(QStringLiteral("Ctrl+Del")));
-  connect(remove, &QAction::triggered, this, [this] {
-    const int row = CurrentRoom();
-    EditList(QStringLiteral("Удаление помещения"), DeleteRoom(document_->Project(), row),
-             std::max(0, row - (row + 1 >= roomsModel_->rowCount() ? 1 : 0)));
-  });
+  connect(remove, &QAction::triggered, this, &PlannerWindow::DeleteRoom);
   QAction* up = MakeAction(this, "ActRoomUp", QStringLiteral("Переместить &выше"),
                            QKeySequence(QStringLiteral("Alt+Up")));
-  connect(up, &QAction::triggered, this, [this] {
-    const int row = CurrentRoom();
-    EditList(QStringLiteral("Перемещение помещения"), MoveRoom(document_->Project(), row, -1),
-             row - 1);
-  });
+  connect(up, &QAction::triggered, this, [this] { MoveRoom(-1); });
   QAction* down = MakeAction(this, "ActRoomDown", QStringLiteral("Переместить &ниже"),
                              QKeySequence(QStringLiteral("Alt+Down")));
-  connect(down, &QAction::triggered, this, [this] {
-    const int row = CurrentRoom();
-    EditList(QStringLiteral("Перемещение помещения"), MoveRoom(document_->Project(), row, 1),
-             row + 1);
-  });
+  connect(down, &QAction::triggered, this, [this] { MoveRoom(1); });
   QAction* addLine = MakeAction(this, "ActAddLine", QStringLiteral("Добавить &линию"));
-  connect(addLine, &QAction::triggered, this, [this] {
-    EditList(QStringLiteral("Добавление линии"), AddLine(document_->Project()), CurrentRoom());
-  });
+  connect(addLine, &QAction::triggered, this, &PlannerWindow::AddLine);
   QAction* removeLine = MakeAction(this, "ActDeleteLine", QStringLiteral("Удалить л&инию"));
-  connect(removeLine, &QAction::triggered, this, [this] {
-    const QModelIndex current = linesView_->currentIndex();
-    if (current.isValid()) {
-      EditList(QStringLiteral("Удаление линии"), DeleteLine(document_->Project(), current.row()),
-               CurrentRoom());
-    }
-  });
+  connect(removeLine, &QAction::triggered, this, &PlannerWindow::DeleteLine);
 
   edit->addAction(undo);
   edit->addAction(redo);
@@ -204,6 +177,64 @@ void PlannerWindow::BuildEditMenu() {
   roomTools->addActions({addRoom, duplicate, remove, up, down});
   auto* lineTools = findChild<QToolBar*>(QStringLiteral("LineTools"));
   lineTools->addActions({addLine, removeLine});
+}
+
+// The list edits take their new room or line from the edit rules, which say what a new or
+// duplicated one is; the document's edit then changes that one alone.
+void PlannerWindow::AddRoom() {
+  const planner::Project& project = document_->Project();
+  const int row = CurrentRoom();
+  const int at = row < 0 ? static_cast<int>(project.Rooms.size()) : row + 1;
+  const planner::Room room = ::AddRoom(project, row).Rooms[static_cast<std::size_t>(at)];
+  if (Accepted(CheckRoomEdit(project, room)) &&
+      document_->InsertRoom(at, room, QStringLiteral("Добавление помещения"))) {
+    SelectRoom(at);
+  }
+}
+
+void PlannerWindow::DuplicateRoom() {
+  const planner::Project& project = document_->Project();
+  const int row = CurrentRoom();
+  if (row < 0) {
+    return;
+  }
+  const planner::Room room = ::DuplicateRoom(project, row).Rooms[static_cast<std::size_t>(row) + 1];
+  if (Accepted(CheckRoomEdit(project, room)) &&
+      document_->InsertRoom(row + 1, room, QStringLiteral("Дублирование помещения"))) {
+    SelectRoom(row + 1);
+  }
+}
+
+void PlannerWindow::DeleteRoom() {
+  const int row = CurrentRoom();
+  if (row < 0) {
+    return;
+  }
+  // The room after it is chosen (the one before, at the end) before the row goes, so that the
+  // table does not pass through the room above on its way.
+  SelectRoom(row + 1 < roomsModel_->rowCount() ? row + 1 : row - 1);
+  document_->RemoveRoom(row, QStringLiteral("Удаление помещения"));
+}
+
+void PlannerWindow::MoveRoom(int delta) {
+  const int row = CurrentRoom();
+  document_->MoveRoom(row, row + delta, QStringLiteral("Перемещение помещения"));
+}
+
+void PlannerWindow::AddLine() {
+  const planner::Project& project = document_->Project();
+  const planner::Line line = ::AddLine(project).Lines.back();
+  if (Accepted(CheckLineEdit(project, -1, line))) {
+    document_->InsertLine(static_cast<int>(project.Lines.size()), line,
+                          QStringLiteral("Добавление линии"));
+  }
+}
+
+void PlannerWindow::DeleteLine() {
+  const QModelIndex current = linesView_->currentIndex();
+  if (current.isValid()) {
+    document_->RemoveLine(current.row(), QStringLiteral("Удаление линии"));
+  }
 }
 
 void PlannerWindow::BuildViewMenu() {

@@ -1,18 +1,55 @@
 #include "ui/planner/project_table_model.h"
 
-#include "core/planner/io/project_file.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/recalculator.h"
 
-ProjectTableModel::ProjectTableModel(PlannerDocument& document, const Recalculator& recalculator,
-                                     const NumberLocale& locale, QObject* parent)
+ProjectTableModel::ProjectTableModel(Part part, PlannerDocument& document,
+                                     const Recalculator& recalculator, const NumberLocale& locale,
+                                     QObject* parent)
     : QAbstractTableModel(parent),
       document_(document),
       recalculator_(recalculator),
       locale_(locale) {
-  connect(&document_, &PlannerDocument::ProjectChanged, this, &ProjectTableModel::Sync);
+  if (part == Part::Rooms) {
+    FollowRooms();
+  } else {
+    FollowLines();
+  }
+  connect(&document_, &PlannerDocument::AboutToBeReplaced, this,
+          &ProjectTableModel::beginResetModel);
+  connect(&document_, &PlannerDocument::Replaced, this, &ProjectTableModel::endResetModel);
   connect(&recalculator_, &Recalculator::ResultsReady, this, &ProjectTableModel::ResultsChanged);
   connect(&recalculator_, &Recalculator::BusyChanged, this, &ProjectTableModel::ResultsChanged);
+}
+
+void ProjectTableModel::FollowRooms() {
+  const PlannerDocument* d = &document_;
+  connect(d, &PlannerDocument::RoomsAboutToBeInserted, this,
+          [this](int first, int last) { beginInsertRows({}, first, last); });
+  connect(d, &PlannerDocument::RoomsInserted, this, &ProjectTableModel::endInsertRows);
+  connect(d, &PlannerDocument::RoomsAboutToBeRemoved, this,
+          [this](int first, int last) { beginRemoveRows({}, first, last); });
+  connect(d, &PlannerDocument::RoomsRemoved, this, &ProjectTableModel::endRemoveRows);
+  // Qt names the row the moved one goes before, counted before the move.
+  connect(d, &PlannerDocument::RoomsAboutToBeMoved, this,
+          [this](int from, int to) { beginMoveRows({}, from, from, {}, to > from ? to + 1 : to); });
+  connect(d, &PlannerDocument::RoomsMoved, this, &ProjectTableModel::endMoveRows);
+  connect(d, &PlannerDocument::RoomsChanged, this, &ProjectTableModel::RowsChanged);
+}
+
+void ProjectTableModel::FollowLines() {
+  const PlannerDocument* d = &document_;
+  connect(d, &PlannerDocument::LinesAboutToBeInserted, this,
+          [this](int first, int last) { beginInsertRows({}, first, last); });
+  connect(d, &PlannerDocument::LinesInserted, this, &ProjectTableModel::endInsertRows);
+  connect(d, &PlannerDocument::LinesAboutToBeRemoved, this,
+          [this](int first, int last) { beginRemoveRows({}, first, last); });
+  connect(d, &PlannerDocument::LinesRemoved, this, &ProjectTableModel::endRemoveRows);
+  connect(d, &PlannerDocument::LinesChanged, this, &ProjectTableModel::RowsChanged);
+}
+
+int ProjectTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : RowsOf(document_.Project());
 }
 
 QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -25,13 +62,9 @@ QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation,
   return Headers().value(section);
 }
 
-bool ProjectTableModel::Commit(const QString& what, const planner::Project& candidate,
-                               const QString& place) {
-  if (const auto fault = planner::ValidateProject(candidate)) {
-    return Refuse(place, QString::fromStdString(fault->Message));
-  }
-  document_.Apply(what, candidate);
-  return true;
+bool ProjectTableModel::Accepted(const std::optional<planner::ProjectError>& fault,
+                                 const QString& place) {
+  return !fault || Refuse(place, QString::fromStdString(fault->Message));
 }
 
 bool ProjectTableModel::Refuse(const QString& place, const QString& reason) {
@@ -43,21 +76,14 @@ bool ProjectTableModel::ResultsCurrent() const {
   return !recalculator_.Busy();
 }
 
-void ProjectTableModel::Sync() {
-  const int rows = RowsOf(document_.Project());
-  if (rows != rows_) {
-    beginResetModel();
-    rows_ = rows;
-    endResetModel();
-    return;
-  }
-  if (rows_ > 0) {
-    emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
-  }
+void ProjectTableModel::RowsChanged(int first, int last) {
+  emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
+// New results change the figures of every row at once, but nothing of the rows' own values.
 void ProjectTableModel::ResultsChanged() {
-  if (rows_ > 0) {
-    emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+  const int rows = rowCount();
+  if (rows > 0) {
+    emit dataChanged(index(0, FirstResultColumn()), index(rows - 1, LastResultColumn()));
   }
 }

@@ -1,14 +1,18 @@
 // What the rooms and lines tables share: a Qt model over a part of the open project and its
-// newest results. An edit builds the changed project, the core's validation decides whether it is
+// newest results. An edit builds the changed room or line, the core's checks decide whether it is
 // taken, and a taken edit goes onto the undo stack; a refused one is reported with the core's
-// message and changes nothing.
+// message and changes nothing. The rows follow the document's edits one by one (inserted,
+// removed, moved, changed); only a project of its own resets the model.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "core/numbers/number_locale.h"
+#include "core/planner/io/project_file.h"
 #include "core/planner/model/project.h"
 
 class PlannerDocument;
@@ -22,12 +26,7 @@ class ProjectTableModel : public QAbstractTableModel {
   // Items an editor suggests for a cell whose value may also be typed, as a QStringList.
   static constexpr int kSuggestionsRole = Qt::UserRole + 2;
 
-  ProjectTableModel(PlannerDocument& document, const Recalculator& recalculator,
-                    const NumberLocale& locale, QObject* parent = nullptr);
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : rows_;
-  }
+  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  signals:
@@ -35,29 +34,34 @@ class ProjectTableModel : public QAbstractTableModel {
   void EditRefused(const QString& message);
 
  protected:
+  // The part of the project a table shows; its rows follow that part's edits.
+  enum class Part { Rooms, Lines };
+
+  ProjectTableModel(Part part, PlannerDocument& document, const Recalculator& recalculator,
+                    const NumberLocale& locale, QObject* parent = nullptr);
+
   virtual QStringList Headers() const = 0;
   // The rows the part of the project shown has.
   virtual int RowsOf(const planner::Project& project) const = 0;
+  // The first and last column of the figures the results bring.
+  virtual int FirstResultColumn() const = 0;
+  virtual int LastResultColumn() const = 0;
 
-  // Puts `candidate` on the undo stack when the core accepts it; otherwise reports the fault as
-  // "<place>: <reason>" and returns false.
-  bool Commit(const QString& what, const planner::Project& candidate, const QString& place);
+  // True when the core found no fault; otherwise reports it as "<place>: <reason>".
+  bool Accepted(const std::optional<planner::ProjectError>& fault, const QString& place);
   // Reports a value the cell cannot hold at all (not a number where one is needed).
   bool Refuse(const QString& place, const QString& reason);
 
   // Whether the results shown belong to the project as it is now.
   bool ResultsCurrent() const;
 
-  // Takes the project's rows afresh: a reset when their number changed, new data otherwise. The
-  // derived model calls it once it is built, and it runs after every change of the project.
-  void Sync();
-
   PlannerDocument& document_;
   const Recalculator& recalculator_;
   NumberLocale locale_;
 
  private:
+  void FollowRooms();
+  void FollowLines();
+  void RowsChanged(int first, int last);
   void ResultsChanged();
-
-  int rows_ = 0;
 };

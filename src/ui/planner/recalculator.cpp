@@ -4,18 +4,21 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "core/planner/evaluate/evaluate.h"
 
 // What a background evaluation shares with the window. The worker writes only the atomic counter
-// and, once, the results before the future finishes; the window reads them from its own thread.
+// and, once, the rooms' results before the future finishes; the window sets the cancel flag and
+// reads the rest from its own thread.
 struct Recalculator::Job {
   unsigned long Generation = 0;
   planner::Project Project;
+  std::vector<std::size_t> Missing;  // the rooms to work out
   std::atomic<std::size_t> Done{0};
-  std::size_t Total = 0;
-  planner::ProjectResults Results;
+  std::atomic<bool> Cancel{false};
+  std::optional<std::vector<planner::RoomResult>> Fresh;
   QFuture<void> Future;
 };
 
@@ -25,25 +28,42 @@ Recalculator::Recalculator(QObject* parent) : QObject(parent) {
 }
 
 Recalculator::~Recalculator() {
-  // The worker owns its copy of the project; waiting keeps the thread pool quiet at exit.
-  if (running_ != nullptr) {
-    running_->Future.waitForFinished();
+  // Each worker owns its copy of the project; waiting keeps the thread pool quiet at exit, and a
+  // cancelled one stops after the room it is in.
+  CancelRunning();
+  for (QFuture<void>& future : cancelled_) {
+    future.waitForFinished();
   }
+}
+
+void Recalculator::CancelRunning() {
+  std::erase_if(cancelled_, [](const QFuture<void>& future) { return future.isFinished(); });
+  if (running_ == nullptr) {
+    return;
+  }
+  running_->Cancel = true;
+  cancelled_.push_back(running_->Future);
+  running_.reset();
+  watcher_->disconnect(this);
+  watcher_->deleteLater();
+  watcher_ = nullptr;
+  progressTimer_.stop();
+}
+
+void Recalculator::Forget() {
+  kept_.Clear();
 }
 
 void Recalculator::Request(const planner::Project& project) {
   ++generation_;
-  if (project.Rooms.size() <= foregroundRooms_) {
-    const bool wasBusy = Busy();
-    if (watcher_ != nullptr) {
-      // The running job's results are stale now; its watcher goes, the job finishes unseen.
-      watcher_->disconnect(this);
-      watcher_->deleteLater();
-      watcher_ = nullptr;
-      running_.reset();
-      progressTimer_.stop();
-    }
-    results_ = planner::Evaluate(project);
+  const bool wasBusy = Busy();
+  CancelRunning();
+  std::vector<std::size_t> missing = kept_.Missing(project);
+  workedOut_ = missing.size();
+  if (missing.size() <= foregroundRooms_) {
+    auto fresh = planner::EvaluateRooms(project, missing);
+    results_ = kept_.Complete(project, missing,
+                              std::move(fresh).value_or(std::vector<planner::RoomResult>()));
     if (wasBusy) {
       emit BusyChanged(false);
     }
@@ -54,41 +74,37 @@ void Recalculator::Request(const planner::Project& project) {
   auto job = std::make_shared<Job>();
   job->Generation = generation_;
   job->Project = project;
-  job->Total = project.Rooms.size();
+  job->Missing = std::move(missing);
   job->Future = QtConcurrent::run([job] {
     planner::EvaluateOptions options;
     // Every core but one: the window's thread keeps a core to answer on.
     options.Threads = static_cast<unsigned>(std::max(1, QThread::idealThreadCount() - 1));
+    options.Cancel = &job->Cancel;
     options.Progress = [job](std::size_t done, std::size_t) {
       // Workers report out of order; the counter only ever grows.
       std::size_t seen = job->Done.load(std::memory_order_relaxed);
       while (done > seen && !job->Done.compare_exchange_weak(seen, done)) {
       }
     };
-    job->Results = planner::Evaluate(job->Project, options);
+    job->Fresh = planner::EvaluateRooms(job->Project, job->Missing, options);
   });
 
-  const bool wasBusy = Busy();
-  if (watcher_ != nullptr) {
-    watcher_->disconnect(this);
-    watcher_->deleteLater();
-  }
   running_ = job;
   watcher_ = new QFutureWatcher<void>(this);
   connect(watcher_, &QFutureWatcher<void>::finished, this, [this, job] { Finish(job); });
   watcher_->setFuture(job->Future);
   progressTimer_.start();
-  emit Progress(0, job->Total);
+  emit Progress(0, job->Missing.size());
   if (!wasBusy) {
     emit BusyChanged(true);
   }
 }
 
 void Recalculator::Finish(const std::shared_ptr<Job>& job) {
-  if (job != running_ || job->Generation != generation_) {
+  if (job != running_ || job->Generation != generation_ || !job->Fresh) {
     return;  // a newer request has replaced it
   }
-  results_ = std::move(job->Results);
+  results_ = kept_.Complete(job->Project, job->Missing, std::move(*job->Fresh));
   running_.reset();
   watcher_->deleteLater();
   watcher_ = nullptr;
@@ -99,6 +115,6 @@ void Recalculator::Finish(const std::shared_ptr<Job>& job) {
 
 void Recalculator::PollProgress() {
   if (running_ != nullptr) {
-    emit Progress(running_->Done.load(std::memory_order_relaxed), running_->Total);
+    emit Progress(running_->Done.load(std::memory_order_relaxed), running_->Missing.size());
   }
 }

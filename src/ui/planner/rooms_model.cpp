@@ -9,6 +9,7 @@
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/room_edits.h"
 #include "ui/common/text_conversion.h"
+#include "ui/planner/edit_checks.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
@@ -89,9 +90,7 @@ auto& NumberOf(R& room, int column) {
 
 RoomsModel::RoomsModel(PlannerDocument& document, const Recalculator& recalculator,
                        const NumberLocale& locale, QObject* parent)
-    : ProjectTableModel(document, recalculator, locale, parent) {
-  Sync();
-}
+    : ProjectTableModel(Part::Rooms, document, recalculator, locale, parent) {}
 
 QStringList RoomsModel::Headers() const {
   return {QStringLiteral("Помещение"),
@@ -329,8 +328,7 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
   }
   const int column = index.column();
   const auto row = static_cast<std::size_t>(index.row());
-  planner::Project candidate = document_.Project();
-  Room& room = candidate.Rooms[row];
+  Room room = document_.Project().Rooms[row];
   const QString text = value.toString();
   if (text == data(index, Qt::EditRole).toString()) {
     return true;  // nothing changes, nothing to undo
@@ -413,5 +411,9 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     default:
       return false;
   }
-  return Commit(QStringLiteral("Изменение: %1").arg(place), candidate, place);
+  if (!Accepted(CheckRoomEdit(document_.Project(), room), place)) {
+    return false;
+  }
+  document_.EditRoom(index.row(), room, QStringLiteral("Изменение: %1").arg(place));
+  return true;
 }

@@ -55,6 +55,8 @@ class RoomsModel : public ProjectTableModel {
  protected:
   QStringList Headers() const override;
   int RowsOf(const planner::Project& project) const override;
+  int FirstResultColumn() const override { return kCount; }
+  int LastResultColumn() const override { return kCheck; }
 
  private:
   QVariant Display(const planner::Room& room, const planner::RoomResult* result, int column) const;

@@ -3,6 +3,8 @@
 // keeps the project unsaved; the title, the recent files, the close question and the window's
 // remembered place.
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -13,17 +15,26 @@ namespace {
 
 using Answer = PlannerPrompts::SaveAnswer;
 
-TEST_F(PlannerWindowTest, SaveAndOpenAgainGiveTheSameProject) {
+class PlannerFileTest : public PlannerWindowTest {
+ protected:
+  void Rename(const char* name) {
+    ProjectSettings settings = SettingsOf(Document().Project());
+    settings.Name = name;
+    ASSERT_TRUE(Document().EditSettings(settings, QStringLiteral("edit")));
+  }
+};
+
+TEST_F(PlannerFileTest, SaveAndOpenAgainGiveTheSameProject) {
   const QString path = OpenProject(SmallProject());
   EXPECT_EQ(Window().windowTitle(), QStringLiteral("school.paproj[*] — Планировщик озвучивания"));
   EXPECT_FALSE(Window().isWindowModified());
 
-  Document().Apply(QStringLiteral("edit"), [] {
-    planner::Project edited = SmallProject();
-    edited.Rooms[1].LengthM = 21.25;
-    edited.Lines[1].AmplifierW = 120;
-    return edited;
-  }());
+  planner::Room hall = SmallProject().Rooms[1];
+  hall.LengthM = 21.25;
+  ASSERT_TRUE(Document().EditRoom(1, hall, QStringLiteral("edit")));
+  planner::Line line = SmallProject().Lines[1];
+  line.AmplifierW = 120;
+  ASSERT_TRUE(Document().EditLine(1, line, QStringLiteral("edit")));
   EXPECT_TRUE(Window().isWindowModified());
   const std::string edited = Saved();
 
@@ -42,7 +53,7 @@ TEST_F(PlannerWindowTest, SaveAndOpenAgainGiveTheSameProject) {
   EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
 }
 
-TEST_F(PlannerWindowTest, AFileThatCannotBeReadLeavesTheOpenProject) {
+TEST_F(PlannerFileTest, AFileThatCannotBeReadLeavesTheOpenProject) {
   const QString good = OpenProject(SmallProject());
   const std::string before = Saved();
   struct Case {
@@ -85,9 +96,9 @@ TEST_F(PlannerWindowTest, AFileThatCannotBeReadLeavesTheOpenProject) {
   }
 }
 
-TEST_F(PlannerWindowTest, AFailedSaveSaysWhyAndKeepsTheChanges) {
+TEST_F(PlannerFileTest, AFailedSaveSaysWhyAndKeepsTheChanges) {
   OpenProject(SmallProject());
-  Document().Apply(QStringLiteral("edit"), planner::Project(SmallProject()));
+  Rename("Школа № 6");
   const QString nowhere = QString::fromStdString(folder_.File("no-such-folder/x.paproj"));
   EXPECT_FALSE(Window().Files().SaveTo(nowhere));
   ASSERT_EQ(prompts_.Errors.size(), 1);
@@ -96,10 +107,8 @@ TEST_F(PlannerWindowTest, AFailedSaveSaysWhyAndKeepsTheChanges) {
   EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(SmallProject()));
 }
 
-TEST_F(PlannerWindowTest, ClosingAsksAboutUnsavedChanges) {
+TEST_F(PlannerFileTest, ClosingAsksAboutUnsavedChanges) {
   const QString path = OpenProject(SmallProject());
-  planner::Project edited = SmallProject();
-  edited.Name = "Школа № 6";
 
   {  // unchanged: nothing is asked
     QCloseEvent event;
@@ -107,7 +116,7 @@ TEST_F(PlannerWindowTest, ClosingAsksAboutUnsavedChanges) {
     EXPECT_TRUE(event.isAccepted());
     EXPECT_TRUE(prompts_.SaveQuestions.isEmpty());
   }
-  Document().Apply(QStringLiteral("edit"), edited);
+  Rename("Школа № 6");
   for (Answer answer : {Answer::Cancel, Answer::Discard, Answer::Save}) {
     prompts_.SaveAnswers = {answer};
     QCloseEvent event;
@@ -117,17 +126,36 @@ TEST_F(PlannerWindowTest, ClosingAsksAboutUnsavedChanges) {
   EXPECT_EQ(prompts_.SaveQuestions,
             (QStringList{QStringLiteral("school.paproj"), QStringLiteral("school.paproj"),
                          QStringLiteral("school.paproj")}));
-  EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(edited));  // by Save alone
+  planner::Project renamed = SmallProject();
+  renamed.Name = "Школа № 6";
+  EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(renamed));  // by Save alone
   EXPECT_EQ(Document().Path(), path);
 
   // New and Open ask too, and Cancel keeps the project.
-  Document().Apply(QStringLiteral("edit"), SmallProject());
+  Rename("Школа № 5");
   prompts_.SaveAnswers = {Answer::Cancel};
   EXPECT_FALSE(Window().Files().New());
   EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
 }
 
-TEST_F(PlannerWindowTest, RecentFilesMenuOpensAndTheWindowKeepsItsPlace) {
+// The save asked for on closing fails: the window stays open with the edits, and says why.
+TEST_F(PlannerFileTest, ASaveThatFailsOnClosingKeepsTheWindowOpen) {
+  const QString path = OpenProject(SmallProject());
+  Rename("Школа № 6");
+  // A folder where the file was: the new file cannot take its place.
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkdir(path));
+  Window().show();
+  prompts_.SaveAnswers = {Answer::Save};
+  EXPECT_FALSE(Window().close());
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_TRUE(Window().isWindowModified());
+  EXPECT_EQ(Document().Project().Name, "Школа № 6");
+  ASSERT_EQ(prompts_.Errors.size(), 1);
+  EXPECT_TRUE(prompts_.Errors[0].contains(path)) << prompts_.Errors[0].toStdString();
+}
+
+TEST_F(PlannerFileTest, RecentFilesMenuOpensAndTheWindowKeepsItsPlace) {
   const QString path = OpenProject(SmallProject());
   ASSERT_TRUE(Window().Files().New());
   auto* recent = Window().findChild<QMenu*>(QStringLiteral("RecentMenu"));

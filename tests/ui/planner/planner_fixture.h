@@ -87,6 +87,17 @@ class PlannerWindowTest : public ::testing::Test {
     }
   }
 
+  // Edits the open project down to its first room, renamed: three steps of the undo stack.
+  void KeepFirstRoomRenamed(const std::string& name) {
+    while (Document().Project().Rooms.size() > 1) {
+      Document().RemoveRoom(static_cast<int>(Document().Project().Rooms.size()) - 1,
+                            QStringLiteral("edit"));
+    }
+    planner::Room room = Document().Project().Rooms.front();
+    room.Name = name;
+    Document().EditRoom(0, room, QStringLiteral("edit"));
+  }
+
   std::string Saved() const { return planner::SerializeProject(window_->Document().Project()); }
 
   TempFolder folder_;

@@ -320,9 +320,6 @@ TEST_F(PlannerWindowTest, ACancelledReportWritesNothingAndKeepsTheOldFile) {
 // was when it began, and neither a second export nor closing the window gets in.
 TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
   const planner::Project project = SmallProject();
-  planner::Project edited = project;
-  edited.Rooms.resize(1);
-  edited.Rooms[0].Name = "Переименовано";
   for (bool print : {false, true}) {
     SCOPED_TRACE(print ? "print" : "PDF file");
     OpenProject(project);
@@ -338,7 +335,7 @@ TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
       runningThen = Window().Exports().Running();
       closed = Window().close();
       secondStarted = Window().Exports().ExportTo(ExportKind::Pdf, second);
-      Document().Apply(QStringLiteral("edit"), edited);
+      KeepFirstRoomRenamed("Переименовано");
     });
     if (print) {
       prompts_.PrintTo = pdf;
@@ -370,9 +367,6 @@ TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheReportIsMade) {
 // of what is written.
 TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheCoresExportsAreMade) {
   const planner::Project project = SmallProject();
-  planner::Project edited = project;
-  edited.Rooms.resize(1);
-  edited.Rooms[0].Name = "Переименовано";
   const struct {
     ExportKind Kind;
     const char* Target;
@@ -401,7 +395,7 @@ TEST_F(PlannerWindowTest, TheWindowAnswersWhileTheCoresExportsAreMade) {
       runningThen = Window().Exports().Running();
       closed = Window().close();
       secondStarted = Window().Exports().ExportTo(ExportKind::Json, second);
-      Document().Apply(QStringLiteral("edit"), edited);
+      KeepFirstRoomRenamed("Переименовано");
     });
     ASSERT_TRUE(Window().Exports().ExportTo(entry.Kind, QString::fromStdString(target)))
         << prompts_.Errors.join('\n').toStdString();
@@ -471,7 +465,7 @@ TEST_F(PlannerWindowTest, BigProjectsAreRecalculatedInTheBackgroundAndStaleResul
   part.Rooms.resize(30);
   Document().Reset(part, QString());
   EXPECT_TRUE(Window().Recalculation().Busy());
-  Document().Apply(QStringLiteral("edit"), big);
+  Document().Reset(big, QString());
   auto* progress = Window().findChild<QProgressBar*>(QStringLiteral("Progress"));
   EXPECT_TRUE(progress->isVisibleTo(&Window()));
   EXPECT_EQ(progress->maximum(), 300);

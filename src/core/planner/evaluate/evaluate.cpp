@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <utility>
 
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/bill.h"
@@ -56,23 +58,27 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   return result;
 }
 
-ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) {
-  ProjectResults results;
-  results.Name = project.Name;
-  results.Rules = project.Rules;
-  const std::size_t total = project.Rooms.size();
-  results.Rooms.resize(total);
-
+std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
+                                                     std::span<const std::size_t> which,
+                                                     const EvaluateOptions& options) {
+  const std::size_t total = which.size();
+  std::vector<RoomResult> rooms(total);
   const RuleSet* found = FindRuleSet(project.Rules);
   static constexpr RuleSet kNoRules{"", "", {}};
   const RuleSet& rules = found != nullptr ? *found : kNoRules;
+  const auto cancelled = [&options] {
+    return options.Cancel != nullptr && options.Cancel->load(std::memory_order_relaxed);
+  };
 
   std::atomic<std::size_t> done{0};
   const auto evaluate = [&](std::size_t i) {
-    results.Rooms[i] = EvaluateRoom(project.Rooms[i], rules);
+    if (cancelled()) {
+      return;
+    }
+    rooms[i] = EvaluateRoom(project.Rooms[which[i]], rules);
     if (found == nullptr) {
-      results.Rooms[i].Warnings.push_back("Набор правил «" + project.Rules +
-                                          "» не найден: помещение не проверено");
+      rooms[i].Warnings.push_back("Набор правил «" + project.Rules +
+                                  "» не найден: помещение не проверено");
     }
     const std::size_t now = done.fetch_add(1) + 1;
     if (options.Progress) {
@@ -95,9 +101,19 @@ ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) 
                         });
     });
   }
+  if (cancelled()) {
+    return std::nullopt;
+  }
+  return rooms;
+}
 
+ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms) {
+  ProjectResults results;
+  results.Name = project.Name;
+  results.Rules = project.Rules;
+  results.Rooms = std::move(rooms);
   std::map<std::string, LineLoad> loads;
-  for (std::size_t i = 0; i < total; ++i) {
+  for (std::size_t i = 0; i < project.Rooms.size() && i < results.Rooms.size(); ++i) {
     const Room& room = project.Rooms[i];
     if (room.Line.empty()) {
       continue;
@@ -111,6 +127,15 @@ ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) 
   }
   results.Bill = MakeBill(project, results.Rooms, results.Lines);
   return results;
+}
+
+ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) {
+  std::vector<std::size_t> all(project.Rooms.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  auto rooms = EvaluateRooms(project, all, options);
+  // Cancelled: the rooms not worked out are left empty, as the caller who cancelled expects.
+  return CombineRooms(project,
+                      rooms ? std::move(*rooms) : std::vector<RoomResult>(project.Rooms.size()));
 }
 
 }  // namespace planner

@@ -1,9 +1,15 @@
 // The planner's evaluation: a pure function from a project to its results. Rooms are independent
 // and evaluated on every core; each room's level map is reduced to its summary as it is computed.
+// The lines and the bill are then made from the rooms' results, which is quick: a caller that
+// keeps rooms' results (RoomResultCache) works out only the rooms that changed.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/project.h"
@@ -15,6 +21,9 @@ struct EvaluateOptions {
   unsigned Threads = 0;  // 0: every core
   // Called from worker threads, at most once per room, with the number of rooms done so far.
   std::function<void(std::size_t done, std::size_t total)> Progress;
+  // Looked at before each room: once it is set (from any thread), no further room is begun. A
+  // window sets it when a newer edit makes the evaluation's results stale.
+  const std::atomic<bool>* Cancel = nullptr;
 };
 
 // The results of a project that ValidateProject accepts (a project it refuses still gives results,
@@ -23,5 +32,15 @@ ProjectResults Evaluate(const Project& project, const EvaluateOptions& options =
 
 // One room alone, as Evaluate works it out.
 RoomResult EvaluateRoom(const Room& room, const RuleSet& rules);
+
+// The rooms of `project` at the indices `which`, in that order, each as Evaluate works it out
+// (with the project's rule set); Progress counts them. No value when the evaluation was cancelled.
+std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
+                                                     std::span<const std::size_t> which,
+                                                     const EvaluateOptions& options = {});
+
+// The project's results from its rooms' results (one per room, in the project's order): the
+// lines they load and the bill.
+ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms);
 
 }  // namespace planner

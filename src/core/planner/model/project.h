@@ -27,6 +27,8 @@ struct Loudspeaker {
   std::string Model;
   double PowerW = 3;
   double SensitivityDb = 90;
+
+  bool operator==(const Loudspeaker&) const = default;
 };
 
 // One room. The optional members default by the mounting type when they are missing; WithDefaults
@@ -51,6 +53,8 @@ struct Room {
   double HeadHeightM = 0.6;  // sleeping rooms: the check height
   LayoutSpacing Spacing = LayoutSpacing::Calculated;
   std::string Line;  // the id of the line the room's loudspeakers hang on; empty: none
+
+  bool operator==(const Room&) const = default;
 };
 
 // One 100 V line from an amplifier output.
@@ -64,6 +68,8 @@ struct Line {
   double TemperatureC = 20;
   LineLoadModel Load = LineLoadModel::End;
   std::optional<double> AmplifierW;  // the amplifier planned for the line, when known
+
+  bool operator==(const Line&) const = default;
 };
 
 struct Project {
@@ -73,6 +79,8 @@ struct Project {
   double MaxLossPercent = 10;
   std::vector<Line> Lines;
   std::vector<Room> Rooms;
+
+  bool operator==(const Project&) const = default;
 };
 
 // The room with every optional member set: the first page's defaults for its mounting type

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "core/planner/evaluate/room_results_cache.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/io/project_file.h"
 
@@ -215,6 +218,68 @@ TEST(Evaluate, TheJsonOutputKeepsTheAgreedKeysInSiUnits) {
   EXPECT_TRUE(line["ok"].is_boolean());
   EXPECT_EQ(json["bill"][0]["item"], "QL-12");
   EXPECT_EQ(json["bill"][0]["unit"], "шт");
+}
+
+// Each step edits the project the step before left; the cache keeps the results of the last one.
+TEST(Evaluate, KeptResultsWorkOutOnlyTheRoomsAnEditChangedAndEqualAWholeEvaluation) {
+  struct Step {
+    const char* What;
+    std::function<void(Project&)> Edit;
+    std::size_t Evaluated;
+  };
+  const Step steps[] = {
+      {"first evaluation", [](Project&) {}, 8},
+      {"nothing changed", [](Project&) {}, 0},
+      {"one room's length", [](Project& p) { p.Rooms[2].LengthM += 1; }, 1},
+      {"one room's line", [](Project& p) { p.Rooms[0].Line = "L3"; }, 1},
+      {"a line's length", [](Project& p) { p.Lines[1].LengthM = 300; }, 0},
+      {"two rooms swapped", [](Project& p) { std::swap(p.Rooms[1], p.Rooms[5]); }, 0},
+      {"a room deleted", [](Project& p) { p.Rooms.erase(p.Rooms.begin() + 3); }, 0},
+      {"a room duplicated under a new name",
+       [](Project& p) {
+         Room copy = p.Rooms[4];
+         copy.Name += " (2)";
+         p.Rooms.insert(p.Rooms.begin() + 5, copy);
+       },
+       1},
+      {"the same room twice", [](Project& p) { p.Rooms.push_back(p.Rooms[0]); }, 0},
+      {"the headroom", [](Project& p) { p.AmplifierHeadroom = 1.5; }, 0},
+      {"an unknown rule set", [](Project& p) { p.Rules = "sp3-2031"; }, 9},
+  };
+  RoomResultCache cache;
+  Project project = Example();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.What);
+    step.Edit(project);
+    std::atomic<std::size_t> evaluated{0};
+    EvaluateOptions options;
+    options.Progress = [&](std::size_t, std::size_t) { ++evaluated; };
+    const ProjectResults kept = EvaluateKept(cache, project, options);
+    EXPECT_EQ(evaluated, step.Evaluated);
+    EXPECT_EQ(ExportJson(kept), ExportJson(Evaluate(project)));
+    EXPECT_LE(cache.Size(), project.Rooms.size());
+  }
+}
+
+TEST(Evaluate, ACancelledEvaluationBeginsNoFurtherRoom) {
+  const Project project = Example();
+  std::atomic<bool> cancel{false};
+  std::size_t evaluated = 0;
+  EvaluateOptions options;
+  options.Threads = 1;
+  options.Cancel = &cancel;
+  options.Progress = [&](std::size_t done, std::size_t) {
+    evaluated = done;
+    if (done == 2) {
+      cancel = true;  // as the window does from its own thread when a newer edit comes
+    }
+  };
+  const std::vector<std::size_t> all{0, 1, 2, 3, 4, 5, 6, 7};
+  EXPECT_FALSE(EvaluateRooms(project, all, options).has_value());
+  EXPECT_EQ(evaluated, 2u);
+  cancel = false;
+  options.Progress = nullptr;
+  ASSERT_TRUE(EvaluateRooms(project, all, options).has_value());  // a flag not set stops nothing
 }
 
 }  // namespace
