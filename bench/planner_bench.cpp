@@ -50,19 +50,19 @@ planner::Project Building(int rooms) {
     const int kind = i % 10;
     if (kind < 7) {
       room.CeilingM = uniform(2.7, 4);
-      room.Speaker = {kind < 4 ? "QL-12" : "QL-14", kind < 4 ? 3.0 : 10.0, kind < 4 ? 90.0 : 92.0};
+      room.Speaker = *planner::CatalogueModel::Named(kind < 4 ? "QL-12" : "QL-14");
       room.NoiseDb = uniform(40, 60);
     } else if (kind < 9) {
       room.Mount = MountType::Wall;
       room.CeilingM = uniform(3, 5);
-      room.Speaker = {"QL-27", 40, 99};
+      room.Speaker = *planner::CatalogueModel::Named("QL-27");
       room.NoiseDb = uniform(50, 65);
     } else {
       room.Mount = MountType::RoundHorn;
       room.CeilingM = uniform(5, 8);
       room.MountHeightM = room.CeilingM - 1;
       room.TiltDeg = 20;
-      room.Speaker = {"QL-36", 50, 107};
+      room.Speaker = *planner::CatalogueModel::Named("QL-36");
       room.NoiseDb = uniform(60, 75);
     }
     room.OverlapDb = 10;
@@ -128,7 +128,7 @@ RunFigures Best(const planner::Project& project, unsigned threads, int runs) {
 }
 
 // The summary of one room's map, timed over enough repetitions to be steady.
-double MapNanoseconds(const planner::Room& room, const planner::RoomLayout& layout) {
+double MapNanoseconds(const planner::ResolvedRoom& room, const planner::RoomLayout& layout) {
   int reps = 1;
   for (;;) {
     const auto start = Clock::now();
@@ -147,11 +147,10 @@ double MapNanoseconds(const planner::Room& room, const planner::RoomLayout& layo
 }
 
 // A ceiling room of side × side metres with `speakers` loudspeakers on the calculated grid.
-std::pair<planner::Room, planner::RoomLayout> GridRoom(double side, int speakers) {
+std::pair<planner::ResolvedRoom, planner::RoomLayout> GridRoom(double side, int speakers) {
   planner::Room room;
   room.LengthM = side;
   room.WidthM = side;
-  room = planner::WithDefaults(room);
   const planner::GridShape shape = planner::CalculatedGrid(speakers, side, side);
   planner::RoomLayout layout;
   layout.Rows = shape.Rows;
@@ -163,7 +162,7 @@ std::pair<planner::Room, planner::RoomLayout> GridRoom(double side, int speakers
     }
   }
   layout.Count = static_cast<int>(layout.Speakers.size());
-  return {room, layout};
+  return {planner::Resolve(room), layout};
 }
 
 void MapCostRow(double side, int speakers) {

@@ -63,8 +63,7 @@ planner::Project GeneratedProject() {
     room.CeilingM = 2.7 + next() % 30 / 10.0;
     const bool wall = next() % 4 == 0;
     room.Mount = wall ? MountType::Wall : MountType::Ceiling;
-    room.Speaker =
-        wall ? planner::Loudspeaker{"QL-19", 10, 90} : planner::Loudspeaker{"QL-12", 3, 90};
+    room.Speaker = *planner::CatalogueModel::Named(wall ? "QL-19" : "QL-12");
     room.NoiseDb = 50 + next() % 15;
     room.Line = project.Lines[static_cast<std::size_t>(i % 4)].Id;
     project.Rooms.push_back(room);

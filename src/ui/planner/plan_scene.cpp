@@ -93,7 +93,7 @@ QPointF PlanScene::MetresOf(const QPointF& scenePoint) {
 
 void PlanScene::Show(const Room& room, const RoomResult& result) {
   Clear();
-  room_ = planner::WithDefaults(room);
+  room_ = planner::Resolve(room);
   layout_ = result.Layout;
   // What the plan shows is the core's, the same as the SVG and DXF plans draw.
   const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result);

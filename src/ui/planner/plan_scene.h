@@ -10,7 +10,7 @@
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 struct RoomPlan;
@@ -47,7 +47,7 @@ class PlanScene : public QGraphicsScene {
   void DrawLegend(const planner::RoomPlan& plan);
 
   NumberLocale locale_;
-  std::optional<planner::Room> room_;
+  std::optional<planner::ResolvedRoom> room_;
   planner::RoomLayout layout_;
   QRectF planRect_;
 };

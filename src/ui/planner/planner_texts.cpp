@@ -90,11 +90,12 @@ QStringList SectionItems() {
 }
 
 QString SpeakerName(const planner::Loudspeaker& speaker, const NumberLocale& locale) {
-  if (!speaker.Model.empty()) {
-    return QString::fromStdString(speaker.Model);
+  if (const planner::CatalogueModel* model = planner::ModelOf(speaker)) {
+    return QString::fromStdString(model->Name());
   }
+  const planner::SpeakerFigures& figures = planner::FiguresOf(speaker);
   return QStringLiteral("%1 Вт, %2 дБ")
-      .arg(NumberText(speaker.PowerW, locale), NumberText(speaker.SensitivityDb, locale));
+      .arg(NumberText(figures.PowerW, locale), NumberText(figures.SensitivityDb, locale));
 }
 
 QString NumberText(double value, const NumberLocale& locale) {

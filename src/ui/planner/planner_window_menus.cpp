@@ -19,7 +19,7 @@
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_files.h"
 #include "ui/planner/planner_window.h"
-#include "ui/planner/project_edits.h"
+#include "core/planner/model/project_edits.h"
 #include "ui/planner/rooms_model.h"
 
 namespace {

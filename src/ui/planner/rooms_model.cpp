@@ -44,45 +44,48 @@ bool IsNumberColumn(int column) {
   }
 }
 
-// The optional angle a column edits: no value in the room means the mounting type's default.
-template <typename R>
-auto& AngleOf(R& room, int column) {
-  switch (column) {
-    case RoomsModel::kDirectivity:
-      return room.DirectivityDeg;
-    case RoomsModel::kVertical:
-      return room.VerticalDeg;
-    default:
-      return room.TiltDeg;
+QStringList Items(std::span<const std::string_view> items) {
+  QStringList list;
+  for (std::string_view item : items) {
+    list << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
   }
+  return list;
 }
 
 bool IsResultColumn(int column) {
   return column >= RoomsModel::kCount && column <= RoomsModel::kCheck;
 }
 
-// The number a column edits, in the room (const or not).
-template <typename R>
-auto& NumberOf(R& room, int column) {
+// The number a column shows and edits.
+planner::RoomNumber NumberOf(int column) {
+  using planner::RoomNumber;
   switch (column) {
     case RoomsModel::kLength:
-      return room.LengthM;
+      return RoomNumber::LengthM;
     case RoomsModel::kWidth:
-      return room.WidthM;
+      return RoomNumber::WidthM;
     case RoomsModel::kCeiling:
-      return room.CeilingM;
+      return RoomNumber::CeilingM;
+    case RoomsModel::kMountHeight:
+      return RoomNumber::MountHeightM;
     case RoomsModel::kNoise:
-      return room.NoiseDb;
+      return RoomNumber::NoiseDb;
+    case RoomsModel::kDirectivity:
+      return RoomNumber::DirectivityDeg;
+    case RoomsModel::kVertical:
+      return RoomNumber::VerticalDeg;
+    case RoomsModel::kTilt:
+      return RoomNumber::TiltDeg;
     case RoomsModel::kListenHeight:
-      return room.ListeningHeightCm;
+      return RoomNumber::ListeningHeightCm;
     case RoomsModel::kHeadHeight:
-      return room.HeadHeightM;
+      return RoomNumber::HeadHeightM;
     case RoomsModel::kSpeakerPower:
-      return room.Speaker.PowerW;
+      return RoomNumber::SpeakerPowerW;
     case RoomsModel::kSpeakerSens:
-      return room.Speaker.SensitivityDb;
+      return RoomNumber::SpeakerSensitivityDb;
     default:
-      return room.OverlapDb;
+      return RoomNumber::OverlapDb;
   }
 }
 
@@ -142,12 +145,7 @@ Qt::ItemFlags RoomsModel::flags(const QModelIndex& index) const {
     return flags;
   }
   const Room& room = document_.Project().Rooms[static_cast<std::size_t>(index.row())];
-  // Under a ceiling the loudspeakers hang at the ceiling's height: there is nothing else to set.
-  if (index.column() == kMountHeight && room.Mount == MountType::Ceiling) {
-    return flags;
-  }
-  // The head height is where a sleeping room is checked; other rooms have none.
-  if (index.column() == kHeadHeight && room.Purpose != planner::RoomPurpose::Sleeping) {
+  if (IsNumberColumn(index.column()) && !planner::IsEditable(room, NumberOf(index.column()))) {
     return flags;
   }
   return flags | Qt::ItemIsEditable;
@@ -200,10 +198,13 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int column) const {
-  const Room full = planner::WithDefaults(room);
+  const planner::ResolvedRoom full = planner::Resolve(room);
   switch (column) {
     case kName:
       return QString::fromStdString(room.Name);
+    case kHeadHeight:
+      return room.Purpose == planner::RoomPurpose::Sleeping ? NumberText(room.HeadHeightM, locale_)
+                                                            : QStringLiteral("—");
     case kLength:
     case kWidth:
     case kCeiling:
@@ -212,16 +213,11 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
     case kListenHeight:
     case kSpeakerPower:
     case kSpeakerSens:
-      return NumberText(NumberOf(room, column), locale_);
-    case kHeadHeight:
-      return room.Purpose == planner::RoomPurpose::Sleeping ? NumberText(room.HeadHeightM, locale_)
-                                                            : QStringLiteral("—");
     case kDirectivity:
     case kVertical:
     case kTilt:
-      return NumberText(AngleOf(full, column).value_or(0), locale_);
     case kMountHeight:
-      return NumberText(full.MountHeightM.value_or(full.CeilingM), locale_);
+      return NumberText(planner::NumberOf(full, NumberOf(column)), locale_);
     case kMount:
       return MountName(room.Mount);
     case kSpeaker:
@@ -276,7 +272,7 @@ QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int colu
     }
     return lines.join(QLatin1Char('\n'));
   }
-  if (column == kSpeaker && room.Speaker.Model.empty()) {
+  if (column == kSpeaker && planner::ModelOf(room.Speaker) == nullptr) {
     return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
   }
   return {};
@@ -360,38 +356,21 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       if (!number) {
         return Refuse(place, QStringLiteral("ожидается число"));
       }
-      if (column == kMountHeight) {
-        room.MountHeightM = *number;
-      } else if (column == kDirectivity || column == kVertical || column == kTilt) {
-        AngleOf(room, column) = *number;
-      } else {
-        NumberOf(room, column) = *number;
-      }
-      if (column == kNoise) {
-        room.RoomType.reset();  // typed by hand: no longer the list's level
-      }
-      if (column == kSpeakerPower || column == kSpeakerSens) {
-        room.Speaker.Model.clear();  // figures of its own: no catalogue model any more
-      }
+      planner::SetRoomNumber(room, NumberOf(column), *number);
       break;
     }
     case kMount:
       planner::SetRoomMount(room, static_cast<MountType>(choice));
       break;
-    case kSpeaker: {
-      if (text == OtherSpeakerName()) {
-        if (room.Speaker.Model.empty()) {
-          return true;  // it has its own figures already
-        }
-        room.Speaker.Model.clear();  // as on the first page: the figures are typed by hand
-        break;
+    case kSpeaker:
+      if (text == OtherSpeakerName() && planner::ModelOf(room.Speaker) == nullptr) {
+        return true;  // it has its own figures already
       }
-      const std::string model = text.toStdString();
-      if (!planner::PickRoomModel(room, model)) {
-        room.Speaker.Model = model;  // not in the catalogue: the core's check says so
+      if (const planner::Status picked = planner::PickRoomSpeaker(room, text.toStdString());
+          !picked) {
+        return Refuse(place, QString::fromStdString(picked.Err().Message));
       }
       break;
-    }
     case kTap:
       room.Tap = choice + 1;
       break;

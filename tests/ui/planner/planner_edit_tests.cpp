@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/planner/model/resolved_room.h"
 #include "planner_fixture.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/planner_texts.h"
@@ -95,9 +96,11 @@ TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
   QTableView* rooms = Window().RoomsView();
 
   Pick(rooms, 0, RoomsModel::kSpeaker, QStringLiteral("QL-17"));
-  EXPECT_EQ(Room(0).Speaker.Model, "QL-17");
-  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 15);  // the catalogue's figures come with the model
-  EXPECT_DOUBLE_EQ(Room(0).Speaker.SensitivityDb, 98);
+  ASSERT_NE(planner::ModelOf(Room(0).Speaker), nullptr);
+  EXPECT_EQ(planner::ModelOf(Room(0).Speaker)->Name(), "QL-17");
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(0).Speaker).PowerW,
+                   15);  // the catalogue's figures come with the model
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(0).Speaker).SensitivityDb, 98);
 
   Pick(rooms, 0, RoomsModel::kTap, QStringLiteral("1/3"));
   EXPECT_EQ(Room(0).Tap, 3);
@@ -131,6 +134,32 @@ TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
   EXPECT_EQ(Saved(), planner::SerializeProject(SmallProject()));
 }
 
+// The corridor's QL-12 gives 94 dB (90 + 10·lg 3, rounded down). In a sports hall (75 dB) with
+// 15 dB of overlap that is not enough; with 50 dB typed over it the range is
+// 1 + 10^((94 − 50 − 15) / 20) = 29.2, so 29 m.
+TEST_F(PlannerEditTest, ANoiseTypedAfterARoomTypeIsTheOneWorkedOutAndSaved) {
+  OpenProject(SmallProject());
+  QTableView* rooms = Window().RoomsView();
+  Pick(rooms, 0, RoomsModel::kRoomType, QStringLiteral("СПОРТЗАЛ"));
+  WaitForResults();
+  ASSERT_NE(Window().Rooms().ResultOf(0), nullptr);
+  EXPECT_TRUE(Window().Rooms().ResultOf(0)->Stopped);
+
+  TypeInto(rooms, 0, RoomsModel::kNoise, QStringLiteral("50"));
+  WaitForResults();
+  EXPECT_FALSE(Room(0).RoomType);
+  EXPECT_EQ(Window().Rooms().index(0, RoomsModel::kRoomType).data().toString(),
+            QStringLiteral("—"));
+  const planner::RoomResult* result = Window().Rooms().ResultOf(0);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(result->Figures) << result->Stopped.value_or("");
+  EXPECT_EQ(result->Figures->RangeM, 29);
+  const std::string saved = Saved();
+  EXPECT_EQ(saved.find("room_type"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"noise_db\": 50"), std::string::npos) << saved;
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+}
+
 TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
   OpenProject(SmallProject());
   QTableView* rooms = Window().RoomsView();
@@ -154,14 +183,15 @@ TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
   EXPECT_EQ(Room(1).TiltDeg, 20);
   // A loudspeaker of its own figures, as "ПРОЧИЕ" on the first page; typing a figure makes one.
   Pick(rooms, 0, RoomsModel::kSpeaker, QStringLiteral("ПРОЧИЕ"));
-  EXPECT_EQ(Room(0).Speaker.Model, "");
-  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 3);  // the model's figures, now its own
+  EXPECT_EQ(planner::ModelOf(Room(0).Speaker), nullptr);
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(0).Speaker).PowerW,
+                   3);  // the model's figures, now its own
   TypeInto(rooms, 0, RoomsModel::kSpeakerPower, QStringLiteral("12"));
-  EXPECT_DOUBLE_EQ(Room(0).Speaker.PowerW, 12);
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(0).Speaker).PowerW, 12);
   TypeInto(rooms, 1, RoomsModel::kSpeakerSens, QStringLiteral("93"));
-  EXPECT_EQ(Room(1).Speaker.Model, "");
-  EXPECT_DOUBLE_EQ(Room(1).Speaker.SensitivityDb, 93);
-  EXPECT_DOUBLE_EQ(Room(1).Speaker.PowerW, 10);
+  EXPECT_EQ(planner::ModelOf(Room(1).Speaker), nullptr);
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(1).Speaker).SensitivityDb, 93);
+  EXPECT_DOUBLE_EQ(planner::FiguresOf(Room(1).Speaker).PowerW, 10);
   // A head height only where the room is a bedroom.
   EXPECT_FALSE(Window().Rooms().flags(Window().Rooms().index(0, RoomsModel::kHeadHeight)) &
                Qt::ItemIsEditable);

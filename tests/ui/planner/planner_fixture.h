@@ -39,7 +39,7 @@ inline planner::Project SmallProject() {
   corridor.LengthM = 30;
   corridor.WidthM = 2.4;
   corridor.CeilingM = 3;
-  corridor.Speaker = {"QL-12", 3, 90};
+  corridor.Speaker = *planner::CatalogueModel::Named("QL-12");
   corridor.NoiseDb = 60;
   corridor.OverlapDb = 15;
   corridor.Line = "L1";
@@ -49,7 +49,7 @@ inline planner::Project SmallProject() {
   hall.WidthM = 12;
   hall.CeilingM = 4.5;
   hall.Mount = MountType::Wall;
-  hall.Speaker = {"QL-19", 10, 90};
+  hall.Speaker = *planner::CatalogueModel::Named("QL-19");
   hall.NoiseDb = 65;
   hall.Line = "L2";
   planner::Room office;

@@ -110,7 +110,7 @@ TEST_F(PlannerWindowTest, LevelAtThePointerIsTheCoresLevel) {
   OpenProject(project);
   Window().SelectRoom(0);
   const planner::RoomResult& result = *Window().Rooms().ResultOf(0);
-  const planner::Room room = planner::WithDefaults(project.Rooms[0]);
+  const planner::ResolvedRoom room = planner::Resolve(project.Rooms[0]);
   const auto level = Window().Plan().LevelAt(QPointF(250, 120));
   ASSERT_TRUE(level.has_value());
   EXPECT_DOUBLE_EQ(*level, planner::LevelAt(planner::MapSourceOf(room), result.Layout, 2.5, 1.2,

@@ -12,12 +12,13 @@ namespace planner {
 namespace {
 
 std::string SpeakerItem(const Loudspeaker& speaker) {
-  if (!speaker.Model.empty()) {
-    return speaker.Model;
+  if (const CatalogueModel* model = ModelOf(speaker)) {
+    return model->Name();
   }
+  const SpeakerFigures& figures = FiguresOf(speaker);
   const NumberLocale ru = NumberLocale::Russian();
-  return "Громкоговоритель " + FormatNumber(speaker.PowerW, ru) + " Вт, " +
-         FormatNumber(speaker.SensitivityDb, ru) + " дБ";
+  return "Громкоговоритель " + FormatNumber(figures.PowerW, ru) + " Вт, " +
+         FormatNumber(figures.SensitivityDb, ru) + " дБ";
 }
 
 }  // namespace

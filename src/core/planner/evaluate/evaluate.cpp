@@ -24,7 +24,8 @@
 namespace planner {
 
 RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
-  const Room r = WithDefaults(room);
+  // The defaults are applied here once; every step below takes the resolved room.
+  const ResolvedRoom r = Resolve(room);
   RoomResult result;
   result.Name = r.Name;
   RoomCalculation calc = CalculateRoom(r);
@@ -51,7 +52,7 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
                            10 * std::log10(static_cast<double>(result.TappedPowerW)) -
                            20 * std::log10(3.0);
   measures.Map = SummariseLevelMap(r, result.Layout, r.NoiseDb + r.OverlapDb);
-  measures.WallTopM = *r.MountHeightM;
+  measures.WallTopM = r.MountHeightM;
   measures.CeilingM = r.CeilingM;
   result.Map = measures.Map;
   result.Checks = CheckRoom(rules, r, measures);

@@ -26,7 +26,7 @@ std::string TooMany(double count) {
          " громкоговорителей, больше " + std::to_string(kMaxLayoutSpeakers) + " в одном помещении";
 }
 
-RoomLayout Grid(const Room& room, GridShape shape) {
+RoomLayout Grid(const ResolvedRoom& room, GridShape shape) {
   RoomLayout layout;
   layout.Rows = shape.Rows;
   layout.Columns = shape.Columns;
@@ -36,16 +36,16 @@ RoomLayout Grid(const Room& room, GridShape shape) {
   const double dy = room.WidthM / shape.Rows;
   for (int j = 0; j < shape.Rows; ++j) {
     for (int i = 0; i < shape.Columns; ++i) {
-      layout.Speakers.push_back({(i + 0.5) * dx, (j + 0.5) * dy, *room.MountHeightM, 0, 0, -1});
+      layout.Speakers.push_back({(i + 0.5) * dx, (j + 0.5) * dy, room.MountHeightM, 0, 0, -1});
     }
   }
   return layout;
 }
 
 // Wall loudspeakers aim straight into the room, tilted down by the room's tilt.
-RoomLayout Walls(const Room& room, int count, double reachM) {
-  const double tilt = Radians(*room.TiltDeg);
-  const double z = *room.MountHeightM;
+RoomLayout Walls(const ResolvedRoom& room, int count, double reachM) {
+  const double tilt = Radians(room.TiltDeg);
+  const double z = room.MountHeightM;
   RoomLayout layout;
   if (room.WidthM <= reachM) {
     layout.Rows = 1;
@@ -74,9 +74,9 @@ RoomLayout Walls(const Room& room, int count, double reachM) {
 }
 
 // Horns stand side by side on a short wall and aim down the room's length at their tilt.
-RoomLayout Horns(const Room& room, int count) {
-  const double tilt = Radians(*room.TiltDeg);
-  const double z = *room.MountHeightM;
+RoomLayout Horns(const ResolvedRoom& room, int count) {
+  const double tilt = Radians(room.TiltDeg);
+  const double z = room.MountHeightM;
   RoomLayout layout;
   layout.Rows = 1;
   layout.Columns = count;
@@ -147,7 +147,7 @@ GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM,
   return {std::max(1, static_cast<int>(rows)), std::max(1, static_cast<int>(columns))};
 }
 
-std::variant<RoomLayout, std::string> TryLayOut(const Room& room, int count,
+std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
                                                 const CoverageState& state) {
   if (count > kMaxLayoutSpeakers) {
     return TooMany(count);
@@ -158,8 +158,8 @@ std::variant<RoomLayout, std::string> TryLayOut(const Room& room, int count,
       if (room.Spacing == LayoutSpacing::Calculated) {
         return Grid(room, CalculatedGrid(count, room.LengthM, room.WidthM));
       }
-      const double drop = *room.MountHeightM - CheckHeight(room);
-      const double halfAngle = Radians(*room.DirectivityDeg) / 2;
+      const double drop = room.MountHeightM - CheckHeight(room);
+      const double halfAngle = Radians(room.DirectivityDeg) / 2;
       if (!(drop > 0) || !(halfAngle < std::numbers::pi / 2)) {
         return std::string(
             "Раскладка не построена: громкоговоритель не выше высоты проверки, шаг не "
@@ -182,7 +182,7 @@ std::variant<RoomLayout, std::string> TryLayOut(const Room& room, int count,
   return RoomLayout{};
 }
 
-RoomLayout LayOut(const Room& room, int count, const CoverageState& state) {
+RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageState& state) {
   auto attempt = TryLayOut(room, count, state);
   if (auto* layout = std::get_if<RoomLayout>(&attempt)) {
     return std::move(*layout);

@@ -7,7 +7,7 @@
 
 #include "core/coverage/coverage_state.h"
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
@@ -24,16 +24,16 @@ GridShape CalculatedGrid(int count, double lengthM, double widthM);
 // Calculated): c = ⌈length / s⌉, r = ⌈width / s⌉.
 GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM, double widthM);
 
-// The layout of a room (after WithDefaults) whose calculation asked for `count` loudspeakers and
+// The layout of a room whose calculation asked for `count` loudspeakers and
 // left `state` behind (the covered radius, range and half-width the rows are designed from).
-RoomLayout LayOut(const Room& room, int count, const CoverageState& state);
+RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageState& state);
 
 // More loudspeakers than this in one room are refused: the map alone would take minutes.
 inline constexpr int kMaxLayoutSpeakers = 10000;
 
 // The layout of a room, or why none can be made (a count beyond any sensible room, a loudspeaker
 // hung no higher than the plane it should cover).
-std::variant<RoomLayout, std::string> TryLayOut(const Room& room, int count,
+std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
                                                 const CoverageState& state);
 
 }  // namespace planner

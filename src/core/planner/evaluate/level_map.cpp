@@ -259,18 +259,17 @@ double LevelOf(double energy) {
 
 }  // namespace
 
-MapSource MapSourceOf(const Room& room) {
-  const Room r = WithDefaults(room);
+MapSource MapSourceOf(const ResolvedRoom& r) {
   MapSource source;
   source.SensitivityDb = r.Speaker.SensitivityDb;
   source.TappedPowerW = std::max<int>(ToInt32(r.Speaker.PowerW * TapFactor(r.Tap)).value_or(1), 1);
-  source.HorizontalDeg = *r.DirectivityDeg;
+  source.HorizontalDeg = r.DirectivityDeg;
   // A ceiling loudspeaker has one angle, the same all round its axis.
-  source.VerticalDeg = r.Mount == MountType::Ceiling ? *r.DirectivityDeg : *r.VerticalDeg;
+  source.VerticalDeg = r.Mount == MountType::Ceiling ? r.DirectivityDeg : r.VerticalDeg;
   return source;
 }
 
-MapGrid MapGridOf(const Room& room) {
+MapGrid MapGridOf(const ResolvedRoom& room) {
   MapGrid grid;
   grid.HeightM = CheckHeight(room);
   const double length = std::isfinite(room.LengthM) ? room.LengthM : 0;
@@ -310,7 +309,7 @@ double LevelAt(const MapSource& source, const RoomLayout& layout, double x, doub
   return LevelOf(EnergyAt(FieldOf(source, layout), x, y, z));
 }
 
-LevelMap ComputeLevelMap(const Room& room, const RoomLayout& layout) {
+LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout) {
   const Field field = FieldOf(MapSourceOf(room), layout);
   LevelMap map;
   map.Grid = MapGridOf(room);
@@ -324,7 +323,8 @@ LevelMap ComputeLevelMap(const Room& room, const RoomLayout& layout) {
   return map;
 }
 
-MapSummary SummariseLevelMap(const Room& room, const RoomLayout& layout, double thresholdDb) {
+MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
+                             double thresholdDb) {
   const Field field = FieldOf(MapSourceOf(room), layout);
   const MapGrid grid = MapGridOf(room);
   MapSummary summary;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
@@ -23,7 +23,7 @@ struct MapSource {
   double VerticalDeg = 90;    // and in its vertical plane
 };
 
-MapSource MapSourceOf(const Room& room);
+MapSource MapSourceOf(const ResolvedRoom& room);
 
 // The points: cell centres of a step of 0.25 m, or the smallest coarser step that keeps the room
 // at most 40,000 points.
@@ -36,7 +36,7 @@ struct MapGrid {
   double Y(int j) const { return (j + 0.5) * StepM; }
 };
 
-MapGrid MapGridOf(const Room& room);
+MapGrid MapGridOf(const ResolvedRoom& room);
 
 // The directivity term D(θ) = 20·n·lg cos θ, with n chosen so that D is −6 dB at the half-angle,
 // never below −20 dB (−20 dB at 90° and beyond). Angles in radians.
@@ -52,10 +52,11 @@ struct LevelMap {
   double At(int i, int j) const { return Levels[static_cast<std::size_t>(j * Grid.PointsX + i)]; }
 };
 
-LevelMap ComputeLevelMap(const Room& room, const RoomLayout& layout);
+LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout);
 
 // The map's summary, computed point by point without keeping the map; `thresholdDb` is
 // noise + overlap.
-MapSummary SummariseLevelMap(const Room& room, const RoomLayout& layout, double thresholdDb);
+MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
+                             double thresholdDb);
 
 }  // namespace planner

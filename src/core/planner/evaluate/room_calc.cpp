@@ -8,20 +8,19 @@
 
 namespace planner {
 
-CoverageInputs CoverageInputsOf(const Room& room) {
-  const Room r = WithDefaults(room);
+CoverageInputs CoverageInputsOf(const ResolvedRoom& r) {
   const NumberLocale point = NumberLocale::Point();
   const auto text = [&point](double v) { return FormatNumber(v, point); };
   CoverageInputs in;
-  in.CmbGn = text(*r.DirectivityDeg);
-  in.CmbDv = text(*r.VerticalDeg);
-  in.CmbUN = text(*r.TiltDeg);
+  in.CmbGn = text(r.DirectivityDeg);
+  in.CmbDv = text(r.VerticalDeg);
+  in.CmbUN = text(r.TiltDeg);
   in.CmbUPS = text(r.OverlapDb);
   in.CmbVP = text(r.ListeningHeightCm);
   in.TxtPv = text(r.Speaker.PowerW);
   in.TxtPd = text(r.Speaker.SensitivityDb);
   in.TxtN = text(r.NoiseDb);
-  in.TxtH = text(*r.MountHeightM);
+  in.TxtH = text(r.MountHeightM);
   in.TxtL = text(r.LengthM);
   in.TxtW = text(r.WidthM);
   in.PowerTapMember = r.Tap;
@@ -29,7 +28,7 @@ CoverageInputs CoverageInputsOf(const Room& room) {
   return in;
 }
 
-RoomCalculation CalculateRoom(const Room& room) {
+RoomCalculation CalculateRoom(const ResolvedRoom& room) {
   RoomCalculation calc;
   const NumberLocale point = NumberLocale::Point();
   calc.Outcome = Calculate(calc.State, CoverageInputsOf(room), point);

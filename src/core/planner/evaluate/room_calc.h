@@ -7,12 +7,12 @@
 #include "core/coverage/coverage_calc.h"
 #include "core/coverage/coverage_state.h"
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
-// The page's texts and options for the room (after WithDefaults).
-CoverageInputs CoverageInputsOf(const Room& room);
+// The page's texts and options for the room.
+CoverageInputs CoverageInputsOf(const ResolvedRoom& room);
 
 struct RoomCalculation {
   CoverageOutcome Outcome;                 // exactly what the window would show
@@ -20,6 +20,6 @@ struct RoomCalculation {
   std::optional<CoverageFigures> Figures;  // no value when it stopped
 };
 
-RoomCalculation CalculateRoom(const Room& room);
+RoomCalculation CalculateRoom(const ResolvedRoom& room);
 
 }  // namespace planner

@@ -13,7 +13,7 @@ namespace {
 
 using Q = RuleQuantity;
 
-bool InScope(RuleScope scope, const Room& room) {
+bool InScope(RuleScope scope, const ResolvedRoom& room) {
   switch (scope) {
     case RuleScope::Evacuation:
       return room.Purpose == RoomPurpose::Evacuation;
@@ -76,7 +76,7 @@ std::string FigureText(double value, double bound, bool ok, const char* unit) {
 
 }  // namespace
 
-std::vector<CheckResult> CheckRoom(const RuleSet& rules, const Room& room,
+std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& room,
                                    const RoomMeasures& measures) {
   std::vector<CheckResult> out;
   const NumberLocale ru = NumberLocale::Russian();

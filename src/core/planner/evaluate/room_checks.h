@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 #include "core/planner/model/rule_sets.h"
 
 namespace planner {
@@ -20,7 +20,7 @@ struct RoomMeasures {
 };
 
 // Applies every rule of the set whose scope covers the room; background rooms get none.
-std::vector<CheckResult> CheckRoom(const RuleSet& rules, const Room& room,
+std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& room,
                                    const RoomMeasures& measures);
 
 }  // namespace planner

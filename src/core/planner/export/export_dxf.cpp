@@ -338,7 +338,7 @@ class DxfPlan {
 
 Result<std::string> RoomDxf(const Room& room, const RoomResult& result) {
   try {
-    return DxfPlan(MakeRoomPlan(room, result)).Render();
+    return DxfPlan(MakeRoomPlan(Resolve(room), result)).Render();
   } catch (const std::exception&) {
     return Error{"Не удалось составить чертеж помещения «" + result.Name + "».", ""};
   }

@@ -269,7 +269,7 @@ class SvgPlan {
 }  // namespace
 
 std::string RoomSvg(const Room& room, const RoomResult& result) {
-  return SvgPlan(MakeRoomPlan(room, result)).Render();
+  return SvgPlan(MakeRoomPlan(Resolve(room), result)).Render();
 }
 
 std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results) {

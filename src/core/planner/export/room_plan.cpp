@@ -83,9 +83,10 @@ LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, 
   return band;
 }
 
-std::vector<CoveredZone> Zones(const Room& room, const RoomResult& result, double checkHeight) {
+std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& result,
+                               double checkHeight) {
   std::vector<CoveredZone> zones;
-  const double halfAngle = room.DirectivityDeg.value_or(90) / 2 * std::numbers::pi / 180;
+  const double halfAngle = room.DirectivityDeg / 2 * std::numbers::pi / 180;
   for (const auto& speaker : result.Layout.Speakers) {
     CoveredZone zone;
     zone.X = speaker.X;
@@ -178,8 +179,7 @@ std::string PlanLength(double metres) {
   return FormatNumber(std::round(metres * 100) / 100, kComma);
 }
 
-RoomPlan MakeRoomPlan(const Room& given, const RoomResult& result) {
-  const Room room = WithDefaults(given);
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   RoomPlan plan;
   plan.LengthM = room.LengthM;
   plan.WidthM = room.WidthM;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
@@ -54,7 +54,7 @@ struct RoomPlan {
   std::string Subtitle;   // what the map shows, or why the room has no plan
 };
 
-RoomPlan MakeRoomPlan(const Room& room, const RoomResult& result);
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result);
 
 // Metres as a plan writes them: up to two decimals, the decimal comma ("2,4").
 std::string PlanLength(double metres);

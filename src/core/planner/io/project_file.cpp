@@ -15,7 +15,6 @@
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
 #include "core/planner/io/json_reader.h"
-#include "core/planner/model/room_edits.h"
 #include "core/planner/model/rule_sets.h"
 #include "core/report/report_file.h"
 
@@ -166,22 +165,22 @@ const char* TapText(int tap) {
 }
 
 Loudspeaker ReadLoudspeaker(const json& value, const std::string& path) {
-  Loudspeaker speaker;
   if (value.is_string()) {
-    const std::string model = value.get<std::string>();
-    const auto catalogued = CatalogueLoudspeaker(model);
-    if (!catalogued) {
-      Fail(path, "неизвестная модель громкоговорителя «" + model + "»");
+    const std::string name = value.get<std::string>();
+    const auto model = CatalogueModel::Named(name);
+    if (!model) {
+      Fail(path, "неизвестная модель громкоговорителя «" + name + "»");
     }
-    return *catalogued;
+    return *model;
   }
   if (!value.is_object()) {
     Fail(path, "ожидается модель из каталога или объект с power_w и sensitivity_db");
   }
   const ObjectReader in(value, path, {"power_w", "sensitivity_db"});
-  speaker.PowerW = in.Number("power_w");
-  speaker.SensitivityDb = in.Number("sensitivity_db");
-  return speaker;
+  SpeakerFigures figures;
+  figures.PowerW = in.Number("power_w");
+  figures.SensitivityDb = in.Number("sensitivity_db");
+  return figures;
 }
 
 Room ReadRoom(const json& value, const std::string& path) {
@@ -197,11 +196,10 @@ Room ReadRoom(const json& value, const std::string& path) {
   room.CeilingM = in.Number("ceiling_m");
   if (in.Has("loudspeaker")) {
     room.Speaker = ReadLoudspeaker(in.Required("loudspeaker"), in.PathOf("loudspeaker"));
-  } else {
-    room.Speaker = Loudspeaker{"QL-12", 3, 90};
   }
   // A catalogue model brings its mounting type, as a pick in the first page's list does.
-  const MountType modelMount = ModelMount(room.Speaker.Model).value_or(MountType::Ceiling);
+  const CatalogueModel* model = ModelOf(room.Speaker);
+  const MountType modelMount = model != nullptr ? model->Mount() : MountType::Ceiling;
   room.Mount = in.Choice("mount", kMounts, MountText, modelMount);
   room.MountHeightM = in.OptionalNumber("mount_height_m");
   if (in.Has("tap")) {
@@ -334,18 +332,15 @@ void CheckRoom(const Room& room, const std::string& path, const std::set<std::st
       Fail(at("mount_height_m"), "громкоговоритель не может быть выше потолка");
     }
   }
-  if (!room.Speaker.Model.empty()) {
-    const auto mount = ModelMount(room.Speaker.Model);
-    if (!mount) {
-      Fail(at("loudspeaker"), "неизвестная модель громкоговорителя «" + room.Speaker.Model + "»");
-    }
-    if (*mount != room.Mount) {
+  if (const CatalogueModel* model = ModelOf(room.Speaker)) {
+    if (model->Mount() != room.Mount) {
       Fail(at("mount"),
-           "модель " + room.Speaker.Model + " устанавливается как «" + MountText(*mount) + "»");
+           "модель " + model->Name() + " устанавливается как «" + MountText(model->Mount()) + "»");
     }
   } else {
-    c.Positive(at("loudspeaker.power_w"), room.Speaker.PowerW, kMaxPowerW);
-    c.Finite(at("loudspeaker.sensitivity_db"), room.Speaker.SensitivityDb);
+    const SpeakerFigures& figures = FiguresOf(room.Speaker);
+    c.Positive(at("loudspeaker.power_w"), figures.PowerW, kMaxPowerW);
+    c.Finite(at("loudspeaker.sensitivity_db"), figures.SensitivityDb);
   }
   if (room.Tap < 1 || room.Tap > 3) {
     Fail(at("tap"), "ожидается «1», «1/2» или «1/3»");
@@ -451,11 +446,12 @@ ordered_json RoomValue(const Room& room) {
   if (room.MountHeightM) {
     out["mount_height_m"] = NumberValue(*room.MountHeightM);
   }
-  if (room.Speaker.Model.empty()) {
-    out["loudspeaker"] = {{"power_w", NumberValue(room.Speaker.PowerW)},
-                          {"sensitivity_db", NumberValue(room.Speaker.SensitivityDb)}};
+  if (const CatalogueModel* model = ModelOf(room.Speaker)) {
+    out["loudspeaker"] = model->Name();
   } else {
-    out["loudspeaker"] = room.Speaker.Model;
+    const SpeakerFigures& figures = FiguresOf(room.Speaker);
+    out["loudspeaker"] = {{"power_w", NumberValue(figures.PowerW)},
+                          {"sensitivity_db", NumberValue(figures.SensitivityDb)}};
   }
   out["tap"] = TapText(room.Tap);
   if (room.DirectivityDeg) {

@@ -1,58 +1,7 @@
-// The defaults a room takes from the first page for its mounting type, and the texts of the
-// enumerations.
+// The texts of the enumerations.
 #include "core/planner/model/project.h"
 
-#include <algorithm>
-#include <charconv>
-#include <string_view>
-
-#include "core/coverage/coverage_lists.h"
-
 namespace planner {
-
-namespace {
-
-double WholeNumberOf(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-// Other mounting types than the ceiling hang at 3 m unless the ceiling is lower.
-constexpr double kDefaultMountHeightM = 3;
-
-}  // namespace
-
-Room WithDefaults(const Room& room) {
-  Room out = room;
-  const MountLook& look = MountLookOf(room.Mount);
-  if (!out.DirectivityDeg) {
-    out.DirectivityDeg = WholeNumberOf(look.DirAngle);
-  }
-  if (!out.VerticalDeg) {
-    out.VerticalDeg = WholeNumberOf(look.VertAngle);
-  }
-  if (!out.TiltDeg) {
-    out.TiltDeg = look.Tilt ? WholeNumberOf(*look.Tilt) : 0.0;
-  }
-  if (!out.MountHeightM) {
-    out.MountHeightM = room.Mount == MountType::Ceiling
-                           ? room.CeilingM
-                           : std::min(kDefaultMountHeightM, room.CeilingM);
-  }
-  if (out.RoomType) {
-    for (const RoomType& type : RoomTypes()) {
-      if (type.Name == *out.RoomType) {
-        out.NoiseDb = type.Noise;
-      }
-    }
-  }
-  return out;
-}
-
-double CheckHeight(const Room& room) {
-  return room.Purpose == RoomPurpose::Sleeping ? room.HeadHeightM : 1.5;
-}
 
 const char* MountText(MountType mount) {
   switch (mount) {

@@ -1,5 +1,6 @@
 // The planner's project: a building as plain data (settings, 100 V lines and rooms), exactly as
-// the project file holds it. Everything else takes it by value or by const reference.
+// the project file holds it. Everything else takes it by value or by const reference; two
+// projects are the same when every value is.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/coverage/coverage_state.h"
+#include "core/planner/model/loudspeaker.h"
 
 namespace planner {
 
@@ -21,18 +23,9 @@ enum class LayoutSpacing { Calculated, EdgeToEdge, MinimumOverlap, CentreToCentr
 // Where a line's load sits: all at the far end, or spread evenly along the cable.
 enum class LineLoadModel { End, Spread };
 
-// A loudspeaker by catalogue model (Model is the model's name, power and sensitivity are the
-// catalogue's) or by its own figures (Model empty).
-struct Loudspeaker {
-  std::string Model;
-  double PowerW = 3;
-  double SensitivityDb = 90;
-
-  bool operator==(const Loudspeaker&) const = default;
-};
-
-// One room. The optional members default by the mounting type when they are missing; WithDefaults
-// fills them in. Sizes are in metres unless the name says otherwise.
+// One room as the file or the user gives it. The optional members are left to the mounting type
+// when they are missing (Resolve fills them in), and a save leaves them missing. Sizes are in
+// metres unless the name says otherwise.
 struct Room {
   std::string Name;
   double LengthM = 6;
@@ -82,14 +75,6 @@ struct Project {
 
   bool operator==(const Project&) const = default;
 };
-
-// The room with every optional member set: the first page's defaults for its mounting type
-// (angles, tilt) and the mounting height.
-Room WithDefaults(const Room& room);
-
-// The height above the floor at which the room is mapped and checked: 1.5 m, or the head height
-// in a sleeping room.
-double CheckHeight(const Room& room);
 
 // The ids and file texts of the enumerations, as the project file and the JSON output write them.
 const char* MountText(MountType mount);

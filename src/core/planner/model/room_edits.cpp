@@ -1,27 +1,11 @@
 #include "core/planner/model/room_edits.h"
 
+#include <string>
+
 #include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
 
 namespace planner {
-
-std::optional<Loudspeaker> CatalogueLoudspeaker(const std::string& model) {
-  const auto power = ModelPower(model);
-  const auto sens = ModelSens(model);
-  if (!power || !sens) {
-    return std::nullopt;
-  }
-  return Loudspeaker{model, static_cast<double>(*power), static_cast<double>(*sens)};
-}
-
-std::optional<MountType> ModelMount(const std::string& model) {
-  for (const CatalogueRow& row : Catalogue()) {
-    if (row.Name == model && !row.Letter.empty()) {
-      return MountTypeOfLetter(row.Letter);
-    }
-  }
-  return std::nullopt;
-}
 
 void SetRoomMount(Room& room, MountType mount) {
   if (room.Mount == mount) {
@@ -34,22 +18,122 @@ void SetRoomMount(Room& room, MountType mount) {
   room.TiltDeg.reset();
 }
 
-bool PickRoomModel(Room& room, const std::string& model) {
-  const auto speaker = CatalogueLoudspeaker(model);
-  if (!speaker) {
+bool PickRoomModel(Room& room, std::string_view model) {
+  const auto picked = CatalogueModel::Named(model);
+  if (!picked) {
     return false;
   }
-  room.Speaker = *speaker;
-  if (const auto mount = ModelMount(model)) {
-    SetRoomMount(room, *mount);
-  }
+  room.Speaker = *picked;
+  SetRoomMount(room, picked->Mount());
   return true;
+}
+
+Status PickRoomSpeaker(Room& room, std::string_view name) {
+  if (name == kOtherSpeaker) {
+    // A copy first: the figures may live inside the model being replaced.
+    const SpeakerFigures figures = FiguresOf(room.Speaker);
+    room.Speaker = figures;
+    return {};
+  }
+  if (!PickRoomModel(room, name)) {
+    return Error{"неизвестная модель громкоговорителя «" + std::string(name) + "»", "loudspeaker"};
+  }
+  return {};
 }
 
 void PickRoomType(Room& room, std::size_t index) {
   const RoomType& type = RoomTypes()[index];
   room.RoomType = std::string(type.Name);
   room.NoiseDb = type.Noise;
+}
+
+bool IsEditable(const Room& room, RoomNumber number) {
+  switch (number) {
+    case RoomNumber::MountHeightM:
+      return room.Mount != MountType::Ceiling;
+    case RoomNumber::HeadHeightM:
+      return room.Purpose == RoomPurpose::Sleeping;
+    default:
+      return true;
+  }
+}
+
+double NumberOf(const ResolvedRoom& room, RoomNumber number) {
+  switch (number) {
+    case RoomNumber::LengthM:
+      return room.LengthM;
+    case RoomNumber::WidthM:
+      return room.WidthM;
+    case RoomNumber::CeilingM:
+      return room.CeilingM;
+    case RoomNumber::MountHeightM:
+      return room.MountHeightM;
+    case RoomNumber::NoiseDb:
+      return room.NoiseDb;
+    case RoomNumber::OverlapDb:
+      return room.OverlapDb;
+    case RoomNumber::DirectivityDeg:
+      return room.DirectivityDeg;
+    case RoomNumber::VerticalDeg:
+      return room.VerticalDeg;
+    case RoomNumber::TiltDeg:
+      return room.TiltDeg;
+    case RoomNumber::ListeningHeightCm:
+      return room.ListeningHeightCm;
+    case RoomNumber::HeadHeightM:
+      return room.HeadHeightM;
+    case RoomNumber::SpeakerPowerW:
+      return room.Speaker.PowerW;
+    case RoomNumber::SpeakerSensitivityDb:
+      return room.Speaker.SensitivityDb;
+  }
+  return 0;
+}
+
+void SetRoomNumber(Room& room, RoomNumber number, double value) {
+  switch (number) {
+    case RoomNumber::LengthM:
+      room.LengthM = value;
+      break;
+    case RoomNumber::WidthM:
+      room.WidthM = value;
+      break;
+    case RoomNumber::CeilingM:
+      room.CeilingM = value;
+      break;
+    case RoomNumber::MountHeightM:
+      room.MountHeightM = value;
+      break;
+    case RoomNumber::NoiseDb:
+      room.NoiseDb = value;
+      room.RoomType.reset();
+      break;
+    case RoomNumber::OverlapDb:
+      room.OverlapDb = value;
+      break;
+    case RoomNumber::DirectivityDeg:
+      room.DirectivityDeg = value;
+      break;
+    case RoomNumber::VerticalDeg:
+      room.VerticalDeg = value;
+      break;
+    case RoomNumber::TiltDeg:
+      room.TiltDeg = value;
+      break;
+    case RoomNumber::ListeningHeightCm:
+      room.ListeningHeightCm = value;
+      break;
+    case RoomNumber::HeadHeightM:
+      room.HeadHeightM = value;
+      break;
+    case RoomNumber::SpeakerPowerW:
+    case RoomNumber::SpeakerSensitivityDb: {
+      SpeakerFigures figures = FiguresOf(room.Speaker);
+      (number == RoomNumber::SpeakerPowerW ? figures.PowerW : figures.SensitivityDb) = value;
+      room.Speaker = figures;
+      break;
+    }
+  }
 }
 
 }  // namespace planner

@@ -176,7 +176,7 @@ TEST(Evaluate, ALayoutBeyondAnyRoomIsRefusedWithAMessage) {
   room.LengthM = 1000;
   room.WidthM = 1000;
   room.CeilingM = 3;
-  room.Speaker = {"", 100, 110};
+  room.Speaker = SpeakerFigures{100, 110};
   room.NoiseDb = 40;
   const RoomResult result = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
   ASSERT_TRUE(result.Stopped);

@@ -56,7 +56,7 @@ TEST(Layout, ASpacedGridTakesItsStepFromTheCoveredRadius) {
   room.WidthM = 5;
   room.CeilingM = 4;
   room.Spacing = LayoutSpacing::EdgeToEdge;
-  const RoomLayout layout = LayOut(WithDefaults(room), 1, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 1, CoverageState{});
   EXPECT_EQ(layout.Rows, 1);
   EXPECT_EQ(layout.Columns, 2);
 }
@@ -66,7 +66,7 @@ TEST(Layout, CeilingLoudspeakersSitAtCellCentresUnderTheCeiling) {
   room.LengthM = 9;
   room.WidthM = 4;
   room.CeilingM = 3.2;
-  const RoomLayout layout = LayOut(WithDefaults(room), 6, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 6, CoverageState{});
   ASSERT_EQ(layout.Count, 6);
   EXPECT_EQ(layout.Rows, 2);
   EXPECT_EQ(layout.Columns, 3);
@@ -88,7 +88,7 @@ TEST(Layout, WallLoudspeakersUseOneWallOrBothStaggeredByTheReach) {
   state.EffRange = 8;  // the horizontal reach the wall step leaves
 
   room.WidthM = 8;
-  const RoomLayout one = LayOut(WithDefaults(room), 3, state);
+  const RoomLayout one = LayOut(Resolve(room), 3, state);
   ASSERT_EQ(one.Count, 3);
   EXPECT_EQ(one.Rows, 1);
   for (const PlacedSpeaker& s : one.Speakers) {
@@ -97,7 +97,7 @@ TEST(Layout, WallLoudspeakersUseOneWallOrBothStaggeredByTheReach) {
   }
 
   room.WidthM = 12;
-  const RoomLayout two = LayOut(WithDefaults(room), 3, state);
+  const RoomLayout two = LayOut(Resolve(room), 3, state);
   ASSERT_EQ(two.Count, 4);  // the same number on each wall
   EXPECT_EQ(two.Rows, 2);
   EXPECT_EQ(two.Columns, 2);
@@ -121,7 +121,7 @@ TEST(Layout, HornsStandOnAShortWallAimedDownTheRoomAtTheirTilt) {
   room.CeilingM = 8;
   room.MountHeightM = 6;
   room.TiltDeg = 30;
-  const RoomLayout layout = LayOut(WithDefaults(room), 3, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 3, CoverageState{});
   ASSERT_EQ(layout.Count, 3);
   for (std::size_t j = 0; j < 3; ++j) {
     const PlacedSpeaker& s = layout.Speakers[j];
@@ -147,17 +147,17 @@ TEST(Layout, EveryLoudspeakerOfARandomRoomIsInsideIt) {
     Room room;
     room.Mount = mounts[i % 4];
     room.Spacing = spacings[(i / 4) % 4];
-    room.Speaker = {"", 30, 100};
+    room.Speaker = SpeakerFigures{30, 100};
     room.NoiseDb = 50;
     room.LengthM = std::round(side(random) * 10) / 10;
     room.WidthM = std::round(side(random) * 10) / 10;
     room.CeilingM = std::round(ceiling(random) * 10) / 10;
-    room = WithDefaults(room);
-    const RoomCalculation calc = CalculateRoom(room);
+    const ResolvedRoom resolved = Resolve(room);
+    const RoomCalculation calc = CalculateRoom(resolved);
     if (!calc.Figures) {
       continue;
     }
-    const RoomLayout layout = LayOut(room, calc.Figures->Count, calc.State);
+    const RoomLayout layout = LayOut(resolved, calc.Figures->Count, calc.State);
     ++laidOut;
     // A density spacing sets its own count; every other layout holds the calculated one.
     if (room.Mount != MountType::Ceiling || room.Spacing == LayoutSpacing::Calculated) {
@@ -166,7 +166,7 @@ TEST(Layout, EveryLoudspeakerOfARandomRoomIsInsideIt) {
     EXPECT_EQ(layout.Count, static_cast<int>(layout.Speakers.size())) << i;
     for (const PlacedSpeaker& s : layout.Speakers) {
       EXPECT_TRUE(s.X >= 0 && s.X <= room.LengthM && s.Y >= 0 && s.Y <= room.WidthM) << i;
-      EXPECT_EQ(s.Z, *room.MountHeightM) << i;
+      EXPECT_EQ(s.Z, resolved.MountHeightM) << i;
       EXPECT_NEAR(s.AimX * s.AimX + s.AimY * s.AimY + s.AimZ * s.AimZ, 1, 1e-12) << i;
     }
   }

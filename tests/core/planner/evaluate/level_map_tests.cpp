@@ -98,7 +98,7 @@ TEST(LevelMap, APointEveryQuarterMetreOrCoarserUpToFortyThousand) {
     Room room;
     room.LengthM = c.Length;
     room.WidthM = c.Width;
-    const MapGrid grid = MapGridOf(room);
+    const MapGrid grid = MapGridOf(Resolve(room));
     EXPECT_NEAR(grid.StepM, c.Step, 1e-12) << c.Length << " × " << c.Width;
     EXPECT_EQ(grid.PointsX, c.X) << c.Length << " × " << c.Width;
     EXPECT_EQ(grid.PointsY, c.Y) << c.Length << " × " << c.Width;
@@ -113,15 +113,15 @@ TEST(LevelMap, APointEveryQuarterMetreOrCoarserUpToFortyThousand) {
   Room huge;
   huge.LengthM = 1e12;
   huge.WidthM = 3e11;
-  const MapGrid hugeGrid = MapGridOf(huge);
+  const MapGrid hugeGrid = MapGridOf(Resolve(huge));
   EXPECT_LE(hugeGrid.PointsX * hugeGrid.PointsY, kMaxMapPoints);
   EXPECT_GT(hugeGrid.PointsX * hugeGrid.PointsY, kMaxMapPoints / 2);
 
   Room sleeping;
   sleeping.Purpose = RoomPurpose::Sleeping;
   sleeping.HeadHeightM = 0.6;
-  EXPECT_EQ(MapGridOf(sleeping).HeightM, 0.6);
-  EXPECT_EQ(MapGridOf(Room{}).HeightM, 1.5);
+  EXPECT_EQ(MapGridOf(Resolve(sleeping)).HeightM, 0.6);
+  EXPECT_EQ(MapGridOf(Resolve(Room{})).HeightM, 1.5);
 }
 
 TEST(LevelMap, TheSummaryIsTheWholeMapReduced) {
@@ -129,15 +129,15 @@ TEST(LevelMap, TheSummaryIsTheWholeMapReduced) {
   room.LengthM = 4;
   room.WidthM = 2;
   room.CeilingM = 3;
-  room.Speaker = {"", 4, 90};
+  room.Speaker = SpeakerFigures{4, 90};
   room.DirectivityDeg = 90;
   const RoomLayout layout = TwoCeilingSpeakers();
-  const LevelMap map = ComputeLevelMap(room, layout);
+  const LevelMap map = ComputeLevelMap(Resolve(room), layout);
   ASSERT_EQ(map.Grid.PointsX, 16);
   ASSERT_EQ(map.Grid.PointsY, 8);
-  EXPECT_NEAR(map.At(7, 3), LevelAt(MapSourceOf(room), layout, 1.875, 0.875, 1.5), 1e-4);
+  EXPECT_NEAR(map.At(7, 3), LevelAt(MapSourceOf(Resolve(room)), layout, 1.875, 0.875, 1.5), 1e-4);
   const double threshold = 88;
-  const MapSummary summary = SummariseLevelMap(room, layout, threshold);
+  const MapSummary summary = SummariseLevelMap(Resolve(room), layout, threshold);
   double lo = 1e9, hi = -1e9, sum = 0;
   int below = 0;
   for (const float level : map.Levels) {
@@ -176,20 +176,21 @@ TEST(LevelMap, APointAtTheThresholdReachesIt) {
 
 TEST(LevelMap, TheSourceIsTheTappedLoudspeakerInWholeWatts) {
   Room room;
-  room.Speaker = {"", 5, 91};
+  room.Speaker = SpeakerFigures{5, 91};
   room.Tap = 2;
-  EXPECT_EQ(MapSourceOf(room).TappedPowerW, 2);  // 2.5 W rounds to the even 2, as the level does
+  EXPECT_EQ(MapSourceOf(Resolve(room)).TappedPowerW,
+            2);  // 2.5 W rounds to the even 2, as the level does
   room.Tap = 3;
-  room.Speaker.PowerW = 10;
-  EXPECT_EQ(MapSourceOf(room).TappedPowerW, 3);
-  EXPECT_EQ(MapSourceOf(room).SensitivityDb, 91);
+  room.Speaker = SpeakerFigures{10, 91};
+  EXPECT_EQ(MapSourceOf(Resolve(room)).TappedPowerW, 3);
+  EXPECT_EQ(MapSourceOf(Resolve(room)).SensitivityDb, 91);
   room.Mount = MountType::Wall;
   room.DirectivityDeg = 100;
-  EXPECT_EQ(MapSourceOf(room).HorizontalDeg, 100);
-  EXPECT_EQ(MapSourceOf(room).VerticalDeg, 180);  // the wall type's vertical angle
+  EXPECT_EQ(MapSourceOf(Resolve(room)).HorizontalDeg, 100);
+  EXPECT_EQ(MapSourceOf(Resolve(room)).VerticalDeg, 180);  // the wall type's vertical angle
   room.Mount = MountType::Ceiling;
   room.VerticalDeg = 40;
-  EXPECT_EQ(MapSourceOf(room).VerticalDeg, 100);  // a ceiling loudspeaker is round
+  EXPECT_EQ(MapSourceOf(Resolve(room)).VerticalDeg, 100);  // a ceiling loudspeaker is round
 }
 
 }  // namespace

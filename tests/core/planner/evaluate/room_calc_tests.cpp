@@ -33,8 +33,8 @@ CoverageInputs TypedInputs(const Room& room) {
   in.CmbUN = room.TiltDeg ? Text(*room.TiltDeg) : "0";
   in.CmbUPS = Text(room.OverlapDb);
   in.CmbVP = Text(room.ListeningHeightCm);
-  in.TxtPv = Text(room.Speaker.PowerW);
-  in.TxtPd = Text(room.Speaker.SensitivityDb);
+  in.TxtPv = Text(FiguresOf(room.Speaker).PowerW);
+  in.TxtPd = Text(FiguresOf(room.Speaker).SensitivityDb);
   in.TxtN = Text(room.NoiseDb);
   in.TxtH = room.MountHeightM ? Text(*room.MountHeightM)
             : ceiling         ? Text(room.CeilingM)
@@ -48,8 +48,8 @@ CoverageInputs TypedInputs(const Room& room) {
 
 TEST(RoomCalc, TheStartUpRoomGivesThePagesFigures) {
   Room room;
-  room.Speaker = {"QL-12", 3, 90};
-  const RoomCalculation calc = CalculateRoom(room);
+  room.Speaker = CatalogueModel();
+  const RoomCalculation calc = CalculateRoom(Resolve(room));
   ASSERT_FALSE(calc.Outcome.Stopped);
   ASSERT_TRUE(calc.Figures);
   EXPECT_EQ(calc.Figures->LevelDb, 94);
@@ -73,7 +73,7 @@ TEST(RoomCalc, RandomRoomsGiveExactlyWhatThePageShows) {
   for (int i = 0; i < 2000; ++i) {
     Room room;
     room.Mount = mounts[i % 4];
-    room.Speaker = {"", pick(1, 60, 1), pick(84, 110, 1)};
+    room.Speaker = SpeakerFigures{pick(1, 60, 1), pick(84, 110, 1)};
     room.LengthM = pick(10, 800, 1, 10);
     room.WidthM = pick(10, 400, 1, 10);
     room.CeilingM = pick(20, 120, 1, 10);
@@ -93,7 +93,7 @@ TEST(RoomCalc, RandomRoomsGiveExactlyWhatThePageShows) {
     CoverageState expectedState;
     const CoverageOutcome expected =
         Calculate(expectedState, TypedInputs(room), NumberLocale::Point());
-    const RoomCalculation calc = CalculateRoom(room);
+    const RoomCalculation calc = CalculateRoom(Resolve(room));
     ASSERT_EQ(calc.Outcome.Stopped.has_value(), expected.Stopped.has_value()) << i;
     EXPECT_EQ(calc.Outcome.Warnings, expected.Warnings) << i;
     if (expected.Stopped) {

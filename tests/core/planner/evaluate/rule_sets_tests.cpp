@@ -44,14 +44,18 @@ const RuleSet& Sp3() {
 TEST(RuleSets, EachRoomGetsTheRulesOfItsPurposeAndMounting) {
   using V = std::vector<std::string>;
   const RoomMeasures m = Comfortable();
-  EXPECT_EQ(Clauses(CheckRoom(Sp3(), RoomOf(RoomPurpose::Evacuation, MountType::Ceiling), m)),
-            (V{"4.1", "4.1", "4.2"}));
-  EXPECT_EQ(Clauses(CheckRoom(Sp3(), RoomOf(RoomPurpose::Sleeping, MountType::Ceiling), m)),
-            (V{"4.1", "4.1", "4.3", "4.3"}));
-  EXPECT_EQ(Clauses(CheckRoom(Sp3(), RoomOf(RoomPurpose::Evacuation, MountType::Wall), m)),
+  EXPECT_EQ(
+      Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Evacuation, MountType::Ceiling)), m)),
+      (V{"4.1", "4.1", "4.2"}));
+  EXPECT_EQ(
+      Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Sleeping, MountType::Ceiling)), m)),
+      (V{"4.1", "4.1", "4.3", "4.3"}));
+  EXPECT_EQ(Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Evacuation, MountType::Wall)), m)),
             (V{"4.1", "4.1", "4.2", "4.4", "4.4"}));
-  EXPECT_TRUE(CheckRoom(Sp3(), RoomOf(RoomPurpose::Background, MountType::Wall), m).empty());
-  for (const auto& check : CheckRoom(Sp3(), RoomOf(RoomPurpose::Sleeping, MountType::Wall), m)) {
+  EXPECT_TRUE(
+      CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Background, MountType::Wall)), m).empty());
+  for (const auto& check :
+       CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Sleeping, MountType::Wall)), m)) {
     EXPECT_TRUE(check.Ok) << check.Text;
   }
   EXPECT_EQ(Sp3().Title, "СП 3.13130.2009");
@@ -117,12 +121,12 @@ TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
     const Room room = RoomOf(c.Purpose, c.Mount);
     RoomMeasures m = Comfortable();
     c.AtBound(m, c.Bound);
-    const auto passing = CheckRoom(Sp3(), room, m);
+    const auto passing = CheckRoom(Sp3(), Resolve(room), m);
     ASSERT_GT(passing.size(), c.Index);
     EXPECT_TRUE(passing[c.Index].Ok) << passing[c.Index].Text;
     EXPECT_EQ(passing[c.Index].Text, c.Passing);
     c.AtBound(m, c.Beyond);
-    const auto failing = CheckRoom(Sp3(), room, m);
+    const auto failing = CheckRoom(Sp3(), Resolve(room), m);
     EXPECT_FALSE(failing[c.Index].Ok) << failing[c.Index].Text;
     EXPECT_EQ(failing[c.Index].Text, c.Failing);
     // Only the rule measured on the changed figure fails.

@@ -31,7 +31,7 @@ inline Project ExportProject() {
   corridor.LengthM = 12;
   corridor.WidthM = 2.4;
   corridor.CeilingM = 3;
-  corridor.Speaker = {"QL-12", 6, 90};
+  corridor.Speaker = SpeakerFigures{6, 90};
   corridor.DirectivityDeg = 90;
   corridor.NoiseDb = 60;
   corridor.OverlapDb = 15;

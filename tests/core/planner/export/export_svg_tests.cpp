@@ -128,7 +128,7 @@ TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
   Room drowned = project.Rooms[0];
   drowned.NoiseDb = 150;
 
-  const MapGrid grid = MapGridOf(WithDefaults(loud));
+  const MapGrid grid = MapGridOf(Resolve(loud));
   const std::string points = std::to_string(grid.PointsX * grid.PointsY);
 
   const std::string heard = RoomSvg(loud, result);
@@ -151,8 +151,8 @@ TEST(RoomPlan, BandRunsTileTheRoomAndHoldTheirCellsLevels) {
   for (std::size_t index : {0, 2, 3}) {
     const Room& room = project.Rooms[index];
     const RoomResult& result = results.Rooms[index];
-    const RoomPlan plan = MakeRoomPlan(room, result);
-    const LevelMap map = ComputeLevelMap(WithDefaults(room), result.Layout);
+    const RoomPlan plan = MakeRoomPlan(Resolve(room), result);
+    const LevelMap map = ComputeLevelMap(Resolve(room), result.Layout);
     ASSERT_FALSE(plan.Bands.empty());
 
     double area = 0;

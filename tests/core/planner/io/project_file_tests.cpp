@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/planner/model/resolved_room.h"
 #include "support/temp_folder.h"
 
 namespace planner {
@@ -51,12 +52,12 @@ TEST(ProjectFile, TheExampleReadsAndSurvivesARoundTrip) {
   const Room& lobby = project.Rooms[1];
   EXPECT_EQ(lobby.Mount, MountType::Wall);
   EXPECT_EQ(lobby.MountHeightM, 2.6);
-  EXPECT_EQ(lobby.Speaker.PowerW, 20);  // QL-25 from the catalogue
-  EXPECT_EQ(lobby.Speaker.SensitivityDb, 96);
+  EXPECT_EQ(FiguresOf(lobby.Speaker), (SpeakerFigures{20, 96}));  // QL-25 from the catalogue
   EXPECT_EQ(project.Rooms[3].Tap, 2);
   EXPECT_EQ(project.Rooms[6].Purpose, RoomPurpose::Sleeping);
 
   const std::string once = SerializeProject(project);
+  EXPECT_EQ(Parsed(once), project);
   EXPECT_EQ(SerializeProject(Parsed(once)), once);
   EXPECT_EQ(once.back(), '\n');
   EXPECT_NE(once.find("\"name\": \"Школа № 5\""), std::string::npos) << once;
@@ -66,7 +67,7 @@ TEST(ProjectFile, TheExampleReadsAndSurvivesARoundTrip) {
 TEST(ProjectFile, MissingKeysTakeTheFirstPagesDefaultsAndStayMissing) {
   const Project project = Parsed(WithRoom(""));
   const Room& room = project.Rooms[0];
-  EXPECT_EQ(room.Speaker.Model, "QL-12");
+  EXPECT_EQ(room.Speaker, Loudspeaker(*CatalogueModel::Named("QL-12")));
   EXPECT_EQ(room.Mount, MountType::Ceiling);
   EXPECT_EQ(room.Tap, 1);
   EXPECT_EQ(room.OverlapDb, 10);
@@ -81,23 +82,48 @@ TEST(ProjectFile, MissingKeysTakeTheFirstPagesDefaultsAndStayMissing) {
   EXPECT_EQ(text.find("mount_height_m"), std::string::npos);
 
   // A catalogue model brings its mounting type; the type brings its angles and height.
-  const Room wall = WithDefaults(Parsed(WithRoom(", \"loudspeaker\": \"QL-25\"")).Rooms[0]);
+  Room given = Parsed(WithRoom(", \"loudspeaker\": \"QL-25\"")).Rooms[0];
+  const ResolvedRoom wall = Resolve(given);
   EXPECT_EQ(wall.Mount, MountType::Wall);
   EXPECT_EQ(wall.DirectivityDeg, 120);
   EXPECT_EQ(wall.VerticalDeg, 180);
   EXPECT_EQ(wall.TiltDeg, 0);
   EXPECT_EQ(wall.MountHeightM, 3);
-  Room low = wall;
-  low.CeilingM = 2.7;
-  low.MountHeightM.reset();
-  EXPECT_EQ(WithDefaults(low).MountHeightM, 2.7);
-  const Room horn = WithDefaults(Parsed(WithRoom(", \"loudspeaker\": \"QL-32\"")).Rooms[0]);
+  given.CeilingM = 2.7;
+  EXPECT_EQ(Resolve(given).MountHeightM, 2.7);
+  const ResolvedRoom horn = Resolve(Parsed(WithRoom(", \"loudspeaker\": \"QL-32\"")).Rooms[0]);
   EXPECT_EQ(horn.Mount, MountType::SquareHorn);
   EXPECT_EQ(horn.DirectivityDeg, 60);
   EXPECT_EQ(horn.VerticalDeg, 40);
-  EXPECT_EQ(WithDefaults(Parsed(WithRoom("")).Rooms[0]).MountHeightM, 3);
+  EXPECT_EQ(Resolve(Parsed(WithRoom("")).Rooms[0]).MountHeightM, 3);
   // A room type gives its noise level.
   EXPECT_EQ(Parsed(WithRoom(", \"room_type\": \"СПОРТЗАЛ\"")).Rooms[0].NoiseDb, 75);
+}
+
+// Figures that happen to be a catalogue model's stay figures, a model stays a model, and the
+// room without a loudspeaker has the catalogue's QL-12, which a save then names.
+TEST(ProjectFile, ALoudspeakerIsSavedAsTheRoomHoldsIt) {
+  const struct {
+    std::string Member;
+    Loudspeaker Read;
+    std::string Saved;
+  } cases[] = {
+      {", \"loudspeaker\": {\"power_w\": 3, \"sensitivity_db\": 90}", SpeakerFigures{3, 90},
+       "\"loudspeaker\": {\n        \"power_w\": 3,\n        \"sensitivity_db\": 90\n      }"},
+      {", \"loudspeaker\": {\"power_w\": 7.5, \"sensitivity_db\": 91}", SpeakerFigures{7.5, 91},
+       "\"power_w\": 7.5"},
+      {", \"loudspeaker\": \"QL-14\"", *CatalogueModel::Named("QL-14"),
+       "\"loudspeaker\": \"QL-14\""},
+      {"", *CatalogueModel::Named("QL-12"), "\"loudspeaker\": \"QL-12\""},
+  };
+  for (const auto& c : cases) {
+    const Project project = Parsed(WithRoom(c.Member));
+    ASSERT_EQ(project.Rooms.size(), 1u) << c.Member;
+    EXPECT_EQ(project.Rooms[0].Speaker, c.Read) << c.Member;
+    const std::string saved = SerializeProject(project);
+    EXPECT_NE(saved.find(c.Saved), std::string::npos) << saved;
+    EXPECT_EQ(Parsed(saved), project) << saved;
+  }
 }
 
 TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {

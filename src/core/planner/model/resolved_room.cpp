@@ -1,0 +1,61 @@
+#include "core/planner/model/resolved_room.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "core/coverage/coverage_lists.h"
+
+namespace planner {
+
+namespace {
+
+double WholeNumberOf(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// Other mounting types than the ceiling hang at 3 m unless the ceiling is lower.
+constexpr double kDefaultMountHeightM = 3;
+
+}  // namespace
+
+ResolvedRoom Resolve(const Room& room) {
+  const MountLook& look = MountLookOf(room.Mount);
+  ResolvedRoom out;
+  out.Name = room.Name;
+  out.LengthM = room.LengthM;
+  out.WidthM = room.WidthM;
+  out.CeilingM = room.CeilingM;
+  out.Mount = room.Mount;
+  out.MountHeightM = room.MountHeightM.value_or(
+      room.Mount == MountType::Ceiling ? room.CeilingM
+                                       : std::min(kDefaultMountHeightM, room.CeilingM));
+  out.Speaker = FiguresOf(room.Speaker);
+  out.Tap = room.Tap;
+  out.DirectivityDeg = room.DirectivityDeg.value_or(WholeNumberOf(look.DirAngle));
+  out.VerticalDeg = room.VerticalDeg.value_or(WholeNumberOf(look.VertAngle));
+  out.TiltDeg = room.TiltDeg.value_or(look.Tilt ? WholeNumberOf(*look.Tilt) : 0.0);
+  out.OverlapDb = room.OverlapDb;
+  out.ListeningHeightCm = room.ListeningHeightCm;
+  out.NoiseDb = room.NoiseDb;
+  if (room.RoomType) {
+    for (const RoomType& type : RoomTypes()) {
+      if (type.Name == *room.RoomType) {
+        out.NoiseDb = type.Noise;
+      }
+    }
+  }
+  out.Purpose = room.Purpose;
+  out.HeadHeightM = room.HeadHeightM;
+  out.Spacing = room.Spacing;
+  out.Line = room.Line;
+  return out;
+}
+
+double CheckHeight(const ResolvedRoom& room) {
+  return room.Purpose == RoomPurpose::Sleeping ? room.HeadHeightM : 1.5;
+}
+
+}  // namespace planner
