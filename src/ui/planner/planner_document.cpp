@@ -3,6 +3,8 @@
 #include <QUndoCommand>
 #include <utility>
 
+#include "core/planner/model/project_edits.h"
+
 ProjectSettings SettingsOf(const planner::Project& project) {
   return {project.Name, project.Rules, project.AmplifierHeadroom, project.MaxLossPercent};
 }
@@ -214,13 +216,7 @@ bool PlannerDocument::ValidLine(int row) const {
 }
 
 std::vector<int> PlannerDocument::RoomsOnLine(const std::string& id) const {
-  std::vector<int> rooms;
-  for (std::size_t i = 0; i < project_.Rooms.size(); ++i) {
-    if (project_.Rooms[i].Line == id) {
-      rooms.push_back(static_cast<int>(i));
-    }
-  }
-  return rooms;
+  return planner::RoomsOnLine(project_, id);
 }
 
 bool PlannerDocument::EditRoom(int row, const planner::Room& room, const QString& what) {

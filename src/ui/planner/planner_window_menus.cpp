@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "core/planner/export/export_list.h"
+#include "core/planner/model/project_edits.h"
 #include "ui/planner/edit_checks.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_view.h"
@@ -19,7 +20,6 @@
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_files.h"
 #include "ui/planner/planner_window.h"
-#include "core/planner/model/project_edits.h"
 #include "ui/planner/rooms_model.h"
 
 namespace {
@@ -185,7 +185,7 @@ void PlannerWindow::AddRoom() {
   const planner::Project& project = document_->Project();
   const int row = CurrentRoom();
   const int at = row < 0 ? static_cast<int>(project.Rooms.size()) : row + 1;
-  const planner::Room room = ::AddRoom(project, row).Rooms[static_cast<std::size_t>(at)];
+  const planner::Room room = planner::NewRoom(project, row);
   if (Accepted(CheckRoomEdit(project, room)) &&
       document_->InsertRoom(at, room, QStringLiteral("Добавление помещения"))) {
     SelectRoom(at);
@@ -198,7 +198,7 @@ void PlannerWindow::DuplicateRoom() {
   if (row < 0) {
     return;
   }
-  const planner::Room room = ::DuplicateRoom(project, row).Rooms[static_cast<std::size_t>(row) + 1];
+  const planner::Room room = planner::CopyOfRoom(project, row);
   if (Accepted(CheckRoomEdit(project, room)) &&
       document_->InsertRoom(row + 1, room, QStringLiteral("Дублирование помещения"))) {
     SelectRoom(row + 1);
@@ -223,7 +223,7 @@ void PlannerWindow::MoveRoom(int delta) {
 
 void PlannerWindow::AddLine() {
   const planner::Project& project = document_->Project();
-  const planner::Line line = ::AddLine(project).Lines.back();
+  const planner::Line line = planner::NewLine(project);
   if (Accepted(CheckLineEdit(project, -1, line))) {
     document_->InsertLine(static_cast<int>(project.Lines.size()), line,
                           QStringLiteral("Добавление линии"));

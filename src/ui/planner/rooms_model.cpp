@@ -2,8 +2,6 @@
 
 #include <QBrush>
 #include <QColor>
-#include <span>
-#include <string_view>
 
 #include "core/coverage/coverage_lists.h"
 #include "core/planner/evaluate/results.h"
@@ -42,14 +40,6 @@ bool IsNumberColumn(int column) {
     default:
       return false;
   }
-}
-
-QStringList Items(std::span<const std::string_view> items) {
-  QStringList list;
-  for (std::string_view item : items) {
-    list << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
-  }
-  return list;
 }
 
 bool IsResultColumn(int column) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 namespace planner {
 
@@ -22,14 +21,6 @@ bool ValidRoom(const Project& project, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < project.Rooms.size();
 }
 
-bool ValidLine(const Project& project, int row) {
-  return row >= 0 && static_cast<std::size_t>(row) < project.Lines.size();
-}
-
-std::size_t At(int row) {
-  return static_cast<std::size_t>(row);
-}
-
 }  // namespace
 
 std::string UniqueRoomName(const Project& project, const std::string& base) {
@@ -44,53 +35,27 @@ std::string UniqueRoomName(const Project& project, const std::string& base) {
   }
 }
 
-Project AddRoom(const Project& project, int row) {
-  Project edited = project;
+Room NewRoom(const Project& project, int row) {
   Room room;
   room.Name = UniqueRoomName(project, "Помещение " + std::to_string(project.Rooms.size() + 1));
-  const bool after = ValidRoom(project, row);
-  if (after) {
-    room.Line = project.Rooms[At(row)].Line;
+  if (ValidRoom(project, row)) {
+    room.Line = project.Rooms[static_cast<std::size_t>(row)].Line;
   } else if (!project.Lines.empty()) {
     room.Line = project.Lines.front().Id;
   }
-  const auto at = after ? edited.Rooms.begin() + row + 1 : edited.Rooms.end();
-  edited.Rooms.insert(at, std::move(room));
-  return edited;
+  return room;
 }
 
-Project DuplicateRoom(const Project& project, int row) {
+Room CopyOfRoom(const Project& project, int row) {
   if (!ValidRoom(project, row)) {
-    return project;
+    return NewRoom(project, -1);
   }
-  Project edited = project;
-  Room copy = project.Rooms[At(row)];
+  Room copy = project.Rooms[static_cast<std::size_t>(row)];
   copy.Name = UniqueRoomName(project, copy.Name);
-  edited.Rooms.insert(edited.Rooms.begin() + row + 1, std::move(copy));
-  return edited;
+  return copy;
 }
 
-Project DeleteRoom(const Project& project, int row) {
-  if (!ValidRoom(project, row)) {
-    return project;
-  }
-  Project edited = project;
-  edited.Rooms.erase(edited.Rooms.begin() + row);
-  return edited;
-}
-
-Project MoveRoom(const Project& project, int row, int delta) {
-  const int to = row + delta;
-  if (!ValidRoom(project, row) || !ValidRoom(project, to)) {
-    return project;
-  }
-  Project edited = project;
-  std::swap(edited.Rooms[At(row)], edited.Rooms[At(to)]);
-  return edited;
-}
-
-Project AddLine(const Project& project) {
-  Project edited = project;
+Line NewLine(const Project& project) {
   std::size_t n = project.Lines.size() + 1;
   while (LineWithId(project, "L" + std::to_string(n))) {
     ++n;
@@ -99,38 +64,17 @@ Project AddLine(const Project& project) {
   line.Id = "L" + std::to_string(n);
   line.Name = "Линия " + std::to_string(n);
   line.LengthM = 50;
-  edited.Lines.push_back(std::move(line));
-  return edited;
+  return line;
 }
 
-Project RenameLine(const Project& project, int row, const std::string& id) {
-  if (!ValidLine(project, row)) {
-    return project;
-  }
-  Project edited = project;
-  const std::string old = project.Lines[At(row)].Id;
-  edited.Lines[At(row)].Id = id;
-  for (Room& room : edited.Rooms) {
-    if (room.Line == old) {
-      room.Line = id;
+std::vector<int> RoomsOnLine(const Project& project, const std::string& id) {
+  std::vector<int> rooms;
+  for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+    if (project.Rooms[i].Line == id) {
+      rooms.push_back(static_cast<int>(i));
     }
   }
-  return edited;
-}
-
-Project DeleteLine(const Project& project, int row) {
-  if (!ValidLine(project, row)) {
-    return project;
-  }
-  Project edited = project;
-  const std::string id = project.Lines[At(row)].Id;
-  edited.Lines.erase(edited.Lines.begin() + row);
-  for (Room& room : edited.Rooms) {
-    if (room.Line == id) {
-      room.Line.clear();
-    }
-  }
-  return edited;
+  return rooms;
 }
 
 }  // namespace planner

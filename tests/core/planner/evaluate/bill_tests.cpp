@@ -17,9 +17,9 @@ RoomResult LaidOut(int count) {
 TEST(Bill, LoudspeakersAmplifiersAndCable) {
   Project project;
   Room ceiling;
-  ceiling.Speaker = {"QL-12", 3, 90};
+  ceiling.Speaker = CatalogueModel();
   Room own;
-  own.Speaker = {"", 2.5, 88};
+  own.Speaker = SpeakerFigures{2.5, 88};
   Room stopped = ceiling;
   project.Rooms = {ceiling, own, stopped, ceiling};
 

@@ -111,7 +111,7 @@ TEST(Evaluate, ClauseFourOneTakesTheLevelThreeMetresOnTheAxisWithTheNoise) {
   room.LengthM = 3;
   room.WidthM = 3;
   room.CeilingM = 3;
-  room.Speaker = {"", 10, 90};
+  room.Speaker = SpeakerFigures{10, 90};
   room.NoiseDb = 70;
   const RoomResult result = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
   ASSERT_FALSE(result.Stopped) << *result.Stopped;

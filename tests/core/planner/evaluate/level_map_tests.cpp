@@ -164,14 +164,15 @@ TEST(LevelMap, APointAtTheThresholdReachesIt) {
   room.LengthM = 4;
   room.WidthM = 2;
   room.CeilingM = 3;
-  room.Speaker = {"", 4, 90};
+  room.Speaker = SpeakerFigures{4, 90};
   room.DirectivityDeg = 90;
   const RoomLayout layout = TwoCeilingSpeakers();
-  const double quietest = SummariseLevelMap(room, layout, 0).MinDb;
-  const MapSummary atTie = SummariseLevelMap(room, layout, quietest);
+  const double quietest = SummariseLevelMap(Resolve(room), layout, 0).MinDb;
+  const MapSummary atTie = SummariseLevelMap(Resolve(room), layout, quietest);
   EXPECT_EQ(atTie.FailingPoints, 0);
   EXPECT_EQ(atTie.ShareOk, 1);
-  EXPECT_GT(SummariseLevelMap(room, layout, std::nextafter(quietest, 200.0)).FailingPoints, 0);
+  EXPECT_GT(SummariseLevelMap(Resolve(room), layout, std::nextafter(quietest, 200.0)).FailingPoints,
+            0);
 }
 
 TEST(LevelMap, TheSourceIsTheTappedLoudspeakerInWholeWatts) {
