@@ -19,7 +19,7 @@ TEST_F(PlannerWindowTest, TheLevelUnderThePointerInABedroomIsAtHeadHeight) {
   bedroom.LengthM = 2.5;
   bedroom.WidthM = 2.5;
   bedroom.CeilingM = 3;
-  bedroom.Speaker = {"QL-12", 3, 90};
+  bedroom.Speaker = planner::CatalogueModel();
   bedroom.NoiseDb = 40;
   bedroom.Purpose = planner::RoomPurpose::Sleeping;
   bedroom.HeadHeightM = 0.6;
