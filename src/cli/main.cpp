@@ -7,13 +7,16 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/numbers/numbers.h"
 #include "core/planner/evaluate/evaluate.h"
+#include "core/planner/evaluate/run_budget.h"
 #include "core/planner/export/export_list.h"
 #include "core/planner/export/export_targets.h"
 #include "core/planner/export/exporters.h"
@@ -97,6 +100,22 @@ class Progress {
   std::chrono::steady_clock::time_point last_{};
 };
 
+// A large count as people write it: "2,35·10¹²".
+std::string PowerOfTen(double value) {
+  static constexpr const char* kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  std::string mantissa = FormatFixed(value / std::pow(10.0, exponent), 2, NumberLocale::Russian());
+  if (mantissa == "10,00") {
+    mantissa = "1,00";
+    ++exponent;
+  }
+  std::string power;
+  for (const char digit : std::to_string(exponent)) {
+    power += kSuperscript[digit - '0'];
+  }
+  return mantissa + "·10" + power;
+}
+
 bool WriteOut(const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
          std::fflush(stdout) == 0;
@@ -131,6 +150,10 @@ int main(int argc, char** argv) {
       ->type_name("ЧИСЛО")
       ->check(CLI::Range(0u, 1024u).description("от 0 до 1024"));
   app.add_flag("-q,--quiet", quiet, "Не показывать ход расчета");
+  bool noLimit = false;
+  app.add_flag("--no-limit", noLimit,
+               "Считать и проект, карты уровня которого требуют больше 10¹² пар «точка × "
+               "громкоговоритель» (часы работы и много памяти)");
   // One option per export the command line offers, in the list's order; CLI11 keeps a reference
   // to each target, so the vector is sized once and never grows.
   std::vector<std::pair<planner::ExportKind, std::string>> targets;
@@ -154,11 +177,29 @@ int main(int argc, char** argv) {
     return Fail(UsageReason(e) + "; справка: pa-plan --help");
   }
 
+  // An empty target would mean the current folder, or no file at all: neither is what was meant.
+  for (const auto& [kind, target] : targets) {
+    const planner::ExportEntry& entry = planner::ExportOf(kind);
+    if (app.count("--" + std::string(entry.Key)) > 0 && target.empty()) {
+      return Fail("--" + std::string(entry.Key) + ": " +
+                  (entry.Folder ? "не указана папка" : "не указан файл") +
+                  "; справка: pa-plan --help");
+    }
+  }
+
   const planner::ProjectOrError read = planner::ReadProjectFile(projectPath);
   if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
     return Fail(planner::ErrorText(*error, projectPath));
   }
   const planner::Project& project = std::get<planner::Project>(read);
+
+  static_assert(planner::kMaxMapPairs == 1e12, "the message below names the bound");
+  if (const double pairs = planner::MapPairs(project); pairs > planner::kMaxMapPairs && !noLimit) {
+    return Fail(projectPath + ": карты уровня требуют " + PowerOfTen(pairs) +
+                " пар «точка × громкоговоритель», больше допустимых 10¹²: расчет займет часы и "
+                "много памяти; чтобы все же начать его, добавьте "
+                "--no-limit");
+  }
 
   Progress progress(!quiet && ::isatty(STDERR_FILENO) == 1);
   planner::EvaluateOptions options;
@@ -175,7 +216,9 @@ int main(int argc, char** argv) {
       requests.push_back({kind, target});
     }
   }
-  if (const planner::Status written = planner::WriteExports(requests, project, results); !written) {
+  if (const planner::Status written =
+          planner::WriteExports(requests, project, results, projectPath);
+      !written) {
     return Fail(written.Err().Text());
   }
 

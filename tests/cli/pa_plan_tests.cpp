@@ -104,6 +104,49 @@ TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {
   }
 }
 
+// Outputs that would replace the project, empty targets and a run far beyond any building are
+// refused with one line before anything is made or written.
+TEST(PaPlan, HostileRunsAreRefusedBeforeAnythingIsWritten) {
+  TempFolder folder;
+  const std::string project =
+      "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"Холл\","
+      " \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3}]}";
+  folder.Write("p.json", project);
+  folder.Write("rooms.csv", project);
+  // 4,000 halls of 1000 × 60 m, each 7,518 loudspeakers over 800 × 48 points.
+  std::string big = "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [";
+  for (int i = 0; i < 4000; ++i) {
+    big += std::string(i > 0 ? "," : "") + "{\"name\": \"Цех " + std::to_string(i) +
+           "\", \"length_m\": 1000, \"width_m\": 60, \"ceiling_m\": 3, \"noise_db\": 40}";
+  }
+  folder.Write("big.json", big + "]}");
+  const auto before = FolderEntries(folder.Path());
+  const struct {
+    std::string Args;
+    std::string Line;
+  } cases[] = {
+      {"--xlsx p.json p.json", "pa-plan: p.json: это файл проекта, экспорт не может его заменить"},
+      {"--csv . rooms.csv",
+       "pa-plan: ./rooms.csv: это файл проекта, экспорт не может его заменить"},
+      {"--xlsx '' p.json", "pa-plan: --xlsx: не указан файл; справка: pa-plan --help"},
+      {"--csv '' p.json", "pa-plan: --csv: не указана папка; справка: pa-plan --help"},
+      {"--csv . big.json",
+       "pa-plan: big.json: карты уровня требуют 1,15·10¹² пар «точка × громкоговоритель», больше "
+       "допустимых 10¹²: расчет займет часы и много памяти; чтобы все же начать его, добавьте "
+       "--no-limit"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = PaPlan(c.Args, folder);
+    EXPECT_EQ(run.Code, 2) << c.Args;
+    EXPECT_EQ(run.Out, "") << c.Args;
+    EXPECT_EQ(run.Err, c.Line + "\n") << c.Args;
+  }
+  EXPECT_EQ(FolderEntries(folder.Path()), before);
+  EXPECT_EQ(folder.Read("p.json"), project);
+  EXPECT_EQ(folder.Read("rooms.csv"), project);
+  EXPECT_EQ(PaPlan("--no-limit p.json", folder).Code, 0);
+}
+
 // On a terminal (here the pseudo-terminal of script(1)) the rooms done show on stderr and are
 // wiped before the results; the results on stdout are the same as without a terminal.
 TEST(PaPlan, ARunOnATerminalShowsItsProgressAndThenTheSameResults) {

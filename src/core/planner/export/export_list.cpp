@@ -69,8 +69,19 @@ const ExportEntry& ExportOf(ExportKind kind) {
   return kExports.front();  // unreachable: every kind has its entry
 }
 
+Status StageExport(StagedFiles& staged, const ExportEntry& entry, const std::string& target,
+                   const std::vector<ExportFile>& files) {
+  if (entry.Folder) {
+    return StageExportFiles(staged, target, files);
+  }
+  if (files.size() != 1) {
+    return Error{"Экспорт составил не один файл.", target};
+  }
+  return StageOutputFile(staged, target, files.front().Bytes);
+}
+
 Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
-                   const ProjectResults& results) {
+                   const ProjectResults& results, const std::string& keep) {
   if (entry.Make == nullptr) {
     return Error{"Этот вид экспорта делает только окно планировщика.", ""};
   }
@@ -78,13 +89,14 @@ Status WriteExport(const ExportEntry& entry, const std::string& target, const Pr
   if (!files) {
     return files.Err();
   }
-  if (entry.Folder) {
-    return WriteExportFiles(target, *files);
+  StagedFiles staged;
+  if (!keep.empty()) {
+    staged.Protect(keep);
   }
-  if (files->size() != 1) {
-    return Error{"Экспорт составил не один файл.", target};
+  if (Status added = StageExport(staged, entry, target, *files); !added) {
+    return added;
   }
-  return WriteOutputFile(target, files->front().Bytes);
+  return staged.Commit();
 }
 
 }  // namespace planner

@@ -10,6 +10,7 @@
 
 #include "core/planner/evaluate/results.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/staged_files.h"
 #include "core/planner/model/project.h"
 #include "core/planner/model/result.h"
 
@@ -38,8 +39,14 @@ struct ExportEntry {
 std::span<const ExportEntry> ExportList();
 const ExportEntry& ExportOf(ExportKind kind);
 
-// Makes one export and writes it at `target`: an existing folder, or a file's path.
+// Makes one export and writes it at `target`: an existing folder, or a file's path. Its files
+// replace the old ones together, only when every one is ready; `keep` is a file the export may
+// not replace (the project's own), or empty.
 Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
-                   const ProjectResults& results);
+                   const ProjectResults& results, const std::string& keep = {});
+
+// The files an export made, staged at `target` to be put in place with others.
+Status StageExport(StagedFiles& staged, const ExportEntry& entry, const std::string& target,
+                   const std::vector<ExportFile>& files);
 
 }  // namespace planner

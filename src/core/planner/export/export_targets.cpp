@@ -1,16 +1,35 @@
 #include "core/planner/export/export_targets.h"
 
+#include "core/planner/export/staged_files.h"
+
 namespace planner {
 
 Status WriteExports(const std::vector<ExportRequest>& requests, const Project& project,
-                    const ProjectResults& results) {
+                    const ProjectResults& results, const std::string& keep) {
+  // Everything is made first: an export that cannot be made stops the run before any file.
+  std::vector<std::vector<ExportFile>> made;
   for (const ExportRequest& request : requests) {
-    if (Status written = WriteExport(ExportOf(request.Kind), request.Target, project, results);
-        !written) {
-      return written;
+    const ExportEntry& entry = ExportOf(request.Kind);
+    if (entry.Make == nullptr) {
+      return Error{"Этот вид экспорта делает только окно планировщика.", ""};
+    }
+    Result<std::vector<ExportFile>> files = entry.Make(project, results);
+    if (!files) {
+      return files.Err();
+    }
+    made.push_back(std::move(files).Value());
+  }
+  StagedFiles staged;
+  if (!keep.empty()) {
+    staged.Protect(keep);
+  }
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (Status added = StageExport(staged, ExportOf(requests[i].Kind), requests[i].Target, made[i]);
+        !added) {
+      return added;
     }
   }
-  return {};
+  return staged.Commit();
 }
 
 }  // namespace planner

@@ -17,9 +17,10 @@ struct ExportRequest {
   std::string Target;  // an existing folder, or a file's path
 };
 
-// Makes and writes each export asked for, in the order given; stops at the first failure. Files
-// already written stay complete.
+// Makes every export asked for, then writes them as one: all their files replace the old ones
+// only when every file of every export is ready, so that a run that fails changes nothing.
+// `keep` is a file no export may replace (the project read), or empty.
 Status WriteExports(const std::vector<ExportRequest>& requests, const Project& project,
-                    const ProjectResults& results);
+                    const ProjectResults& results, const std::string& keep = {});
 
 }  // namespace planner

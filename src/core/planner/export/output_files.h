@@ -1,20 +1,29 @@
-// Writing a project's exports and the project file itself through the atomic writer: each file
-// replaces the old one only when it is complete.
+// Writing a project's exports: every file is staged complete beside its place, and the files of
+// one export (or of one run) replace the old ones together, only when all of them are ready.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/staged_files.h"
 #include "core/planner/model/result.h"
 
 namespace planner {
 
-// Writes every file into `folder` (which must exist). Stops at the first failure, whose message
-// names the file or folder; files written before it stay complete.
-Status WriteExportFiles(const std::string& folder, const std::vector<ExportFile>& files);
+// Stages every file into `folder` (which must exist); a name that would leave the folder is
+// refused before anything is staged.
+Status StageExportFiles(StagedFiles& staged, const std::string& folder,
+                        const std::vector<ExportFile>& files);
 
-// Writes one file at `path` (a folder part, or none for the current folder).
-Status WriteOutputFile(const std::string& path, const std::string& bytes);
+// Stages one file at `path` (a folder part, or none for the current folder).
+Status StageOutputFile(StagedFiles& staged, const std::string& path, const std::string& bytes);
+
+// The same, each written at once: nothing is replaced unless every file is ready. `keep` is a
+// file none of them may replace (the project's own), or empty.
+Status WriteExportFiles(const std::string& folder, const std::vector<ExportFile>& files,
+                        const std::string& keep = {});
+Status WriteOutputFile(const std::string& path, const std::string& bytes,
+                       const std::string& keep = {});
 
 }  // namespace planner

@@ -1,5 +1,5 @@
-// The exports of the list land where they were asked for, and the first failure stops the rest
-// with its message.
+// The exports of the list land where they were asked for, and a failure in any of them leaves
+// every old file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +59,34 @@ TEST(WriteExports, TheFirstFailureStopsTheRest) {
             0u)
       << failure;
   EXPECT_TRUE(fs::is_empty(folder.File("svg")));
+}
+
+// A plan that cannot be written, after the tables and the workbook are ready: none of the old
+// files is replaced, nothing new appears, no temporary file is left anywhere.
+TEST(WriteExports, ARunThatFailsMidwayChangesNothing) {
+  TempFolder folder;
+  for (const char* sub : {"csv", "svg"}) {
+    fs::create_directory(folder.File(sub));
+  }
+  folder.Write("csv/rooms.csv", "old rooms");
+  folder.Write("plan.xlsx", "old workbook");
+  folder.Write("svg/01-Коридор; 1 _Главный_.svg", "old plan");
+  fs::create_directory(folder.File("svg/03-Зал _А&Б__2.svg"));
+  const std::vector<ExportRequest> requests{{ExportKind::Csv, folder.File("csv")},
+                                            {ExportKind::Workbook, folder.File("plan.xlsx")},
+                                            {ExportKind::Svg, folder.File("svg")},
+                                            {ExportKind::Json, folder.File("results.json")}};
+  EXPECT_EQ(testing::FailureOf(
+                WriteExports(requests, testing::ExportProject(), testing::ExportResults())),
+            "Не удалось записать файл " + folder.File("svg/03-Зал _А&Б__2.svg") +
+                ".\nНа месте файла находится папка с тем же именем.");
+  EXPECT_EQ(FolderEntries(folder.File("csv")), std::vector<std::string>{"rooms.csv"});
+  EXPECT_EQ(folder.Read("csv/rooms.csv"), "old rooms");
+  EXPECT_EQ(folder.Read("plan.xlsx"), "old workbook");
+  EXPECT_EQ(folder.Read("svg/01-Коридор; 1 _Главный_.svg"), "old plan");
+  EXPECT_EQ(FolderEntries(folder.File("svg")),
+            (std::vector<std::string>{"01-Коридор; 1 _Главный_.svg", "03-Зал _А&Б__2.svg"}));
+  EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"csv", "plan.xlsx", "svg"}));
 }
 
 }  // namespace

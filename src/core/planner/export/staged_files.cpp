@@ -1,0 +1,268 @@
+// Staging through POSIX calls: what stands at each place is looked at (lstat) before anything is
+// opened, the temporary file is made in the folder of the file it replaces so that the rename is
+// atomic, and every write's count is checked.
+#include "core/planner/export/staged_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace planner {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return ".";
+  }
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  if (folder.empty()) {
+    return name;
+  }
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The folder's path with every link and "." or ".." resolved; empty when it cannot be resolved.
+std::string RealPath(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) {
+    return {};
+  }
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+std::string Reason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "На диске нет свободного места.";
+    case EACCES:
+    case EPERM:
+      return "Нет прав на запись в эту папку или в этот файл.";
+    case EROFS:
+      return "Диск доступен только для чтения.";
+    case EISDIR:
+      return "На месте файла находится папка с тем же именем.";
+    case ENOENT:
+    case ENOTDIR:
+      return "Папка не найдена.";
+    case ELOOP:
+      return "На месте файла находится ссылка, которая никуда не ведет.";
+    case EFBIG:
+      return "Файл превысил допустимый размер.";
+    case EIO:
+      return "Ошибка ввода-вывода.";
+    default:
+      return "Системная ошибка " + std::to_string(error) + ".";
+  }
+}
+
+Error Failure(const std::string& shown, const std::string& reason) {
+  return Error{"Не удалось записать файл " + shown + ".\n" + reason, ""};
+}
+
+// What stands at a place that is not a regular file, as the failure says it.
+std::string NotAFile(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return "На месте файла находится папка с тем же именем.";
+  }
+  if (S_ISFIFO(mode)) {
+    return "На месте файла находится именованный канал.";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "На месте файла находится устройство.";
+  }
+  return "На месте файла находится не обычный файл.";
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A name the exporters made stays one entry of the folder; anything else is refused rather than
+// written somewhere the user did not choose.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+StagedFiles::~StagedFiles() {
+  for (const Staged& file : staged_) {
+    ::unlink(file.Temp.c_str());
+  }
+}
+
+void StagedFiles::Protect(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    protected_.emplace_back(st.st_dev, st.st_ino);
+  }
+}
+
+Status StagedFiles::AddInFolder(const std::string& folder, const std::string& name,
+                                const std::string& bytes) {
+  if (!IsFolder(folder.empty() ? "." : folder)) {
+    return Error{"Папка " + folder + " не найдена.", ""};
+  }
+  if (!IsPlainName(name)) {
+    return Error{"Недопустимое имя файла: " + name + ".", ""};
+  }
+  return Stage(Joined(folder, name), folder.empty() ? "." : folder, true, bytes);
+}
+
+Status StagedFiles::AddFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) {
+    return Error{"не указан файл для записи", ""};
+  }
+  if (!IsPlainName(NameOf(path))) {
+    return Error{"ожидается имя файла, а указана папка", path};
+  }
+  return Stage(path, FolderOf(path), false, bytes);
+}
+
+Status StagedFiles::Stage(const std::string& shown, const std::string& folder, bool withinFolder,
+                          const std::string& bytes) {
+  const std::string realFolder = RealPath(folder);
+  if (realFolder.empty() || !IsFolder(realFolder)) {
+    return Failure(shown, "Папка не найдена.");
+  }
+  std::string target = Joined(realFolder, NameOf(shown));
+  struct stat st {};
+  bool exists = false;
+  if (::lstat(shown.c_str(), &st) != 0) {
+    if (errno != ENOENT) {
+      return Failure(shown, Reason(errno));
+    }
+  } else {
+    if (S_ISLNK(st.st_mode)) {
+      target = RealPath(shown);
+      if (target.empty()) {
+        return Failure(shown, "На месте файла находится ссылка, которая никуда не ведет.");
+      }
+      if (withinFolder && !target.starts_with(realFolder + "/")) {
+        return Failure(shown, "Ссылка ведет за пределы папки " + folder + ", в " + target +
+                                  "; по такой ссылке экспорт не пишет.");
+      }
+    }
+    if (::stat(target.c_str(), &st) != 0) {
+      return Failure(shown, Reason(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+      return Failure(shown, NotAFile(st.st_mode));
+    }
+    exists = true;
+  }
+  if (exists) {
+    const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+    if (std::find(protected_.begin(), protected_.end(), id) != protected_.end()) {
+      return Error{"это файл проекта, экспорт не может его заменить", shown};
+    }
+    if (std::find(targets_.begin(), targets_.end(), id) != targets_.end()) {
+      return Error{"в этот файл уже пишет другой экспорт этого запуска", shown};
+    }
+    targets_.push_back(id);
+  }
+  for (const Staged& file : staged_) {
+    if (file.Target == target) {
+      return Error{"в этот файл уже пишет другой экспорт этого запуска", shown};
+    }
+  }
+
+  mode_t mode = 0;
+  if (exists) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  std::string tempName(1, '.');
+  tempName.append(NameOf(target)).append(".XXXXXX");
+  std::string temp = Joined(FolderOf(target), tempName);
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    return Failure(shown, Reason(errno));
+  }
+  const auto fail = [&](int error) {
+    ::unlink(temp.c_str());
+    return Failure(shown, Reason(error));
+  };
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return fail(error);
+  }
+  if (::close(fd) != 0) {
+    return fail(errno);
+  }
+  staged_.push_back({shown, target, temp});
+  return {};
+}
+
+Status StagedFiles::Commit() {
+  std::vector<std::string> folders;
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    const Staged& file = staged_[i];
+    if (::rename(file.Temp.c_str(), file.Target.c_str()) != 0) {
+      const int error = errno;
+      staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
+      Error failure = Failure(file.Shown, Reason(error));
+      if (i > 0) {
+        failure.Message += "\nФайлы, записанные до него, уже заменены.";
+      }
+      return failure;  // the destructor removes the temporary files that are left
+    }
+    const std::string folder = FolderOf(file.Target);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  staged_.clear();
+  // Make the renames themselves durable; a failure here no longer endangers any data.
+  for (const std::string& folder : folders) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return {};
+}
+
+}  // namespace planner

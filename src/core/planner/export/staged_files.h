@@ -1,0 +1,55 @@
+// Files written as one: each is made complete as a temporary file beside the file it replaces,
+// and all of them are put in place only when every one is ready. A failure on the way (a full
+// disk, a folder where a file should be, a file that must not be replaced) leaves every old file
+// as it was and no temporary file behind.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/planner/model/result.h"
+
+namespace planner {
+
+class StagedFiles {
+ public:
+  StagedFiles() = default;
+  StagedFiles(const StagedFiles&) = delete;
+  StagedFiles& operator=(const StagedFiles&) = delete;
+  // Removes whatever was staged and not put in place.
+  ~StagedFiles();
+
+  // A file no output may replace, such as the project being exported; compared by device and
+  // inode, so that another path or a link to it is refused as well. A missing file is ignored.
+  void Protect(const std::string& path);
+
+  // Stages the file `name` inside `folder` (which must exist). A link standing there is followed
+  // only to a file inside the same folder: a folder export never writes anywhere else.
+  Status AddInFolder(const std::string& folder, const std::string& name, const std::string& bytes);
+
+  // Stages the file at `path`. A link standing there is followed to the file it leads to, which
+  // is replaced and the link kept.
+  Status AddFile(const std::string& path, const std::string& bytes);
+
+  // Puts every staged file in its place.
+  Status Commit();
+
+ private:
+  struct Staged {
+    std::string Shown;   // the path as the user gave it, for messages
+    std::string Target;  // the file that is replaced
+    std::string Temp;    // the complete new file beside it
+  };
+
+  Status Stage(const std::string& shown, const std::string& folder, bool withinFolder,
+               const std::string& bytes);
+
+  std::vector<Staged> staged_;
+  std::vector<std::pair<dev_t, ino_t>> protected_;
+  std::vector<std::pair<dev_t, ino_t>> targets_;
+};
+
+}  // namespace planner
