@@ -1,6 +1,7 @@
-// The page "Расчет звукового давления". Data flow: the handlers copy the controls' texts into
-// CoverageInputs, the core's Calculate turns them into a CoverageOutcome, and the page applies it
-// (area caption, warnings, then the stop or the four results). Picks, keys and start-up ask the
+// The page "Расчет звукового давления". Data flow: the calculate button copies the controls' texts
+// into CoverageTexts, the core's ParseCoverage turns them into numbers or a stop, ComputeCoverage
+// the numbers into a result, and the page writes it (area caption, warnings, then the stop or the
+// four results). Picks, keys and start-up ask the
 // core's rules (coverage_rules.h, coverage_startup.h) and apply what they say; printing hands the
 // report lines to the core's PrintReport. Layout and start-up: coverage_page_layout.cpp; the
 // handlers: coverage_page_handlers.cpp.
@@ -10,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_parse.h"
 #include "core/coverage/coverage_report.h"
 #include "core/coverage/coverage_rules.h"
 #include "core/coverage/coverage_state.h"
@@ -66,9 +67,9 @@ class CoveragePage : public QWidget {
   void ChooseOnly(QRadioButton* chosen, bool chooseFirst);
   void SetHeightCaption(const QString& caption);
   void SetDirectivityCaption(const QString& caption);
-  QWidget* ControlOf(CoverageControl control) const;
+  QWidget* ControlOf(CoverageField field) const;
   QLineEdit* BoxOf(CoverageBox box) const;
-  CoverageInputs CollectInputs() const;
+  CoverageTexts CollectInputs() const;
   MountType CurrentMount() const;
 
   MessageBox& messages_;

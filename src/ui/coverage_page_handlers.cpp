@@ -9,10 +9,13 @@
 #include <QTimer>
 
 #include "core/coverage/coverage_attenuation.h"
+#include "core/coverage/coverage_compute.h"
 #include "core/coverage/coverage_help.h"
+#include "core/coverage/coverage_level.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/coverage/coverage_report.h"
 #include "core/coverage/coverage_rules.h"
+#include "core/numbers/numbers.h"
 #include "core/report/report_print.h"
 #include "ui/common/text_conversion.h"
 #include "ui/put_back.h"
@@ -152,7 +155,7 @@ void CoveragePage::CmbGnClick() {
 }
 
 void CoveragePage::CmbOnClick() {
-  const std::optional<RoomPick> pick = PickRoom(state_, cmbOn_->currentIndex());
+  const std::optional<RoomPick> pick = PickRoom(cmbOn_->currentIndex());
   if (!pick) {
     return;
   }
@@ -200,22 +203,22 @@ MountType CoveragePage::CurrentMount() const {
   return MountType::Ceiling;
 }
 
-CoverageInputs CoveragePage::CollectInputs() const {
-  CoverageInputs in;
-  in.CmbGn = Text(cmbGn_->currentText());
-  in.CmbDv = Text(cmbDv_->currentText());
-  in.CmbUN = Text(cmbUN_->currentText());
-  in.CmbUPS = Text(cmbUPS_->currentText());
-  in.CmbVP = Text(cmbVP_->currentText());
-  in.TxtPv = Text(txtPv_->text());
-  in.TxtPd = Text(txtPd_->text());
-  in.TxtN = Text(txtN_->text());
-  in.TxtH = Text(txtH_->text());
-  in.TxtL = Text(txtL_->text());
-  in.TxtW = Text(txtW_->text());
+CoverageTexts CoveragePage::CollectInputs() const {
+  CoverageTexts in;
+  in.Directivity = Text(cmbGn_->currentText());
+  in.Vertical = Text(cmbDv_->currentText());
+  in.Tilt = Text(cmbUN_->currentText());
+  in.Overlap = Text(cmbUPS_->currentText());
+  in.ListeningHeight = Text(cmbVP_->currentText());
+  in.Power = Text(txtPv_->text());
+  in.Sensitivity = Text(txtPd_->text());
+  in.Noise = Text(txtN_->text());
+  in.MountHeight = Text(txtH_->text());
+  in.Length = Text(txtL_->text());
+  in.Width = Text(txtW_->text());
   for (int i = 0; i < 3; ++i) {
     if (opt_1_[i]->isChecked()) {
-      in.PowerTapMember = i + 1;
+      in.Tap = TapOfPlace(i + 1);
     }
   }
   in.Mount = CurrentMount();
@@ -224,77 +227,88 @@ CoverageInputs CoveragePage::CollectInputs() const {
 
 QLineEdit* CoveragePage::BoxOf(CoverageBox box) const {
   switch (box) {
-    case CoverageBox::TxtPv:
+    case CoverageBox::Power:
       return txtPv_;
-    case CoverageBox::TxtPd:
+    case CoverageBox::Sensitivity:
       return txtPd_;
-    case CoverageBox::TxtH:
+    case CoverageBox::MountHeight:
       return txtH_;
-    case CoverageBox::TxtL:
+    case CoverageBox::Length:
       return txtL_;
-    case CoverageBox::TxtW:
+    case CoverageBox::Width:
       return txtW_;
-    case CoverageBox::TxtN:
+    case CoverageBox::Noise:
       return txtN_;
-    case CoverageBox::TxtDln:
+    case CoverageBox::Distance:
       return txtDln_;
   }
   return txtPv_;
 }
 
-QWidget* CoveragePage::ControlOf(CoverageControl control) const {
-  switch (control) {
-    case CoverageControl::None:
+QWidget* CoveragePage::ControlOf(CoverageField field) const {
+  switch (field) {
+    case CoverageField::None:
       return nullptr;
-    case CoverageControl::CmbGn:
+    case CoverageField::Directivity:
       return cmbGn_;
-    case CoverageControl::CmbDv:
+    case CoverageField::Vertical:
       return cmbDv_;
-    case CoverageControl::CmbUN:
+    case CoverageField::Tilt:
       return cmbUN_;
-    case CoverageControl::CmbUPS:
+    case CoverageField::Overlap:
       return cmbUPS_;
-    case CoverageControl::CmbVP:
+    case CoverageField::ListeningHeight:
       return cmbVP_;
-    case CoverageControl::TxtPv:
+    case CoverageField::Power:
       return txtPv_;
-    case CoverageControl::TxtPd:
+    case CoverageField::Sensitivity:
       return txtPd_;
-    case CoverageControl::TxtN:
+    case CoverageField::Noise:
       return txtN_;
-    case CoverageControl::TxtH:
+    case CoverageField::MountHeight:
       return txtH_;
-    case CoverageControl::TxtL:
+    case CoverageField::Length:
       return txtL_;
-    case CoverageControl::TxtW:
+    case CoverageField::Width:
       return txtW_;
   }
   return nullptr;
 }
 
 void CoveragePage::CmdRklClick() {
-  const CoverageInputs in = CollectInputs();
-  const CoverageOutcome outcome = Calculate(state_, in, locale_);
-  if (outcome.AreaCaption) {
-    lblSr_->setText(ToQString(*outcome.AreaCaption));
-  }
-  for (const std::string& warning : outcome.Warnings) {
-    messages_.ShowMessage(warning);
-  }
-  if (outcome.Stopped) {
-    ApplyStop(*outcome.Stopped);
+  state_.CalcDone = false;
+  const CoverageParse parsed = ParseCoverage(CollectInputs(), locale_);
+  if (parsed.Stopped) {
+    ApplyStop(*parsed.Stopped);
     return;
   }
-  lblPd_->setText(ToQString(outcome.Results[0]));
-  lblD_->setText(ToQString(outcome.Results[1]));
-  lblS_->setText(ToQString(outcome.Results[2]));
-  lblKs_->setText(ToQString(outcome.Results[3]));
-  printed_ = {Text(cmbG_->currentText()), Text(cmbOn_->currentText()), in.Mount};
+  CoverageResult result = ComputeCoverage(parsed.Values);
+  // The area caption comes first, even when a later step stops; an area beyond the range of
+  // numbers empties it.
+  if (result.AreaReached) {
+    lblSr_->setText(result.RoomAreaM2 ? ToQString(FormatNumber(*result.RoomAreaM2, locale_))
+                                      : QString());
+  }
+  for (const std::string& warning : result.Warnings) {
+    messages_.ShowMessage(warning);
+  }
+  if (result.Stopped) {
+    ApplyStop(*result.Stopped);
+    return;
+  }
+  lblPd_->setText(ToQString(FormatNumber(result.LevelDb, locale_)));
+  lblD_->setText(ToQString(FormatNumber(result.ShownRangeM(), locale_)));
+  lblS_->setText(ToQString(FormatNumber(result.CoveredAreaM2, locale_)));
+  lblKs_->setText(ToQString(FormatNumber(result.Count, locale_)));
+  state_.Values = parsed.Values;
+  state_.Result = std::move(result);
+  state_.CalcDone = true;
+  printed_ = {Text(cmbG_->currentText()), Text(cmbOn_->currentText()), parsed.Values.Mount};
 }
 
 void CoveragePage::ApplyStop(const CoverageStop& stop) {
   messages_.ShowMessage(stop.Message);
-  PutBackAndFocus(ControlOf(stop.Control), stop.PutBack);
+  PutBackAndFocus(ControlOf(stop.Field), stop.PutBack);
   ClearCoverageResults();
   lblZat_->clear();
 }
@@ -311,8 +325,9 @@ void CoveragePage::CmdZClick() {
 }
 
 void CoveragePage::CmdPchClick() {
-  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kCoverageReportFile,
-              [this] { return CoverageReportLines(state_, printed_, locale_); });
+  PrintReport(messages_, codes_, state_.CalcDone, reportFolder_, kCoverageReportFile, [this] {
+    return CoverageReportLines(state_.Values, state_.Result, printed_, locale_);
+  });
 }
 
 void CoveragePage::CmdSprClick() {

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "core/coverage/coverage_catalogue.h"
+#include "core/coverage/coverage_level.h"
 #include "core/coverage/coverage_lists.h"
 #include "core/coverage/coverage_startup.h"
 #include "ui/common/text_conversion.h"
@@ -184,18 +185,18 @@ void CoveragePage::Load() {
   const CoverageStartup& start = CoverageStartupTexts();
   state_ = StartupCoverageState();
   lblSr_->setToolTip(ToQString(start.AreaTip));
-  txtPv_->setText(ToQString(start.Inputs.TxtPv));
-  txtPd_->setText(ToQString(start.Inputs.TxtPd));
-  txtN_->setText(ToQString(start.Inputs.TxtN));
-  txtH_->setText(ToQString(start.Inputs.TxtH));
-  txtL_->setText(ToQString(start.Inputs.TxtL));
-  txtW_->setText(ToQString(start.Inputs.TxtW));
+  txtPv_->setText(ToQString(start.Inputs.Power));
+  txtPd_->setText(ToQString(start.Inputs.Sensitivity));
+  txtN_->setText(ToQString(start.Inputs.Noise));
+  txtH_->setText(ToQString(start.Inputs.MountHeight));
+  txtL_->setText(ToQString(start.Inputs.Length));
+  txtW_->setText(ToQString(start.Inputs.Width));
   lblSr_->setText(ToQString(start.AreaCaption));
   txtDln_->setText(ToQString(start.Distance));
 
   // Choosing the start-up tap runs the tap's Click; the other two are then set to not chosen.
   for (int member = 1; member <= 3; ++member) {
-    opt_1_[member - 1]->setChecked(member == start.Inputs.PowerTapMember);
+    opt_1_[member - 1]->setChecked(TapOfPlace(member) == start.Inputs.Tap);
   }
 
   cmbDv_->setEnabled(false);
@@ -211,11 +212,11 @@ void CoveragePage::Load() {
     speakers << ToQString(row.Name);
   }
   cmbG_->Fill(ToQString(start.Speaker), speakers);
-  cmbGn_->Fill(ToQString(start.Inputs.CmbGn), ToQStringList(DirectivityItems()));
-  cmbDv_->Fill(ToQString(start.Inputs.CmbDv), ToQStringList(DirectivityItems()));
-  cmbUN_->Fill(ToQString(start.Inputs.CmbUN), ToQStringList(TiltItems()));
-  cmbUPS_->Fill(ToQString(start.Inputs.CmbUPS), ToQStringList(OverlapItems()));
-  cmbVP_->Fill(ToQString(start.Inputs.CmbVP), ToQStringList(ListenHeightItems()));
+  cmbGn_->Fill(ToQString(start.Inputs.Directivity), ToQStringList(DirectivityItems()));
+  cmbDv_->Fill(ToQString(start.Inputs.Vertical), ToQStringList(DirectivityItems()));
+  cmbUN_->Fill(ToQString(start.Inputs.Tilt), ToQStringList(TiltItems()));
+  cmbUPS_->Fill(ToQString(start.Inputs.Overlap), ToQStringList(OverlapItems()));
+  cmbVP_->Fill(ToQString(start.Inputs.ListeningHeight), ToQStringList(ListenHeightItems()));
 }
 
 void CoveragePage::BuildControls() {

@@ -170,7 +170,8 @@ class LongUseTest : public ::testing::Test {
       }
     } else {
       EXPECT_TRUE(s.CalcDone) << "results are shown of a calculation that did not complete";
-      const std::array<double, 4> stored = {s.SplTotal, s.EffRange, s.SpkArea, s.SpkCount};
+      const std::array<double, 4> stored = {s.Result.LevelDb, s.Result.ShownRangeM(),
+                                            s.Result.CoveredAreaM2, s.Result.Count};
       for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_TRUE(IsShownNumber(results[i])) << results[i];
         EXPECT_EQ(results[i], FormatNumber(stored[i], kLocale)) << "label " << i;

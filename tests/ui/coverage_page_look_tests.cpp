@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/coverage/coverage_lists.h"
 #include "support/coverage_page_harness.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST(CoveragePageKeyboard, ListsOptionsAndButtonsWorkWithoutAMouse) {
   EXPECT_FALSE(rooms->view()->isVisible());
   const int picked = rooms->currentIndex();
   ASSERT_GE(picked, 0);
-  EXPECT_EQ(h.Text("TxtN"), std::to_string(h.page.State().RoomNoise[picked]));
+  EXPECT_EQ(h.Text("TxtN"), std::to_string(RoomTypes()[static_cast<std::size_t>(picked)].Noise));
   // A closed list takes the next item by the arrow alone.
   h.FillResults();
   QTest::keyClick(rooms, Qt::Key_Down);

@@ -187,14 +187,6 @@ TEST(CoveragePageStartUp, PutsEveryInputIntoItsStartState) {
 
   const CoverageState& s = h.page.State();
   EXPECT_FALSE(s.CalcDone);
-  EXPECT_DOUBLE_EQ(s.DirAngleRad, 1.57075);
-  EXPECT_DOUBLE_EQ(s.VertAngleRad, 1.57075);
-  EXPECT_EQ(s.DirAngle, 90);
-  EXPECT_EQ(s.TiltAngle, 0);
-  EXPECT_EQ(s.NoiseOverlap, 10);
-  EXPECT_EQ(s.ListenHeight, 150);
-  EXPECT_EQ(s.RoomNoise[7], 70);
-  EXPECT_EQ(s.RoomNoise[14], 60);
   EXPECT_EQ(s.SpeakerTypes[1], "П");
   EXPECT_EQ(s.SpeakerTypes[23], "Р");
   EXPECT_EQ(s.SpeakerTypes[33], "");

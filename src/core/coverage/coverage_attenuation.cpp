@@ -1,8 +1,9 @@
-// The attenuation box: the level drop in dB from 1 m to the distance typed in TxtDln.
+// The attenuation box: the level drop in dB from 1 m to the distance typed into its box.
 #include "core/coverage/coverage_attenuation.h"
 
 #include <cmath>
 
+#include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
 
 AttenuationOutcome Attenuate(const std::string& distanceText, const NumberLocale& locale) {
@@ -15,6 +16,6 @@ AttenuationOutcome Attenuate(const std::string& distanceText, const NumberLocale
     out.Message = "Введите дальность";
     return out;
   }
-  out.Caption = FormatNumber(IntegerPart(20 * std::log(*distance) / std::log(10.0)), locale);
+  out.Caption = FormatNumber(IntegerPart(DistanceLossDb(*distance)), locale);
   return out;
 }

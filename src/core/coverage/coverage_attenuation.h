@@ -1,4 +1,4 @@
-// The attenuation box ("ПОКАЗАТЬ"): the level drop from 1 m to the distance typed in TxtDln.
+// The attenuation box ("ПОКАЗАТЬ"): the level drop from 1 m to the distance typed into its box.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,8 @@
 
 #include "core/numbers/number_locale.h"
 
-// The caption of LblZat, or the message "Введите дальность" (focus on TxtDln, LblZat emptied).
+// The caption of the drop, or the message "Введите дальность" (the distance box focused, the
+// caption emptied).
 struct AttenuationOutcome {
   std::string Caption;
   std::optional<std::string> Message;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 
 struct CatalogueRow {
   std::string_view Name;

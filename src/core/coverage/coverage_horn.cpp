@@ -5,41 +5,39 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/coverage/coverage_angles.h"
+#include "core/coverage/coverage_figures.h"
 #include "core/coverage/coverage_messages.h"
 #include "core/numbers/numbers.h"
 
 namespace {
 
-MountStepOutcome Stop(MountStepOutcome out, std::string message, CoverageControl control,
+MountStepOutcome Stop(MountStepOutcome out, std::string message, CoverageField field,
                       std::optional<std::string> putBack = std::nullopt) {
-  out.Stopped = CoverageStop{std::move(message), control, std::move(putBack)};
+  out.Stopped = CoverageStop{std::move(message), field, std::move(putBack)};
   return out;
-}
-
-// An angle in degrees as the page would write it and read it back.
-double AsShown(double degrees, const NumberLocale& locale) {
-  return ParseLeadingNumber(FormatNumber(degrees, locale), locale);
 }
 
 }  // namespace
 
-MountStepOutcome HornStep(CoverageState& state, MountType mount, double heightAboveEar,
-                          const NumberLocale& locale) {
+MountStepOutcome HornStep(const MountStart& start) {
+  const CoverageValues& v = start.Values;
   MountStepOutcome out;
   MountFigures& f = out.Figures;
-  const double h = heightAboveEar;
-  const double range = state.EffRange;
-  if (state.MountHeight <= state.ListenHeight / 100) {
-    return Stop(std::move(out), kMountTooLowMessage, CoverageControl::TxtH, "3");
+  const double h = start.HeightAboveEarM;
+  const double range = start.RangeM;
+  if (v.MountHeightM <= v.ListeningHeightCm / 100) {
+    return Stop(std::move(out), kMountTooLowMessage, CoverageField::MountHeight, "3");
   }
   if (h > range) {
-    return Stop(std::move(out), "Высота установки слишком большая", CoverageControl::TxtH);
+    return Stop(std::move(out), "Высота установки слишком большая", CoverageField::MountHeight);
   }
-  const double halfVert = state.VertAngleRad / 2;
-  const double tilt = state.TiltAngleRad;
-  const double halfDir = state.DirAngleRad / 2;
-  const double halfVertShown = AsShown(state.VertAngle / 2, locale);
-  const double tiltShown = AsShown(state.TiltAngle, locale);
+  const double halfVert = PageRadians(v.VerticalDeg) / 2;
+  const double tilt = PageRadians(v.TiltDeg);
+  const double halfDir = PageRadians(v.DirectivityDeg) / 2;
+  // The angles compared as the page would write them and read them back.
+  const double halfVertShown = AsShown(v.VerticalDeg / 2);
+  const double tiltShown = AsShown(v.TiltDeg);
   // The lower beam edge points at or in front of the vertical below the horn.
   const bool inFront = halfVertShown + tiltShown <= 90;
 
@@ -49,10 +47,10 @@ MountStepOutcome HornStep(CoverageState& state, MountType mount, double heightAb
       return Stop(std::move(out),
                   "Попробуйте увеличить угол наглона громкоговорителя\r\n"
                   "или выбрать рупор с большей вертикальной диаграммой направленности",
-                  CoverageControl::CmbUN);
+                  CoverageField::Tilt);
     }
   } else {
-    f.NearDistance = h / std::cos((halfVert + tilt) - 1.57075);
+    f.NearDistance = h / std::cos((halfVert + tilt) - kPagePi / 2);
     if (f.NearDistance > range) {
       out.Warnings.push_back(
           "Высоты установки не достаточно для эффективного перекрытия озвучиваемой площади\r\n"
@@ -73,9 +71,9 @@ MountStepOutcome HornStep(CoverageState& state, MountType mount, double heightAb
   f.CoverDepth = inFront ? farFoot - nearFoot : nearFoot + farFoot;
 
   double area = 0;
-  if (mount == MountType::RoundHorn) {
+  if (v.Mount == MountType::RoundHorn) {
     f.FarWidth = 2 * (std::sin(halfDir) * (f.FarDistance / std::cos(halfDir)));
-    area = 1 + IntegerPart((f.CoverDepth / 2 * 3.1415) * (f.FarWidth / 2));
+    area = 1 + IntegerPart((f.CoverDepth / 2 * kPagePi) * (f.FarWidth / 2));
   } else {
     f.FarEdge = std::min(f.FarDistance / std::cos(halfDir), range);
     f.NearEdge = std::min(f.NearDistance / std::cos(halfDir), range);
@@ -86,13 +84,13 @@ MountStepOutcome HornStep(CoverageState& state, MountType mount, double heightAb
   }
   const double halfWidth = 1 + IntegerPart(std::sin(halfDir) * range);
   if (!std::isfinite(f.CoverDepth) || !std::isfinite(area) || !std::isfinite(halfWidth)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, RangeBox(state));
+    return Stop(std::move(out), kValuesTooLargeMessage, RangeField(v));
   }
-  out.RowCount = IntegerPart(state.RoomLength / (2 * halfWidth));
+  out.RowCount = IntegerPart(v.LengthM / (2 * halfWidth));
   if (!std::isfinite(out.RowCount)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, CoverageControl::TxtL);
+    return Stop(std::move(out), kValuesTooLargeMessage, CoverageField::Length);
   }
-  state.SpkArea = area;
-  state.SpkHalfWidth = halfWidth;
+  out.AreaM2 = area;
+  out.HalfWidthM = halfWidth;
   return out;
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 
 struct RoomType {
   std::string_view Name;
@@ -18,10 +18,12 @@ inline constexpr std::size_t kRoomTypes = 15;
 // The last room type, the one whose noise level the user may type.
 inline constexpr std::size_t kOtherRoomIndex = 14;
 
-// The items of CmbOn in list order; entry i gives RoomNoise[i].
+// The items of the room-type list in list order, each with its noise level: the one table a pick
+// in the list and the planner's room types read.
 const std::array<RoomType, kRoomTypes>& RoomTypes();
 
-// The items of CmbGn and CmbDv, CmbUN, CmbUPS and CmbVP, in list order.
+// The items of the directivity lists (horizontal and vertical), the tilt, overlap and
+// listening-height lists, in list order.
 std::span<const std::string_view> DirectivityItems();
 std::span<const std::string_view> TiltItems();
 std::span<const std::string_view> OverlapItems();
@@ -30,12 +32,12 @@ std::span<const std::string_view> ListenHeightItems();
 // What choosing a mounting type writes: the captions beside the height box and the directivity
 // list, the default angles, the tilt (only the wall type fixes it) and which angle lists open.
 struct MountLook {
-  std::string_view HeightCaption;        // Label3
-  std::string_view DirectivityCaption;   // Label23
-  std::string_view DirAngle;             // CmbGn
-  std::string_view VertAngle;            // CmbDv
-  std::optional<std::string_view> Tilt;  // CmbUN; no value: its text stays
-  bool VertOpen = false;                 // CmbDv enabled
-  bool TiltOpen = false;                 // CmbUN enabled
+  std::string_view HeightCaption;        // beside the height box
+  std::string_view DirectivityCaption;   // beside the directivity list
+  std::string_view DirAngle;             // the directivity list
+  std::string_view VertAngle;            // the vertical directivity list
+  std::optional<std::string_view> Tilt;  // the tilt list; no value: its text stays
+  bool VertOpen = false;                 // the vertical directivity list enabled
+  bool TiltOpen = false;                 // the tilt list enabled
 };
 const MountLook& MountLookOf(MountType type);

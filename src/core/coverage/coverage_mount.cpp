@@ -3,80 +3,96 @@
 
 #include <cmath>
 
+#include "core/coverage/coverage_angles.h"
 #include "core/coverage/coverage_horn.h"
 #include "core/coverage/coverage_messages.h"
 #include "core/numbers/numbers.h"
 
 namespace {
 
-MountStepOutcome Stop(MountStepOutcome out, std::string message, CoverageControl control) {
-  out.Stopped = CoverageStop{std::move(message), control, std::nullopt};
+MountStepOutcome Stop(MountStepOutcome out, std::string message, CoverageField field) {
+  out.Stopped = CoverageStop{std::move(message), field, std::nullopt};
   return out;
+}
+
+bool MountedTooLow(const CoverageValues& v) {
+  return v.MountHeightM <= v.ListeningHeightCm / 100;
 }
 
 }  // namespace
 
-MountStepOutcome RunMountStep(CoverageState& state, MountType mount, double heightAboveEar,
-                              const NumberLocale& locale) {
-  switch (mount) {
+CeilingCover CeilingCoverOf(double dropM, double halfAngleRad) {
+  CeilingCover cover;
+  cover.EdgeM = dropM / std::cos(halfAngleRad);
+  cover.RadiusM = std::sin(halfAngleRad) * cover.EdgeM;
+  return cover;
+}
+
+MountStepOutcome RunMountStep(const MountStart& start) {
+  switch (start.Values.Mount) {
     case MountType::Ceiling:
-      return CeilingStep(state, heightAboveEar);
+      return CeilingStep(start);
     case MountType::Wall:
-      return WallStep(state, heightAboveEar);
+      return WallStep(start);
     case MountType::RoundHorn:
     case MountType::SquareHorn:
       break;
   }
-  return HornStep(state, mount, heightAboveEar, locale);
+  return HornStep(start);
 }
 
-MountStepOutcome CeilingStep(CoverageState& state, double heightAboveEar) {
+MountStepOutcome CeilingStep(const MountStart& start) {
+  const CoverageValues& v = start.Values;
   MountStepOutcome out;
-  if (state.MountHeight <= state.ListenHeight / 100) {
-    return Stop(std::move(out), "Слишком низкая высота потолков", CoverageControl::None);
+  if (MountedTooLow(v)) {
+    return Stop(std::move(out), "Слишком низкая высота потолков", CoverageField::None);
   }
-  const double halfAngle = state.DirAngleRad / 2;
-  out.Figures.EdgeDistance = heightAboveEar / std::cos(halfAngle);
+  const CeilingCover cover =
+      CeilingCoverOf(start.HeightAboveEarM, PageRadians(v.DirectivityDeg) / 2);
+  out.Figures.EdgeDistance = cover.EdgeM;
   // An edge too far to be a number is beyond every effective range as well.
-  if (state.EffRange < out.Figures.EdgeDistance) {
-    return Stop(std::move(out), kSpeakerTooWeakMessage, CoverageControl::None);
+  if (start.RangeM < cover.EdgeM) {
+    return Stop(std::move(out), kSpeakerTooWeakMessage, CoverageField::None);
   }
-  const double radius = std::sin(halfAngle) * out.Figures.EdgeDistance;
+  const double radius = cover.RadiusM;
   out.Figures.CoverRadius = radius;
-  const double area = 1 + IntegerPart(radius * radius * 3.1415);
+  const double area = 1 + IntegerPart(radius * radius * kPagePi);
   if (!std::isfinite(area)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, CoverageControl::TxtH);
+    return Stop(std::move(out), kValuesTooLargeMessage, CoverageField::MountHeight);
   }
-  out.RowCount = 1 + IntegerPart(state.RoomLength / (2 * radius));
+  out.RowCount = 1 + IntegerPart(v.LengthM / (2 * radius));
   if (!std::isfinite(out.RowCount)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, CoverageControl::TxtL);
+    return Stop(std::move(out), kValuesTooLargeMessage, CoverageField::Length);
   }
-  state.SpkArea = area;
+  out.AreaM2 = area;
   return out;
 }
 
-MountStepOutcome WallStep(CoverageState& state, double heightAboveEar) {
+MountStepOutcome WallStep(const MountStart& start) {
+  const CoverageValues& v = start.Values;
+  const double range = start.RangeM;
+  const double h = start.HeightAboveEarM;
   MountStepOutcome out;
-  if (state.MountHeight <= state.ListenHeight / 100) {
-    return Stop(std::move(out), kMountTooLowMessage, CoverageControl::None);
+  if (MountedTooLow(v)) {
+    return Stop(std::move(out), kMountTooLowMessage, CoverageField::None);
   }
-  if (heightAboveEar > state.EffRange) {
-    return Stop(std::move(out), kSpeakerTooWeakMessage, CoverageControl::None);
+  if (h > range) {
+    return Stop(std::move(out), kSpeakerTooWeakMessage, CoverageField::None);
   }
+  const double dirRad = PageRadians(v.DirectivityDeg);
   // The horizontal reach at which the slant distance equals the effective range.
-  const double reach =
-      IntegerPart(std::sqrt(state.EffRange * state.EffRange - heightAboveEar * heightAboveEar));
-  const double area = 1 + IntegerPart(state.DirAngleRad * (reach * reach * 3.1415) / 6.283);
-  const double halfWidth = 1 + IntegerPart(std::sin(state.DirAngleRad / 2) * reach);
+  const double reach = IntegerPart(std::sqrt(range * range - h * h));
+  const double area = 1 + IntegerPart(dirRad * (reach * reach * kPagePi) / (2 * kPagePi));
+  const double halfWidth = 1 + IntegerPart(std::sin(dirRad / 2) * reach);
   if (!std::isfinite(reach) || !std::isfinite(area) || !std::isfinite(halfWidth)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, RangeBox(state));
+    return Stop(std::move(out), kValuesTooLargeMessage, RangeField(v));
   }
-  out.RowCount = IntegerPart(state.RoomLength / (2 * halfWidth));
+  out.RowCount = IntegerPart(v.LengthM / (2 * halfWidth));
   if (!std::isfinite(out.RowCount)) {
-    return Stop(std::move(out), kValuesTooLargeMessage, CoverageControl::TxtL);
+    return Stop(std::move(out), kValuesTooLargeMessage, CoverageField::Length);
   }
-  state.EffRange = reach;
-  state.SpkArea = area;
-  state.SpkHalfWidth = halfWidth;
+  out.ReachM = reach;
+  out.AreaM2 = area;
+  out.HalfWidthM = halfWidth;
   return out;
 }

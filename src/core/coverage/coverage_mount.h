@@ -3,14 +3,19 @@
 // choice of the step (the horns have a file of their own).
 #pragma once
 
-#include "core/coverage/coverage_state.h"
 #include "core/coverage/coverage_step.h"
-#include "core/numbers/number_locale.h"
 
-// Runs the step of `mount` on a state complete up to EffRange. When it does not stop, it has set
-// SpkArea (and, for the wall and horns, SpkHalfWidth; the wall also replaces EffRange).
-MountStepOutcome RunMountStep(CoverageState& state, MountType mount, double heightAboveEar,
-                              const NumberLocale& locale);
+// The circle a ceiling loudspeaker covers on a plane `dropM` below it: the distance along the
+// edge of its cone (half-angle in radians) and the circle's radius. The page takes its own
+// radians (coverage_angles.h); the planner's layout takes true ones.
+struct CeilingCover {
+  double EdgeM = 0;
+  double RadiusM = 0;
+};
+CeilingCover CeilingCoverOf(double dropM, double halfAngleRad);
 
-MountStepOutcome CeilingStep(CoverageState& state, double heightAboveEar);
-MountStepOutcome WallStep(CoverageState& state, double heightAboveEar);
+// Runs the step of the values' mounting type.
+MountStepOutcome RunMountStep(const MountStart& start);
+
+MountStepOutcome CeilingStep(const MountStart& start);
+MountStepOutcome WallStep(const MountStart& start);

@@ -37,7 +37,7 @@ std::string_view MountName(MountType mount) {
 
 }  // namespace
 
-std::vector<std::string> CoverageReportLines(const CoverageState& state,
+std::vector<std::string> CoverageReportLines(const CoverageValues& v, const CoverageResult& r,
                                              const CoverageReportTexts& texts,
                                              const NumberLocale& locale) {
   const NumberLocale reportLocale = ReportNumberLocale(locale);
@@ -51,36 +51,36 @@ std::vector<std::string> CoverageReportLines(const CoverageState& state,
   lines.push_back(underscores);
   lines.push_back(Labelled("Наименование громкоговорителя", BlankControls(texts.Speaker)));
   lines.push_back(Labelled("Тип громкоговорителя", MountName(mount)));
-  lines.push_back(Labelled("Мощность громкоговорителя, Вт", number(state.SpkPower)));
-  lines.push_back(Labelled("Чувствительность громковорителя, дБ", number(state.SpkSens)));
+  lines.push_back(Labelled("Мощность громкоговорителя, Вт", number(v.PowerW)));
+  lines.push_back(Labelled("Чувствительность громковорителя, дБ", number(v.SensitivityDb)));
   if (square) {
     lines.push_back(
-        Labelled("Диаграмма направленности горизонтальная, Град", number(state.DirAngle)));
+        Labelled("Диаграмма направленности горизонтальная, Град", number(v.DirectivityDeg)));
     lines.push_back(
-        Labelled("Диаграмма направленности вертикальная,   Град", number(state.VertAngle)));
+        Labelled("Диаграмма направленности вертикальная,   Град", number(v.VerticalDeg)));
   } else {
-    lines.push_back(Labelled("Диаграмма направленности, Град", number(state.DirAngle)));
+    lines.push_back(Labelled("Диаграмма направленности, Град", number(v.DirectivityDeg)));
   }
-  lines.push_back(Labelled("Уровень перекрытия шума, дБ", number(state.NoiseOverlap)));
-  lines.push_back(Labelled("Высота точки прослушивания, см", number(state.ListenHeight)));
+  lines.push_back(Labelled("Уровень перекрытия шума, дБ", number(v.OverlapDb)));
+  lines.push_back(Labelled("Высота точки прослушивания, см", number(v.ListeningHeightCm)));
   lines.push_back(Labelled("Тип помещения", BlankControls(texts.Room)));
-  lines.push_back(Labelled("Уровень шума помещения, дБ", number(state.NoiseLevel)));
+  lines.push_back(Labelled("Уровень шума помещения, дБ", number(v.NoiseDb)));
   if (mount == MountType::Ceiling) {
-    lines.push_back(Labelled("Высота   потолков, м", number(state.MountHeight)));
+    lines.push_back(Labelled("Высота   потолков, м", number(v.MountHeightM)));
   } else {
     // The longer label does not fit the common column; its value begins in column 41.
-    lines.push_back("Высота установки громкоговорителя, м -  " + number(state.MountHeight));
+    lines.push_back("Высота установки громкоговорителя, м -  " + number(v.MountHeightM));
   }
-  lines.push_back(Labelled("Длина   помещения, м", number(state.RoomLength)));
-  lines.push_back(Labelled("Ширина  помещения, м", number(state.RoomWidth)));
-  lines.push_back(Labelled("Площадь помещения, м2", number(state.RoomArea)));
+  lines.push_back(Labelled("Длина   помещения, м", number(v.LengthM)));
+  lines.push_back(Labelled("Ширина  помещения, м", number(v.WidthM)));
+  lines.push_back(Labelled("Площадь помещения, м2", number(r.RoomAreaM2.value_or(0))));
   lines.emplace_back();
   lines.push_back("ВЫХОДНЫЕ ДАННЫЕ");
   lines.push_back(underscores);
-  lines.push_back(Labelled("Общее звуковое давление, дБ", number(state.SplTotal)));
-  lines.push_back(Labelled("Эффективная дальность, м", number(state.EffRange)));
-  lines.push_back(Labelled("Озвучиваемая площадь, м2", number(state.SpkArea)));
-  lines.push_back(Labelled("Необходимое кол-во громкоговорителей", number(state.SpkCount)));
+  lines.push_back(Labelled("Общее звуковое давление, дБ", number(r.LevelDb)));
+  lines.push_back(Labelled("Эффективная дальность, м", number(r.ShownRangeM())));
+  lines.push_back(Labelled("Озвучиваемая площадь, м2", number(r.CoveredAreaM2)));
+  lines.push_back(Labelled("Необходимое кол-во громкоговорителей", number(r.Count)));
   lines.emplace_back();
   lines.push_back(std::string(64, '-'));
   lines.emplace_back();

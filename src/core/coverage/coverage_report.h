@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_compute.h"
+#include "core/coverage/coverage_values.h"
 #include "core/numbers/number_locale.h"
 
 inline constexpr const char* kCoverageReportFile = "Расчет-Г.txt";
@@ -15,12 +16,13 @@ inline constexpr const char* kCoverageReportFile = "Расчет-Г.txt";
 // completes: a report never puts one state's names beside another state's figures, however the
 // lists and options change before the user prints.
 struct CoverageReportTexts {
-  std::string Speaker;  // the text of CmbG
-  std::string Room;     // the text of CmbOn
+  std::string Speaker;  // the text of the loudspeaker list
+  std::string Room;     // the text of the room-type list
   MountType Mount = MountType::Ceiling;
 };
 
 // 25 lines, 26 for the square horn; the caller ends each with CR LF.
-std::vector<std::string> CoverageReportLines(const CoverageState& state,
+std::vector<std::string> CoverageReportLines(const CoverageValues& values,
+                                             const CoverageResult& result,
                                              const CoverageReportTexts& texts,
                                              const NumberLocale& locale);

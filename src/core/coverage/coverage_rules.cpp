@@ -10,13 +10,13 @@
 namespace {
 
 constexpr std::array<CoverageKeyRule, 7> kKeyRules{{
-    {CoverageBox::TxtPv, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
-    {CoverageBox::TxtPd, KeyChars::Digits, KeyAction::ClearResults},
-    {CoverageBox::TxtH, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
-    {CoverageBox::TxtL, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
-    {CoverageBox::TxtW, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
-    {CoverageBox::TxtN, KeyChars::Digits, KeyAction::ClearResults},
-    {CoverageBox::TxtDln, KeyChars::DigitsAndPoint, KeyAction::ClearAttenuation},
+    {CoverageBox::Power, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
+    {CoverageBox::Sensitivity, KeyChars::Digits, KeyAction::ClearResults},
+    {CoverageBox::MountHeight, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
+    {CoverageBox::Length, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
+    {CoverageBox::Width, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
+    {CoverageBox::Noise, KeyChars::Digits, KeyAction::ClearResults},
+    {CoverageBox::Distance, KeyChars::DigitsAndPoint, KeyAction::ClearAttenuation},
 }};
 
 }  // namespace
@@ -43,12 +43,12 @@ std::optional<SpeakerPick> PickSpeaker(const CoverageState& state, int index, in
   return pick;
 }
 
-std::optional<RoomPick> PickRoom(const CoverageState& state, int index) {
+std::optional<RoomPick> PickRoom(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kRoomTypes) {
     return std::nullopt;
   }
   const auto i = static_cast<std::size_t>(index);
-  return RoomPick{std::to_string(state.RoomNoise[i]), i == kOtherRoomIndex};
+  return RoomPick{std::to_string(RoomTypes()[i].Noise), i == kOtherRoomIndex};
 }
 
 RoomAreaFigure RoomAreaOf(std::string_view length, std::string_view width,

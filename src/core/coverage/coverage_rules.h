@@ -12,12 +12,12 @@
 #include "core/numbers/number_keys.h"
 #include "core/numbers/number_locale.h"
 
-// A pick in CmbG. A model row fills in its power and sensitivity and chooses its mounting type
-// alone, locking both boxes; the last row "ПРОЧИЕ" opens both boxes and all four types and moves
-// the focus to TxtPv.
+// A pick in the loudspeaker list. A model row fills in its power and sensitivity and chooses its
+// mounting type alone, locking both boxes; the last row "ПРОЧИЕ" opens both boxes and all four
+// types and moves the focus to the power box.
 struct SpeakerPick {
-  std::optional<std::string> Power;  // TxtPv, plain digits
-  std::optional<std::string> Sens;   // TxtPd, plain digits
+  std::optional<std::string> Power;  // the power box, plain digits
+  std::optional<std::string> Sens;   // the sensitivity box, plain digits
   bool Manual = false;               // "ПРОЧИЕ"
   std::optional<MountType> Mount;    // a model row: the type chosen, the three others disabled
   // The ceiling option is chosen before it is enabled; the others are enabled first.
@@ -28,17 +28,17 @@ struct SpeakerPick {
 std::optional<SpeakerPick> PickSpeaker(const CoverageState& state, int index, int count,
                                        std::string_view item);
 
-// A pick in CmbOn: the noise level of the room type, and whether the user may type another one
-// (only for the last type, "ПРОЧИЕ", which then takes the focus).
+// A pick in the room-type list: the noise level of the room type, and whether the user may type
+// another one (only for the last type, "ПРОЧИЕ", which then takes the focus).
 struct RoomPick {
-  std::string Noise;  // TxtN, plain digits
+  std::string Noise;  // the noise box, plain digits
   bool Open = false;
 };
-std::optional<RoomPick> PickRoom(const CoverageState& state, int index);
+std::optional<RoomPick> PickRoom(int index);
 
-// The room area as LblSr shows it: the leading numbers of the length and the width multiplied,
-// in the user's form. A negative size (a pasted "-5") or a product beyond the range of numbers
-// gives an empty caption: no room has such an area.
+// The room area as its caption shows it: the leading numbers of the length and the width
+// multiplied, in the user's form. A negative size (a pasted "-5") or a product beyond the range of
+// numbers gives an empty caption: no room has such an area.
 struct RoomAreaFigure {
   double Product = 0;
   std::string Caption;
@@ -47,11 +47,11 @@ RoomAreaFigure RoomAreaOf(std::string_view length, std::string_view width,
                           const NumberLocale& locale);
 
 // The numeric boxes of the first page and what an accepted character does in each.
-enum class CoverageBox { TxtPv, TxtPd, TxtH, TxtL, TxtW, TxtN, TxtDln };
+enum class CoverageBox { Power, Sensitivity, MountHeight, Length, Width, Noise, Distance };
 enum class KeyAction {
-  ClearResults,     // the four results
-  ArmAreaTimer,     // Timer1 armed (an armed one keeps its countdown), then the four results
-  ClearAttenuation  // LblZat alone
+  ClearResults,  // the four results
+  ArmAreaTimer,  // the area timer armed (an armed one keeps its countdown), then the four results
+  ClearAttenuation  // the attenuation alone
 };
 struct CoverageKeyRule {
   CoverageBox Box;

@@ -1,5 +1,6 @@
 #include "core/coverage/coverage_step.h"
 
-CoverageControl RangeBox(const CoverageState& state) {
-  return state.SpkSens >= -state.NoiseLevel ? CoverageControl::TxtPd : CoverageControl::TxtN;
+CoverageField RangeField(const CoverageValues& values) {
+  return values.SensitivityDb >= -values.NoiseDb ? CoverageField::Sensitivity
+                                                 : CoverageField::Noise;
 }

@@ -1,13 +1,14 @@
-// What a mounting-type step hands back to the calculation: a stop or the count along the room
-// length, the warnings shown on the way, and the figures it worked out.
+// What a mounting-type step hands back to the calculation: a stop, or the area one loudspeaker
+// covers and the count along the room length, the warnings shown on the way, and the figures it
+// worked out.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/coverage/coverage_state.h"
 #include "core/coverage/coverage_stop.h"
+#include "core/coverage/coverage_values.h"
 
 // The values a step works out on its way, kept for checking; those of other types stay 0.
 struct MountFigures {
@@ -21,13 +22,24 @@ struct MountFigures {
   double NearEdge = 0;      // square horn: along the beam's side edge to the near end
 };
 
+// What a step starts from: the inputs, the effective range and the height of the loudspeaker
+// above the listener's ear.
+struct MountStart {
+  const CoverageValues& Values;
+  double RangeM = 0;
+  double HeightAboveEarM = 0;
+};
+
 struct MountStepOutcome {
   std::optional<CoverageStop> Stopped;
   std::vector<std::string> Warnings;  // shown on the way; the step went on
+  double AreaM2 = 0;                  // covered by one loudspeaker, whole square metres
+  double HalfWidthM = 0;              // wall and horns: half the width one loudspeaker covers
+  std::optional<double> ReachM;       // wall: the horizontal reach of the effective range
   double RowCount = 0;                // loudspeakers needed along the room length
   MountFigures Figures;
 };
 
-// The box to blame when the effective range grows out of the range of numbers: the
-// sensitivity, or the noise level when a hugely negative one made the margin.
-CoverageControl RangeBox(const CoverageState& state);
+// The input to blame when a figure made from the effective range leaves the range of numbers:
+// the sensitivity, or the noise level when a hugely negative one made the margin.
+CoverageField RangeField(const CoverageValues& values);

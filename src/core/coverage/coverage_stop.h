@@ -1,30 +1,30 @@
-// Why a step of the coverage calculation stopped, and which control the page then puts a text back
-// into and focuses. Every step returns one of these; none of them knows the steps that call it.
+// Why the coverage calculation stopped, and which input the page then puts a text back into and
+// focuses. Every step returns one of these; none of them knows the steps that call it.
 #pragma once
 
 #include <optional>
 #include <string>
 
-// The controls a calculation can put a text back into or move the focus to.
-enum class CoverageControl {
+// The inputs a calculation can put a text back into or move the focus to.
+enum class CoverageField {
   None,
-  CmbGn,
-  CmbDv,
-  CmbUN,
-  CmbUPS,
-  CmbVP,
-  TxtPv,
-  TxtPd,
-  TxtN,
-  TxtH,
-  TxtL,
-  TxtW
+  Directivity,
+  Vertical,
+  Tilt,
+  Overlap,
+  ListeningHeight,
+  Power,
+  Sensitivity,
+  Noise,
+  MountHeight,
+  Length,
+  Width
 };
 
-// The message to show, then the text to put back into Control (where there is one) and the control
-// to focus (None: the focus stays). The five result labels are emptied on every stop.
+// The message to show, then the text to put back into Field (where there is one) and the input
+// to focus (None: the focus stays). The page empties its results on every stop.
 struct CoverageStop {
   std::string Message;
-  CoverageControl Control = CoverageControl::None;
+  CoverageField Field = CoverageField::None;
   std::optional<std::string> PutBack;
 };

@@ -5,55 +5,51 @@
 #include <cmath>
 #include <string>
 
-#include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_level.h"
 #include "core/numbers/number_locale.h"
 #include "support/coverage_fixtures.h"
 
 namespace {
 
-using Control = CoverageControl;
+using Control = CoverageField;
 
 const NumberLocale kPoint = NumberLocale::Point();
 const NumberLocale kComma = NumberLocale::Russian();
 const char* const kTooLarge = "Слишком большие значения исходных данных";
 const char* const kTooWeak = "Выбранного динамика не достаточно для указанных параметров";
 
-void ExpectStop(const CoverageOutcome& out, const CoverageState& state, const std::string& message,
-                Control control, const std::optional<std::string>& putBack = std::nullopt) {
-  ASSERT_TRUE(out.Stopped.has_value());
-  EXPECT_EQ(out.Stopped->Message, message);
-  EXPECT_EQ(out.Stopped->Control, control);
-  EXPECT_EQ(out.Stopped->PutBack, putBack);
-  EXPECT_FALSE(state.CalcDone);
+void ExpectStop(const PageCalculation& c, const std::string& message, Control field,
+                const std::optional<std::string>& putBack = std::nullopt) {
+  const std::optional<CoverageStop> stop = c.Stopped();
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->Message, message);
+  EXPECT_EQ(stop->Field, field);
+  EXPECT_EQ(stop->PutBack, putBack);
 }
 
 class StartupCalculation : public ::testing::TestWithParam<NumberLocale> {};
 
 TEST_P(StartupCalculation, GivesTheKnownResults) {
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, StartupInputs(), GetParam());
-  ASSERT_FALSE(out.Stopped.has_value());
-  EXPECT_TRUE(out.Warnings.empty());
-  EXPECT_EQ(out.AreaCaption, "36");
-  EXPECT_EQ(out.Results, (std::array<std::string, 4>{"94", "6", "8", "5"}));
-  EXPECT_TRUE(state.CalcDone);
-  EXPECT_DOUBLE_EQ(state.PowerDb, 10 * std::log10(3.0));
-  EXPECT_EQ(state.SplTotal, 94);
-  EXPECT_EQ(state.LevelMargin, 14);
-  EXPECT_EQ(state.EffRange, 6);
-  EXPECT_EQ(state.RoomArea, 36);
-  EXPECT_EQ(state.SpkArea, 8);
-  EXPECT_EQ(state.SpkCount, 5);
-  EXPECT_EQ(state.PowerTap, 1);
-  // 90 degrees × 3.1415 / 180, not π / 2 (1.5707963).
-  EXPECT_NEAR(state.DirAngleRad, 1.57075, 1e-12);
-  EXPECT_EQ(state.ListenHeight, 150);
+  const PageCalculation c = Calculate(StartupInputs(), GetParam());
+  ASSERT_FALSE(c.Stopped().has_value());
+  const CoverageResult& r = *c.Result;
+  EXPECT_TRUE(r.Warnings.empty());
+  EXPECT_EQ(r.RoomAreaM2, 36);
+  EXPECT_EQ(r.TappedPowerW, 3);
+  EXPECT_NEAR(r.PowerGainDb, 4.771, 0.0005);  // 10 lg 3
+  EXPECT_EQ(r.LevelDb, 94);
+  EXPECT_EQ(r.MarginDb, 14);
+  EXPECT_EQ(r.RangeM, 6);
+  EXPECT_FALSE(r.ReachM);
+  EXPECT_EQ(r.CoveredAreaM2, 8);
+  EXPECT_EQ(r.Count, 5);
+  EXPECT_EQ(c.Parsed.Values.ListeningHeightCm, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, StartupCalculation, ::testing::Values(kPoint, kComma));
 
 struct RejectedCase {
-  std::string CoverageInputs::*Field;
+  std::string CoverageTexts::*Field;
   std::string Text;
   std::string Message;
   Control Focus;
@@ -64,15 +60,11 @@ class RejectedInput : public ::testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedInput, StopsWithItsMessageBeforeTheArea) {
   const RejectedCase& c = GetParam();
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.*c.Field = c.Text;
-  CoverageState state;
-  state.CalcDone = true;
-  state.SpkArea = 55;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ExpectStop(out, state, c.Message, c.Focus, c.PutBack);
-  EXPECT_EQ(state.SpkArea, 0);
-  EXPECT_FALSE(out.AreaCaption.has_value());
+  const PageCalculation out = Calculate(in, kPoint);
+  ExpectStop(out, c.Message, c.Focus, c.PutBack);
+  EXPECT_FALSE(out.Area().has_value());
 }
 
 const char* const kAngle = "Введите значение диаграммы от 10 до 180";
@@ -81,341 +73,313 @@ const char* const kPower = "Введите значение мощности г�
 INSTANTIATE_TEST_SUITE_P(
     Rows, RejectedInput,
     ::testing::Values(
-        RejectedCase{&CoverageInputs::CmbGn, "180.5", kAngle, Control::CmbGn, "90"},
-        RejectedCase{&CoverageInputs::CmbGn, "9", kAngle, Control::CmbGn, "90"},
-        RejectedCase{&CoverageInputs::CmbGn, "", kAngle, Control::CmbGn, "90"},
-        RejectedCase{&CoverageInputs::CmbGn, "abc", kAngle, Control::CmbGn, "90"},
-        RejectedCase{&CoverageInputs::CmbGn, "90 град", kAngle, Control::CmbGn, "90"},
-        RejectedCase{&CoverageInputs::CmbDv, "181", kAngle, Control::CmbDv, "90"},
-        RejectedCase{&CoverageInputs::CmbUN, "-1", "Введите значение угла наклона от 0 до 90",
-                     Control::CmbUN, "0"},
-        RejectedCase{&CoverageInputs::CmbUN, "90.01", "Введите значение угла наклона от 0 до 90",
-                     Control::CmbUN, "0"},
-        RejectedCase{&CoverageInputs::CmbUPS, "2", "Введите значение от 3 до 30", Control::CmbUPS,
+        RejectedCase{&CoverageTexts::Directivity, "180.5", kAngle, Control::Directivity, "90"},
+        RejectedCase{&CoverageTexts::Directivity, "9", kAngle, Control::Directivity, "90"},
+        RejectedCase{&CoverageTexts::Directivity, "", kAngle, Control::Directivity, "90"},
+        RejectedCase{&CoverageTexts::Directivity, "abc", kAngle, Control::Directivity, "90"},
+        RejectedCase{&CoverageTexts::Directivity, "90 град", kAngle, Control::Directivity, "90"},
+        RejectedCase{&CoverageTexts::Vertical, "181", kAngle, Control::Vertical, "90"},
+        RejectedCase{&CoverageTexts::Tilt, "-1", "Введите значение угла наклона от 0 до 90",
+                     Control::Tilt, "0"},
+        RejectedCase{&CoverageTexts::Tilt, "90.01", "Введите значение угла наклона от 0 до 90",
+                     Control::Tilt, "0"},
+        RejectedCase{&CoverageTexts::Overlap, "2", "Введите значение от 3 до 30", Control::Overlap,
                      "6"},
-        RejectedCase{&CoverageInputs::CmbUPS, "31", "Введите значение от 3 до 30", Control::CmbUPS,
+        RejectedCase{&CoverageTexts::Overlap, "31", "Введите значение от 3 до 30", Control::Overlap,
                      "6"},
-        RejectedCase{&CoverageInputs::CmbVP, "301", "Введите значение от 120 до 300",
-                     Control::CmbVP, "150"},
-        RejectedCase{&CoverageInputs::CmbVP, "119", "Введите значение от 120 до 300",
-                     Control::CmbVP, "150"},
-        RejectedCase{&CoverageInputs::TxtPv, "0", kPower, Control::TxtPv, std::nullopt},
-        RejectedCase{&CoverageInputs::TxtPv, "0.0", kPower, Control::TxtPv, std::nullopt},
-        RejectedCase{&CoverageInputs::TxtPv, "", kPower, Control::TxtPv, std::nullopt},
-        RejectedCase{&CoverageInputs::TxtPd, "",
-                     "Введите значение чувствительности громкоговорителя", Control::TxtPd,
+        RejectedCase{&CoverageTexts::ListeningHeight, "301", "Введите значение от 120 до 300",
+                     Control::ListeningHeight, "150"},
+        RejectedCase{&CoverageTexts::ListeningHeight, "119", "Введите значение от 120 до 300",
+                     Control::ListeningHeight, "150"},
+        RejectedCase{&CoverageTexts::Power, "0", kPower, Control::Power, std::nullopt},
+        RejectedCase{&CoverageTexts::Power, "0.0", kPower, Control::Power, std::nullopt},
+        RejectedCase{&CoverageTexts::Power, "", kPower, Control::Power, std::nullopt},
+        RejectedCase{&CoverageTexts::Sensitivity, "",
+                     "Введите значение чувствительности громкоговорителя", Control::Sensitivity,
                      std::nullopt},
-        RejectedCase{&CoverageInputs::TxtN, "0", "Введите уровень шума", Control::TxtN,
+        RejectedCase{&CoverageTexts::Noise, "0", "Введите уровень шума", Control::Noise,
                      std::nullopt},
-        RejectedCase{&CoverageInputs::TxtH, "", "Введите высоту потолков", Control::TxtH,
+        RejectedCase{&CoverageTexts::MountHeight, "", "Введите высоту потолков",
+                     Control::MountHeight, std::nullopt},
+        RejectedCase{&CoverageTexts::Length, "м", "Введите длину помещения", Control::Length,
                      std::nullopt},
-        RejectedCase{&CoverageInputs::TxtL, "м", "Введите длину помещения", Control::TxtL,
-                     std::nullopt},
-        RejectedCase{&CoverageInputs::TxtW, "0", "Введите ширину помещения", Control::TxtW,
+        RejectedCase{&CoverageTexts::Width, "0", "Введите ширину помещения", Control::Width,
                      std::nullopt},
         // A pasted negative size would count a negative number of loudspeakers.
-        RejectedCase{&CoverageInputs::TxtL, "-30", "Введите длину помещения", Control::TxtL,
+        RejectedCase{&CoverageTexts::Length, "-30", "Введите длину помещения", Control::Length,
                      std::nullopt},
-        RejectedCase{&CoverageInputs::TxtW, "-2", "Введите ширину помещения", Control::TxtW,
+        RejectedCase{&CoverageTexts::Width, "-2", "Введите ширину помещения", Control::Width,
                      std::nullopt}));
 
 struct AcceptedCase {
-  std::string CoverageInputs::*Field;
+  std::string CoverageTexts::*Field;
   std::string Text;
-  double CoverageState::*Stored;
+  double CoverageValues::*Stored;
   double Value;
 };
 
 class AcceptedInput : public ::testing::TestWithParam<AcceptedCase> {};
 
-TEST_P(AcceptedInput, IsStored) {
+TEST_P(AcceptedInput, IsTaken) {
   const AcceptedCase& c = GetParam();
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.*c.Field = c.Text;
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kComma);
+  const PageCalculation out = Calculate(in, kComma);
   // A later step may still stop (a wide angle, a listener as high as the ceiling), but not at
   // a box of its own.
-  if (out.Stopped) {
-    EXPECT_EQ(out.Stopped->Control, Control::None) << out.Stopped->Message;
+  ASSERT_FALSE(out.Parsed.Stopped) << out.Parsed.Stopped->Message;
+  if (out.Stopped()) {
+    EXPECT_EQ(out.Stopped()->Field, Control::None) << out.Stopped()->Message;
   }
-  EXPECT_EQ(state.*c.Stored, c.Value);
+  EXPECT_EQ(out.Parsed.Values.*c.Stored, c.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, AcceptedInput,
-    ::testing::Values(AcceptedCase{&CoverageInputs::CmbGn, "180", &CoverageState::DirAngle, 180},
-                      AcceptedCase{&CoverageInputs::CmbGn, "10", &CoverageState::DirAngle, 10},
-                      AcceptedCase{&CoverageInputs::CmbGn, "90,5", &CoverageState::DirAngle, 90.5},
-                      AcceptedCase{&CoverageInputs::CmbUN, "0", &CoverageState::TiltAngle, 0},
-                      AcceptedCase{&CoverageInputs::CmbUN, "90", &CoverageState::TiltAngle, 90},
-                      AcceptedCase{&CoverageInputs::CmbUPS, "3", &CoverageState::NoiseOverlap, 3},
-                      AcceptedCase{&CoverageInputs::CmbVP, "300", &CoverageState::ListenHeight,
-                                   300},
-                      AcceptedCase{&CoverageInputs::TxtN, "-5", &CoverageState::NoiseLevel, -5}));
+    ::testing::Values(
+        AcceptedCase{&CoverageTexts::Directivity, "180", &CoverageValues::DirectivityDeg, 180},
+        AcceptedCase{&CoverageTexts::Directivity, "10", &CoverageValues::DirectivityDeg, 10},
+        AcceptedCase{&CoverageTexts::Directivity, "90,5", &CoverageValues::DirectivityDeg, 90.5},
+        AcceptedCase{&CoverageTexts::Tilt, "0", &CoverageValues::TiltDeg, 0},
+        AcceptedCase{&CoverageTexts::Tilt, "90", &CoverageValues::TiltDeg, 90},
+        AcceptedCase{&CoverageTexts::Overlap, "3", &CoverageValues::OverlapDb, 3},
+        AcceptedCase{&CoverageTexts::ListeningHeight, "300", &CoverageValues::ListeningHeightCm,
+                     300},
+        AcceptedCase{&CoverageTexts::Noise, "-5", &CoverageValues::NoiseDb, -5}));
 
-// The rows of the checks in their order, each with a text it refuses and the field it stores.
+// The rows of the checks in their order, each with a text it refuses.
 struct CheckRow {
-  std::string CoverageInputs::*Field;
+  std::string CoverageTexts::*Field;
   const char* Bad;
   const char* Message;
   Control Focus;
   std::optional<std::string> PutBack;
-  double CoverageState::*Stored;
 };
 
 const CheckRow kCheckRows[] = {
-    {&CoverageInputs::CmbGn, "", kAngle, Control::CmbGn, "90", &CoverageState::DirAngle},
-    {&CoverageInputs::CmbDv, "", kAngle, Control::CmbDv, "90", &CoverageState::VertAngle},
-    {&CoverageInputs::CmbUN, "", "Введите значение угла наклона от 0 до 90", Control::CmbUN, "0",
-     &CoverageState::TiltAngle},
-    {&CoverageInputs::CmbUPS, "", "Введите значение от 3 до 30", Control::CmbUPS, "6",
-     &CoverageState::NoiseOverlap},
-    {&CoverageInputs::CmbVP, "", "Введите значение от 120 до 300", Control::CmbVP, "150",
-     &CoverageState::ListenHeight},
-    {&CoverageInputs::TxtPv, "", kPower, Control::TxtPv, std::nullopt, &CoverageState::SpkPower},
-    {&CoverageInputs::TxtPd, "", "Введите значение чувствительности громкоговорителя",
-     Control::TxtPd, std::nullopt, &CoverageState::SpkSens},
-    {&CoverageInputs::TxtN, "", "Введите уровень шума", Control::TxtN, std::nullopt,
-     &CoverageState::NoiseLevel},
-    {&CoverageInputs::TxtH, "", "Введите высоту потолков", Control::TxtH, std::nullopt,
-     &CoverageState::MountHeight},
-    {&CoverageInputs::TxtL, "", "Введите длину помещения", Control::TxtL, std::nullopt,
-     &CoverageState::RoomLength},
-    {&CoverageInputs::TxtW, "", "Введите ширину помещения", Control::TxtW, std::nullopt,
-     &CoverageState::RoomWidth},
+    {&CoverageTexts::Directivity, "", kAngle, Control::Directivity, "90"},
+    {&CoverageTexts::Vertical, "", kAngle, Control::Vertical, "90"},
+    {&CoverageTexts::Tilt, "", "Введите значение угла наклона от 0 до 90", Control::Tilt, "0"},
+    {&CoverageTexts::Overlap, "", "Введите значение от 3 до 30", Control::Overlap, "6"},
+    {&CoverageTexts::ListeningHeight, "", "Введите значение от 120 до 300",
+     Control::ListeningHeight, "150"},
+    {&CoverageTexts::Power, "", kPower, Control::Power, std::nullopt},
+    {&CoverageTexts::Sensitivity, "", "Введите значение чувствительности громкоговорителя",
+     Control::Sensitivity, std::nullopt},
+    {&CoverageTexts::Noise, "", "Введите уровень шума", Control::Noise, std::nullopt},
+    {&CoverageTexts::MountHeight, "", "Введите высоту потолков", Control::MountHeight,
+     std::nullopt},
+    {&CoverageTexts::Length, "", "Введите длину помещения", Control::Length, std::nullopt},
+    {&CoverageTexts::Width, "", "Введите ширину помещения", Control::Width, std::nullopt},
 };
 
-TEST(CheckOrder, OfTwoNeighbouringBadRowsTheFirstWinsAndTheSecondIsNotStored) {
-  constexpr double kUntouched = -777;
+TEST(CheckOrder, OfTwoNeighbouringBadRowsTheFirstWins) {
   for (std::size_t k = 0; k + 1 < std::size(kCheckRows); ++k) {
     const CheckRow& first = kCheckRows[k];
     const CheckRow& second = kCheckRows[k + 1];
-    CoverageInputs in = StartupInputs();
+    CoverageTexts in = StartupInputs();
     in.*first.Field = first.Bad;
     in.*second.Field = second.Bad;
-    CoverageState state;
-    state.*first.Stored = kUntouched;
-    state.*second.Stored = kUntouched;
     SCOPED_TRACE(first.Message);
-    ExpectStop(Calculate(state, in, kPoint), state, first.Message, first.Focus, first.PutBack);
-    EXPECT_EQ(state.*first.Stored, kUntouched);
-    EXPECT_EQ(state.*second.Stored, kUntouched);
+    ExpectStop(Calculate(in, kPoint), first.Message, first.Focus, first.PutBack);
+    // And the second alone is refused with its own message.
+    in.*first.Field = StartupInputs().*first.Field;
+    ExpectStop(Calculate(in, kPoint), second.Message, second.Focus, second.PutBack);
   }
 }
 
-TEST(CheckOrder, TheFirstFailingRowWinsAndNothingAfterItIsRead) {
-  CoverageInputs in = StartupInputs();
-  in.CmbGn = "5";
-  in.TxtPv = "";
-  CoverageState state;
-  state.SpkPower = 77;
-  state.PowerTap = 0.25;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ExpectStop(out, state, kAngle, Control::CmbGn, "90");
-  EXPECT_EQ(state.SpkPower, 77);
-  EXPECT_EQ(state.PowerTap, 0.25);
+TEST(CheckOrder, TheFirstFailingRowWinsOverALaterOne) {
+  CoverageTexts in = StartupInputs();
+  in.Directivity = "5";
+  in.Power = "";
+  ExpectStop(Calculate(in, kPoint), kAngle, Control::Directivity, "90");
 }
 
 TEST(CheckOrder, ThePowerIsCheckedBeforeTheSensitivity) {
-  CoverageInputs in = StartupInputs();
-  in.TxtPv = "0";
-  in.TxtPd = "";
-  in.CmbUN = "45";
-  CoverageState state;
-  state.SpkSens = 77;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ExpectStop(out, state, kPower, Control::TxtPv);
-  EXPECT_EQ(state.SpkSens, 77);
-  EXPECT_EQ(state.TiltAngle, 45);  // the rows before it are stored
+  CoverageTexts in = StartupInputs();
+  in.Power = "0";
+  in.Sensitivity = "";
+  in.Tilt = "45";
+  ExpectStop(Calculate(in, kPoint), kPower, Control::Power);
 }
 
 TEST(CheckOrder, TheHeightMessageNamesWhatTheTypeMounts) {
   for (const MountType type :
        {MountType::Ceiling, MountType::Wall, MountType::RoundHorn, MountType::SquareHorn}) {
-    CoverageInputs in = StartupInputs();
+    CoverageTexts in = StartupInputs();
     in.Mount = type;
-    in.TxtH = "";
-    CoverageState state;
-    ExpectStop(Calculate(state, in, kPoint), state,
+    in.MountHeight = "";
+    ExpectStop(Calculate(in, kPoint),
                type == MountType::Ceiling ? "Введите высоту потолков"
                                           : "Введите высоту установки громкоговорителя",
-               Control::TxtH);
+               Control::MountHeight);
   }
 }
 
+// Worked by hand: the rated power times the tap, then whole watts with halves to the even one.
 struct TapCase {
   std::string Power;
-  int Member;
-  double PowerDb;
+  PowerTap Tap;
+  std::int32_t TappedW;
+  double LevelDb;  // 90 dB + 10 lg of the whole watts, rounded down
 };
 
-class PowerTap : public ::testing::TestWithParam<TapCase> {};
+class PowerTaps : public ::testing::TestWithParam<TapCase> {};
 
-TEST_P(PowerTap, RoundsTheTappedPowerHalfToEven) {
-  CoverageInputs in = StartupInputs();
-  in.TxtPv = GetParam().Power;
-  in.PowerTapMember = GetParam().Member;
-  CoverageState state;
-  Calculate(state, in, kPoint);
-  EXPECT_DOUBLE_EQ(state.PowerDb, GetParam().PowerDb);
+TEST_P(PowerTaps, RoundTheTappedPowerHalfToEven) {
+  CoverageTexts in = StartupInputs();
+  in.Power = GetParam().Power;
+  in.Tap = GetParam().Tap;
+  const PageCalculation c = Calculate(in, kPoint);
+  ASSERT_FALSE(c.Parsed.Stopped);
+  EXPECT_EQ(c.Result->TappedPowerW, GetParam().TappedW);
+  EXPECT_EQ(c.Result->LevelDb, GetParam().LevelDb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, PowerTap,
-                         ::testing::Values(TapCase{"3", 2, 10 * std::log10(2.0)},  // 1.5 → 2
-                                           TapCase{"5", 2, 10 * std::log10(2.0)},  // 2.5 → 2
-                                           TapCase{"3", 3, 0},                     // 1 → 1
-                                           TapCase{"7", 2, 10 * std::log10(4.0)},  // 3.5 → 4
-                                           TapCase{"12", 3, 10 * std::log10(4.0)}));
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PowerTaps,
+    ::testing::Values(TapCase{"3", PowerTap::Half, 2, 93},    // 1.5 → 2, 93.01
+                      TapCase{"5", PowerTap::Half, 2, 93},    // 2.5 → 2
+                      TapCase{"3", PowerTap::Third, 1, 90},   // 1 → 1
+                      TapCase{"7", PowerTap::Half, 4, 96},    // 3.5 → 4, 96.02
+                      TapCase{"12", PowerTap::Third, 4, 96},  // 4
+                      TapCase{"10", PowerTap::Third, 3, 94},  // 3.33 → 3, 94.77 (a half: 5, 96.99)
+                      TapCase{"4.5", PowerTap::Third, 2, 93},  // 1.5 → 2, the third not cut short
+                      TapCase{"10", PowerTap::Full, 10, 100}));
 
-TEST(PowerTap, TheThirdIsComputedInDoublePrecision) {
-  CoverageInputs in = StartupInputs();
-  in.PowerTapMember = 3;
-  CoverageState state;
-  Calculate(state, in, kPoint);
-  EXPECT_EQ(state.PowerTap, 1.0 / 3);
-}
-
-TEST(Logdb, IsTenTimesTheNaturalLogarithmOverThatOfTen) {
-  CoverageState state;
-  Logdb(state, 1);
-  EXPECT_EQ(state.PowerDb, 0);
-  Logdb(state, 1000);
-  EXPECT_LT(state.PowerDb, 30);  // ln 1000 / ln 10 falls just short of 3
-  EXPECT_NEAR(state.PowerDb, 30, 1e-12);
+TEST(PowerGain, IsTenTimesTheNaturalLogarithmOverThatOfTen) {
+  EXPECT_EQ(PowerGainDb(1), 0);
+  EXPECT_LT(PowerGainDb(1000), 30);  // ln 1000 / ln 10 falls just short of 3
+  EXPECT_NEAR(PowerGainDb(1000), 30, 1e-12);
 }
 
 TEST(PowerTap, LessThanOneWattStopsAtThePowerBox) {
   for (const auto& [power, member] :
        std::vector<std::pair<std::string, int>>{{"1", 2}, {"1", 3}, {"0.4", 1}, {"-3", 1}}) {
-    CoverageInputs in = StartupInputs();
-    in.TxtPv = power;
-    in.PowerTapMember = member;
-    in.TxtPd = "";
-    CoverageState state;
-    ExpectStop(Calculate(state, in, kPoint), state,
-               "Мощность громкоговорителя на выбранной градации меньше 1 Вт", Control::TxtPv);
+    CoverageTexts in = StartupInputs();
+    in.Power = power;
+    in.Tap = TapOfPlace(member);
+    in.Sensitivity = "";
+    ExpectStop(Calculate(in, kPoint), "Мощность громкоговорителя на выбранной градации меньше 1 Вт",
+               Control::Power);
   }
 }
 
 TEST(LevelBudget, AMarginEqualToTheOverlapIsNotEnough) {
-  CoverageInputs in = StartupInputs();
-  in.TxtPv = "1";  // 0 dB: the level is the sensitivity
-  in.TxtPd = "90";
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ExpectStop(out, state, kTooWeak, Control::None);
-  EXPECT_EQ(state.LevelMargin, 10);
-  EXPECT_EQ(out.AreaCaption, "36");
+  CoverageTexts in = StartupInputs();
+  in.Power = "1";  // 0 dB: the level is the sensitivity
+  in.Sensitivity = "90";
+  const PageCalculation out = Calculate(in, kPoint);
+  ExpectStop(out, kTooWeak, Control::None);
+  EXPECT_EQ(out.Result->MarginDb, 10);
+  EXPECT_EQ(out.Area(), std::optional<double>(36));
 
-  in.TxtPd = "91";
-  const CoverageOutcome passed = Calculate(state, in, kPoint);
-  EXPECT_FALSE(passed.Stopped.has_value());
-  EXPECT_EQ(state.EffRange, 4);  // 1 + integer part of 10^0.55
+  in.Sensitivity = "91";
+  const PageCalculation passed = Calculate(in, kPoint);
+  EXPECT_FALSE(passed.Stopped().has_value());
+  EXPECT_EQ(passed.Result->RangeM, 4);  // 1 + integer part of 10^0.55
 }
 
 TEST(LevelBudget, TheSensitivityIsRoundedDownWithThePower) {
-  CoverageInputs in = StartupInputs();
-  in.TxtPd = "89.9";  // 89.9 + 4.77 = 94.67
-  CoverageState state;
-  Calculate(state, in, kPoint);
-  EXPECT_EQ(state.SplTotal, 94);
-  in.TxtPd = "-20";
-  in.TxtN = "-60";
-  Calculate(state, in, kPoint);
-  EXPECT_EQ(state.SplTotal, -16);  // -15.23 rounds down
+  CoverageTexts in = StartupInputs();
+  in.Sensitivity = "89.9";  // 89.9 + 4.77 = 94.67
+  EXPECT_EQ(Calculate(in, kPoint).Result->LevelDb, 94);
+  in.Sensitivity = "-20";
+  in.Noise = "-60";
+  EXPECT_EQ(Calculate(in, kPoint).Result->LevelDb, -16);  // -15.23 rounds down
 }
 
 TEST(Area, TheCaptionIsWrittenEvenWhenALaterStepStops) {
-  CoverageInputs in = StartupInputs();
-  in.TxtH = "1.5";
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ExpectStop(out, state, "Слишком низкая высота потолков", Control::None);
-  EXPECT_EQ(out.AreaCaption, "36");
+  CoverageTexts in = StartupInputs();
+  in.MountHeight = "1.5";
+  const PageCalculation out = Calculate(in, kPoint);
+  ExpectStop(out, "Слишком низкая высота потолков", Control::None);
+  EXPECT_EQ(out.Area(), std::optional<double>(36));
 }
 
 TEST(Area, TheFractionSurvivesInTheCommaLocale) {
-  CoverageInputs in = StartupInputs();
-  in.TxtW = "2.5";
-  in.TxtL = "3";
-  CoverageState state;
-  EXPECT_EQ(Calculate(state, in, kComma).AreaCaption, "7,5");
-  EXPECT_EQ(state.RoomArea, 7.5);
-  in.TxtW = "2,5";
-  EXPECT_EQ(Calculate(state, in, kComma).AreaCaption, "7,5");
-  EXPECT_EQ(state.RoomArea, 7.5);
-  in.TxtW = "2.5";
-  EXPECT_EQ(Calculate(state, in, kPoint).AreaCaption, "7.5");
-  EXPECT_EQ(state.RoomArea, 7.5);
+  CoverageTexts in = StartupInputs();
+  in.Width = "2.5";
+  in.Length = "3";
+  EXPECT_EQ(Calculate(in, kComma).Area(), std::optional<double>(7.5));
+  in.Width = "2,5";
+  EXPECT_EQ(Calculate(in, kComma).Area(), std::optional<double>(7.5));
+  in.Width = "2.5";
+  EXPECT_EQ(Calculate(in, kPoint).Area(), std::optional<double>(7.5));
 }
 
 struct TooLargeCase {
-  std::string CoverageInputs::*Field;
+  std::string CoverageTexts::*Field;
   std::string Text;
   MountType Mount;
   Control Focus;
-  std::optional<std::string> Area;  // the area caption: none before the area step
+  std::optional<std::optional<double>> Area;  // none before the area step; an empty caption
 };
 
 class TooLarge : public ::testing::TestWithParam<TooLargeCase> {};
 
 TEST_P(TooLarge, StopsAtTheBoxThatHoldsIt) {
   const TooLargeCase& c = GetParam();
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.*c.Field = c.Text;
   in.Mount = c.Mount;
-  in.CmbGn = "40";
-  in.CmbDv = "40";
-  in.CmbUN = "10";  // the horns' upper beam edge reaches as far as the range
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kComma);
-  ExpectStop(out, state, kTooLarge, c.Focus);
-  EXPECT_EQ(out.AreaCaption, c.Area);
+  in.Directivity = "40";
+  in.Vertical = "40";
+  in.Tilt = "10";  // the horns' upper beam edge reaches as far as the range
+  const PageCalculation out = Calculate(in, kComma);
+  ExpectStop(out, kTooLarge, c.Focus);
+  EXPECT_EQ(out.Area(), c.Area);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TooLarge,
     ::testing::Values(
-        TooLargeCase{&CoverageInputs::TxtPv, "3000000000", MountType::Ceiling, Control::TxtPv,
+        TooLargeCase{&CoverageTexts::Power, "3000000000", MountType::Ceiling, Control::Power,
                      std::nullopt},
-        TooLargeCase{&CoverageInputs::TxtPv, "1e999", MountType::Ceiling, Control::TxtPv,
+        TooLargeCase{&CoverageTexts::Power, "1e999", MountType::Ceiling, Control::Power,
                      std::nullopt},
-        TooLargeCase{&CoverageInputs::TxtPv, "-1e10", MountType::Ceiling, Control::TxtPv,
+        TooLargeCase{&CoverageTexts::Power, "-1e10", MountType::Ceiling, Control::Power,
                      std::nullopt},
-        TooLargeCase{&CoverageInputs::TxtPd, "1e999", MountType::Ceiling, Control::TxtPd, "36"},
-        TooLargeCase{&CoverageInputs::TxtPd, "7000", MountType::Ceiling, Control::TxtPd, "36"},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::Wall, Control::TxtPd, "36"},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::RoundHorn, Control::TxtPd, "36"},
-        TooLargeCase{&CoverageInputs::TxtPd, "6000", MountType::SquareHorn, Control::TxtPd, "36"},
-        TooLargeCase{&CoverageInputs::TxtN, "1e999", MountType::Ceiling, Control::TxtN, "36"},
-        TooLargeCase{&CoverageInputs::TxtN, "-1e999", MountType::Ceiling, Control::TxtN, "36"},
-        TooLargeCase{&CoverageInputs::TxtN, "-7000", MountType::Ceiling, Control::TxtN, "36"},
-        TooLargeCase{&CoverageInputs::TxtH, "1e999", MountType::Ceiling, Control::TxtH, "36"},
-        TooLargeCase{&CoverageInputs::TxtL, "1e999", MountType::Ceiling, Control::TxtL, ""},
-        TooLargeCase{&CoverageInputs::TxtW, "1e999", MountType::Ceiling, Control::TxtW, ""}));
+        TooLargeCase{&CoverageTexts::Sensitivity, "1e999", MountType::Ceiling, Control::Sensitivity,
+                     36.0},
+        TooLargeCase{&CoverageTexts::Sensitivity, "7000", MountType::Ceiling, Control::Sensitivity,
+                     36.0},
+        TooLargeCase{&CoverageTexts::Sensitivity, "6000", MountType::Wall, Control::Sensitivity,
+                     36.0},
+        TooLargeCase{&CoverageTexts::Sensitivity, "6000", MountType::RoundHorn,
+                     Control::Sensitivity, 36.0},
+        TooLargeCase{&CoverageTexts::Sensitivity, "6000", MountType::SquareHorn,
+                     Control::Sensitivity, 36.0},
+        TooLargeCase{&CoverageTexts::Noise, "1e999", MountType::Ceiling, Control::Noise, 36.0},
+        TooLargeCase{&CoverageTexts::Noise, "-1e999", MountType::Ceiling, Control::Noise, 36.0},
+        TooLargeCase{&CoverageTexts::Noise, "-7000", MountType::Ceiling, Control::Noise, 36.0},
+        TooLargeCase{&CoverageTexts::MountHeight, "1e999", MountType::Ceiling, Control::MountHeight,
+                     36.0},
+        TooLargeCase{&CoverageTexts::Length, "1e999", MountType::Ceiling, Control::Length,
+                     std::optional<double>()},
+        TooLargeCase{&CoverageTexts::Width, "1e999", MountType::Ceiling, Control::Width,
+                     std::optional<double>()}));
 
 TEST(TooLarge, AnAreaBeyondNumbersLeavesTheAreaLabelEmpty) {
   for (const auto& [length, width] : std::vector<std::pair<std::string, std::string>>{
            {"1e200", "1e200"}, {"1", "1.7976931348623157e308"}}) {
-    CoverageInputs in = StartupInputs();
-    in.TxtL = length;
-    in.TxtW = width;
-    CoverageState state;
-    const CoverageOutcome out = Calculate(state, in, kPoint);
-    ExpectStop(out, state, kTooLarge, Control::TxtL);
-    EXPECT_EQ(out.AreaCaption, "");
+    CoverageTexts in = StartupInputs();
+    in.Length = length;
+    in.Width = width;
+    const PageCalculation out = Calculate(in, kPoint);
+    ExpectStop(out, kTooLarge, Control::Length);
+    ASSERT_TRUE(out.Area());
+    EXPECT_FALSE(*out.Area());
   }
 }
 
 TEST(TooLarge, TheGreatestTappedPowerIsStillComputed) {
-  CoverageInputs in = StartupInputs();
-  in.TxtPv = "4294967294";  // halved: 2147483647
-  in.PowerTapMember = 2;
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  EXPECT_FALSE(out.Stopped.has_value());
-  EXPECT_DOUBLE_EQ(state.PowerDb, 10 * std::log10(2147483647.0));
+  CoverageTexts in = StartupInputs();
+  in.Power = "4294967294";  // halved: 2147483647
+  in.Tap = PowerTap::Half;
+  const PageCalculation out = Calculate(in, kPoint);
+  EXPECT_FALSE(out.Stopped().has_value());
+  EXPECT_EQ(out.Result->TappedPowerW, 2147483647);
 }
 
 }  // namespace

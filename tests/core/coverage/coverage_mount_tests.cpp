@@ -6,30 +6,23 @@
 #include <cmath>
 #include <string>
 
-#include "core/coverage/coverage_calc.h"
 #include "core/coverage/coverage_mount.h"
 #include "core/numbers/number_locale.h"
 #include "support/coverage_fixtures.h"
 
 namespace {
 
-using Control = CoverageControl;
+using Control = CoverageField;
 
 const NumberLocale kPoint = NumberLocale::Point();
 const NumberLocale kComma = NumberLocale::Russian();
 const char* const kTooWeak = "Выбранного динамика не достаточно для указанных параметров";
 
-MountStepOutcome RunStep(MountType type, const Geometry& g, CoverageState& state,
-                         const NumberLocale& locale = kPoint) {
-  state = StateFor(g);
-  return RunMountStep(state, type, HeightAboveEar(g), locale);
-}
-
-void ExpectStop(const MountStepOutcome& out, const std::string& message, Control control,
+void ExpectStop(const MountStepOutcome& out, const std::string& message, Control field,
                 const std::optional<std::string>& putBack = std::nullopt) {
   ASSERT_TRUE(out.Stopped.has_value());
   EXPECT_EQ(out.Stopped->Message, message);
-  EXPECT_EQ(out.Stopped->Control, control);
+  EXPECT_EQ(out.Stopped->Field, field);
   EXPECT_EQ(out.Stopped->PutBack, putBack);
 }
 
@@ -44,19 +37,17 @@ class Ceiling : public ::testing::TestWithParam<CeilingCase> {};
 
 TEST_P(Ceiling, CoversACircle) {
   const CeilingCase& c = GetParam();
-  CoverageState state;
   const MountStepOutcome out = RunStep(
       MountType::Ceiling,
-      {.MountHeight = c.Height, .DirAngle = c.DirAngle, .EffRange = 6, .RoomLength = c.RoomLength},
-      state);
+      {.MountHeight = c.Height, .DirAngle = c.DirAngle, .EffRange = 6, .RoomLength = c.RoomLength});
   ASSERT_FALSE(out.Stopped.has_value());
   if (c.EdgeDistance > 0) {
     EXPECT_NEAR(out.Figures.EdgeDistance, c.EdgeDistance, 0.00005);
   }
   EXPECT_NEAR(out.Figures.CoverRadius, c.CoverRadius, c.RadiusTolerance);
-  EXPECT_EQ(state.SpkArea, c.SpkArea);
+  EXPECT_EQ(out.AreaM2, c.SpkArea);
   EXPECT_EQ(out.RowCount, c.RowCount);
-  EXPECT_EQ(state.EffRange, 6);  // the range label keeps the full range
+  EXPECT_FALSE(out.ReachM);  // the range label keeps the full range
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ceiling,
@@ -67,28 +58,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Ceiling,
 
 TEST(Ceiling, TheCircleAreaUsesTheShortPi) {
   // 5.8 m below a 120° cone: 316.97 with 3.1415, where the full pi would give 317.06.
-  CoverageState state;
   EXPECT_FALSE(
-      RunStep(MountType::Ceiling, {.MountHeight = 7.3, .DirAngle = 120, .EffRange = 20}, state)
-          .Stopped);
-  EXPECT_EQ(state.SpkArea, 317);
+      RunStep(MountType::Ceiling, {.MountHeight = 7.3, .DirAngle = 120, .EffRange = 20}).Stopped);
+  EXPECT_EQ(
+      RunStep(MountType::Ceiling, {.MountHeight = 7.3, .DirAngle = 120, .EffRange = 20}).AreaM2,
+      317);
 }
 
 TEST(Ceiling, StopsWhenTheCeilingIsNotAboveTheListener) {
-  CoverageState state;
-  ExpectStop(RunStep(MountType::Ceiling, {.MountHeight = 1.5, .EffRange = 6}, state),
+  ExpectStop(RunStep(MountType::Ceiling, {.MountHeight = 1.5, .EffRange = 6}),
              "Слишком низкая высота потолков", Control::None);
-  EXPECT_EQ(state.SpkArea, 0);
 }
 
 TEST(Ceiling, StopsWhenTheRangeFallsShortOfTheConesEdge) {
-  CoverageState state;
   const MountStepOutcome wide =
-      RunStep(MountType::Ceiling, {.MountHeight = 3, .DirAngle = 170, .EffRange = 6}, state);
+      RunStep(MountType::Ceiling, {.MountHeight = 3, .DirAngle = 170, .EffRange = 6});
   ExpectStop(wide, kTooWeak, Control::None);
   EXPECT_NEAR(wide.Figures.EdgeDistance, 17.2, 0.05);
   const MountStepOutcome widest =
-      RunStep(MountType::Ceiling, {.MountHeight = 3, .DirAngle = 180, .EffRange = 6}, state);
+      RunStep(MountType::Ceiling, {.MountHeight = 3, .DirAngle = 180, .EffRange = 6});
   ExpectStop(widest, kTooWeak, Control::None);
   EXPECT_GT(widest.Figures.EdgeDistance, 30000);
   EXPECT_TRUE(std::isfinite(widest.Figures.EdgeDistance));
@@ -97,15 +85,11 @@ TEST(Ceiling, StopsWhenTheRangeFallsShortOfTheConesEdge) {
 TEST(Ceiling, ARangeEqualToTheEdgeDistancePasses) {
   // The range set to the very edge distance the step computes passes; the next number below
   // it does not.
-  CoverageState state;
-  const MountStepOutcome probe =
-      RunStep(MountType::Ceiling, {.MountHeight = 3, .EffRange = 100}, state);
+  const MountStepOutcome probe = RunStep(MountType::Ceiling, {.MountHeight = 3, .EffRange = 100});
   Geometry g{.MountHeight = 3, .EffRange = probe.Figures.EdgeDistance};
-  state = StateFor(g);
-  EXPECT_FALSE(RunMountStep(state, MountType::Ceiling, HeightAboveEar(g), kPoint).Stopped);
+  EXPECT_FALSE(RunStep(MountType::Ceiling, g).Stopped);
   g.EffRange = std::nextafter(probe.Figures.EdgeDistance, 0.0);
-  state = StateFor(g);
-  EXPECT_TRUE(RunMountStep(state, MountType::Ceiling, HeightAboveEar(g), kPoint).Stopped);
+  EXPECT_TRUE(RunStep(MountType::Ceiling, g).Stopped);
 }
 
 struct WallCase {
@@ -117,17 +101,14 @@ class Wall : public ::testing::TestWithParam<WallCase> {};
 
 TEST_P(Wall, CoversASectorOfTheHorizontalReach) {
   const WallCase& c = GetParam();
-  CoverageState state;
-  const MountStepOutcome out = RunStep(MountType::Wall,
-                                       {.MountHeight = c.Height,
-                                        .DirAngle = c.DirAngle,
-                                        .EffRange = c.EffRange,
-                                        .RoomLength = c.RoomLength},
-                                       state);
+  const MountStepOutcome out = RunStep(MountType::Wall, {.MountHeight = c.Height,
+                                                         .DirAngle = c.DirAngle,
+                                                         .EffRange = c.EffRange,
+                                                         .RoomLength = c.RoomLength});
   ASSERT_FALSE(out.Stopped.has_value());
-  EXPECT_EQ(state.EffRange, c.NewRange);
-  EXPECT_EQ(state.SpkArea, c.SpkArea);
-  EXPECT_EQ(state.SpkHalfWidth, c.SpkHalfWidth);
+  EXPECT_EQ(out.ReachM, c.NewRange);
+  EXPECT_EQ(out.AreaM2, c.SpkArea);
+  EXPECT_EQ(out.HalfWidthM, c.SpkHalfWidth);
   EXPECT_EQ(out.RowCount, c.RowCount);  // no 1 added, unlike the ceiling
 }
 
@@ -140,14 +121,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Wall,
                                            // 1322.3 over 6.283, where 2 pi would give 1321.9
                                            WallCase{1.6, 180, 30, 6, 29, 1322, 29, 0}));
 
-TEST(Wall, StopsLeavingTheRangeAsItWas) {
-  CoverageState state;
-  ExpectStop(RunStep(MountType::Wall, {.MountHeight = 1.5, .EffRange = 6}, state),
-             "Слишком низкая высота установки", Control::None);
-  EXPECT_EQ(state.EffRange, 6);
-  ExpectStop(RunStep(MountType::Wall, {.MountHeight = 7.6, .EffRange = 6}, state), kTooWeak,
-             Control::None);
-  EXPECT_EQ(state.EffRange, 6);
+TEST(Wall, StopsWithoutAReach) {
+  const MountStepOutcome low = RunStep(MountType::Wall, {.MountHeight = 1.5, .EffRange = 6});
+  ExpectStop(low, "Слишком низкая высота установки", Control::None);
+  EXPECT_FALSE(low.ReachM);
+  const MountStepOutcome high = RunStep(MountType::Wall, {.MountHeight = 7.6, .EffRange = 6});
+  ExpectStop(high, kTooWeak, Control::None);
+  EXPECT_FALSE(high.ReachM);
 }
 
 // Listening height 150 cm, mounting height 4 m (a 2.5 m drop) and range 20 unless said otherwise.
@@ -177,15 +157,12 @@ void ExpectFigure(const char* name, double actual, double expected) {
 
 TEST_P(Horn, CoversItsZone) {
   const HornCase& c = GetParam();
-  for (const NumberLocale& locale : {kPoint, kComma}) {
-    CoverageState state;
-    const MountStepOutcome out = RunStep(c.Type,
-                                         {.MountHeight = 4,
-                                          .DirAngle = c.DirAngle,
-                                          .VertAngle = c.VertAngle,
-                                          .TiltAngle = c.TiltAngle,
-                                          .EffRange = c.EffRange},
-                                         state, locale);
+  {
+    const MountStepOutcome out = RunStep(c.Type, {.MountHeight = 4,
+                                                  .DirAngle = c.DirAngle,
+                                                  .VertAngle = c.VertAngle,
+                                                  .TiltAngle = c.TiltAngle,
+                                                  .EffRange = c.EffRange});
     ASSERT_FALSE(out.Stopped.has_value());
     const MountFigures& f = out.Figures;
     const MountFigures& e = c.Expected;
@@ -195,9 +172,9 @@ TEST_P(Horn, CoversItsZone) {
     ExpectFigure("FarWidth", f.FarWidth, e.FarWidth);
     ExpectFigure("FarEdge", f.FarEdge, e.FarEdge);
     ExpectFigure("NearEdge", f.NearEdge, e.NearEdge);
-    EXPECT_EQ(state.SpkArea, c.SpkArea);
-    EXPECT_EQ(state.SpkHalfWidth, c.SpkHalfWidth);
-    EXPECT_EQ(state.EffRange, c.EffRange);
+    EXPECT_EQ(out.AreaM2, c.SpkArea);
+    EXPECT_EQ(out.HalfWidthM, c.SpkHalfWidth);
+    EXPECT_FALSE(out.ReachM);
   }
 }
 
@@ -281,10 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.Name; });
 
 TEST(Horn, ANearPointBehindTheHornBeyondTheRangeWarnsAndGoesOn) {
-  CoverageState state;
-  const MountStepOutcome out = RunStep(
-      MountType::SquareHorn,
-      {.MountHeight = 4, .DirAngle = 60, .VertAngle = 170, .TiltAngle = 90, .EffRange = 6}, state);
+  const MountStepOutcome out =
+      RunStep(MountType::SquareHorn,
+              {.MountHeight = 4, .DirAngle = 60, .VertAngle = 170, .TiltAngle = 90, .EffRange = 6});
   EXPECT_FALSE(out.Stopped.has_value());
   EXPECT_EQ(out.Warnings,
             std::vector<std::string>{
@@ -293,88 +269,88 @@ TEST(Horn, ANearPointBehindTheHornBeyondTheRangeWarnsAndGoesOn) {
 }
 
 TEST(Horn, ANearPointInFrontBeyondTheRangeAsksForMoreTilt) {
-  CoverageState state;
-  const MountStepOutcome out =
-      RunStep(MountType::SquareHorn,
-              {.MountHeight = 4, .DirAngle = 60, .VertAngle = 10, .TiltAngle = 0}, state);
+  const MountStepOutcome out = RunStep(
+      MountType::SquareHorn, {.MountHeight = 4, .DirAngle = 60, .VertAngle = 10, .TiltAngle = 0});
   ExpectStop(out,
              "Попробуйте увеличить угол наглона громкоговорителя\r\nили выбрать рупор с большей "
              "вертикальной диаграммой направленности",
-             Control::CmbUN);
+             Control::Tilt);
   EXPECT_NEAR(out.Figures.NearDistance, 28.7, 0.05);
-  EXPECT_EQ(state.SpkArea, 0);
 }
 
 TEST(Horn, HeightStops) {
-  CoverageState state;
-  ExpectStop(RunStep(MountType::RoundHorn, {.MountHeight = 1.5, .VertAngle = 40}, state),
-             "Слишком низкая высота установки", Control::TxtH, "3");
-  ExpectStop(RunStep(MountType::SquareHorn, {.MountHeight = 30, .VertAngle = 40}, state),
-             "Высота установки слишком большая", Control::TxtH);
+  ExpectStop(RunStep(MountType::RoundHorn, {.MountHeight = 1.5, .VertAngle = 40}),
+             "Слишком низкая высота установки", Control::MountHeight, "3");
+  ExpectStop(RunStep(MountType::SquareHorn, {.MountHeight = 30, .VertAngle = 40}),
+             "Высота установки слишком большая", Control::MountHeight);
   // A drop equal to the range passes.
   EXPECT_FALSE(RunStep(MountType::SquareHorn,
-                       {.MountHeight = 21.5, .DirAngle = 60, .VertAngle = 40, .TiltAngle = 80},
-                       state)
+                       {.MountHeight = 21.5, .DirAngle = 60, .VertAngle = 40, .TiltAngle = 80})
                    .Stopped);
+}
+
+// The four results the page shows: level, range, area and count.
+std::array<double, 4> Results(const PageCalculation& c) {
+  EXPECT_FALSE(c.Stopped()) << c.Stopped()->Message;
+  if (!c.Result || c.Result->Stopped) {
+    return {};
+  }
+  const CoverageResult& r = *c.Result;
+  return {r.LevelDb, r.ShownRangeM(), r.CoveredAreaM2, r.Count};
 }
 
 // The same steps reached from the page's texts: the start-up page with another type.
 TEST(MountFromInputs, WallResultsAndTheCorridorCount) {
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.Mount = MountType::Wall;
-  in.CmbGn = "120";
-  CoverageState state;
-  EXPECT_EQ(Calculate(state, in, kPoint).Results,
-            (std::array<std::string, 4>{"94", "5", "27", "1"}));
-  in.TxtL = "30";
-  in.TxtW = "2";
-  EXPECT_EQ(Calculate(state, in, kPoint).Results,
-            (std::array<std::string, 4>{"94", "5", "27", "3"}));
-  in.TxtL = "6";
-  in.TxtW = "6";
-  in.TxtH = "7.5";  // a drop equal to the range
-  EXPECT_EQ(Calculate(state, in, kPoint).Results,
-            (std::array<std::string, 4>{"94", "0", "1", "36"}));
+  in.Directivity = "120";
+  EXPECT_EQ(Results(Calculate(in, kPoint)), (std::array<double, 4>{94, 5, 27, 1}));
+  in.Length = "30";
+  in.Width = "2";
+  EXPECT_EQ(Results(Calculate(in, kPoint)), (std::array<double, 4>{94, 5, 27, 3}));
+  in.Length = "6";
+  in.Width = "6";
+  in.MountHeight = "7.5";  // a drop equal to the range
+  const PageCalculation level = Calculate(in, kPoint);
+  EXPECT_EQ(Results(level), (std::array<double, 4>{94, 0, 1, 36}));
+  // The range shown is the reach; the effective range stays in the result beside it.
+  EXPECT_EQ(level.Result->RangeM, 6);
+  EXPECT_EQ(level.Result->ReachM, 0);
 }
 
 TEST(MountFromInputs, CeilingCorridor) {
-  CoverageInputs in = StartupInputs();
-  in.TxtL = "30";
-  in.TxtW = "2";
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  EXPECT_EQ(out.AreaCaption, "60");
-  EXPECT_EQ(out.Results, (std::array<std::string, 4>{"94", "6", "8", "11"}));
+  CoverageTexts in = StartupInputs();
+  in.Length = "30";
+  in.Width = "2";
+  const PageCalculation c = Calculate(in, kPoint);
+  EXPECT_EQ(c.Area(), std::optional<double>(60));
+  EXPECT_EQ(Results(c), (std::array<double, 4>{94, 6, 8, 11}));
 }
 
 TEST(MountFromInputs, HornWarningThenResults) {
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.Mount = MountType::SquareHorn;
-  in.CmbGn = "60";
-  in.CmbDv = "170";
-  in.CmbUN = "90";
-  in.TxtH = "4";
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kComma);
-  EXPECT_EQ(out.Warnings.size(), 1u);
-  EXPECT_FALSE(out.Stopped.has_value());
-  EXPECT_EQ(out.Results, (std::array<std::string, 4>{"94", "6", "66", "1"}));
-  EXPECT_TRUE(state.CalcDone);
+  in.Directivity = "60";
+  in.Vertical = "170";
+  in.Tilt = "90";
+  in.MountHeight = "4";
+  const PageCalculation c = Calculate(in, kComma);
+  ASSERT_TRUE(c.Result);
+  EXPECT_EQ(c.Result->Warnings.size(), 1u);
+  EXPECT_EQ(Results(c), (std::array<double, 4>{94, 6, 66, 1}));
 }
 
 TEST(MountFromInputs, HornTooLowPutsThreeBackAndKeepsTheArea) {
-  CoverageInputs in = StartupInputs();
+  CoverageTexts in = StartupInputs();
   in.Mount = MountType::RoundHorn;
-  in.CmbGn = "40";
-  in.CmbDv = "40";
-  in.TxtH = "1.5";
-  CoverageState state;
-  const CoverageOutcome out = Calculate(state, in, kPoint);
-  ASSERT_TRUE(out.Stopped.has_value());
-  EXPECT_EQ(out.Stopped->Control, Control::TxtH);
-  EXPECT_EQ(out.Stopped->PutBack, "3");
-  EXPECT_EQ(out.AreaCaption, "36");
-  EXPECT_FALSE(state.CalcDone);
+  in.Directivity = "40";
+  in.Vertical = "40";
+  in.MountHeight = "1.5";
+  const PageCalculation c = Calculate(in, kPoint);
+  ASSERT_TRUE(c.Stopped());
+  EXPECT_EQ(c.Stopped()->Field, Control::MountHeight);
+  EXPECT_EQ(c.Stopped()->PutBack, "3");
+  EXPECT_EQ(c.Area(), std::optional<double>(36));
 }
 
 }  // namespace

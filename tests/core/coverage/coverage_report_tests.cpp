@@ -12,25 +12,30 @@
 
 namespace {
 
-// The state the calculation leaves after start-up with no edit.
-CoverageState DefaultResult() {
-  CoverageState s;
-  s.SpkPower = 3;
-  s.SpkSens = 90;
-  s.DirAngle = 90;
-  s.VertAngle = 90;
-  s.NoiseOverlap = 10;
-  s.ListenHeight = 150;
-  s.NoiseLevel = 70;
-  s.MountHeight = 3;
-  s.RoomLength = 6;
-  s.RoomWidth = 6;
-  s.RoomArea = 36;
-  s.SplTotal = 94;
-  s.EffRange = 6;
-  s.SpkArea = 8;
-  s.SpkCount = 5;
-  s.CalcDone = true;
+// A completed calculation: its inputs and its result.
+struct Completed {
+  CoverageValues Values;
+  CoverageResult Result;
+};
+
+// What the calculation gives after start-up with no edit.
+Completed DefaultResult() {
+  Completed s;
+  s.Values.PowerW = 3;
+  s.Values.SensitivityDb = 90;
+  s.Values.DirectivityDeg = 90;
+  s.Values.VerticalDeg = 90;
+  s.Values.OverlapDb = 10;
+  s.Values.ListeningHeightCm = 150;
+  s.Values.NoiseDb = 70;
+  s.Values.MountHeightM = 3;
+  s.Values.LengthM = 6;
+  s.Values.WidthM = 6;
+  s.Result.RoomAreaM2 = 36;
+  s.Result.LevelDb = 94;
+  s.Result.RangeM = 6;
+  s.Result.CoveredAreaM2 = 8;
+  s.Result.Count = 5;
   return s;
 }
 
@@ -54,8 +59,8 @@ std::size_t ValueColumn(const std::string& line) {
 }
 
 std::vector<std::string> Report(MountType mount, const NumberLocale& locale = NumberLocale::Point(),
-                                const CoverageState& state = DefaultResult()) {
-  return CoverageReportLines(state, {"QL-12", "АВТОСТОЯНКА", mount}, locale);
+                                const Completed& state = DefaultResult()) {
+  return CoverageReportLines(state.Values, state.Result, {"QL-12", "АВТОСТОЯНКА", mount}, locale);
 }
 
 TEST(CoverageReport, TheDefaultCalculationGivesTheFileByteForByte) {
@@ -106,9 +111,9 @@ TEST(CoverageReport, TheMountingTypeDecidesLines4To7And12) {
 }
 
 TEST(CoverageReport, TheSquareHornHasAHorizontalAndAVerticalDirectivityLine) {
-  CoverageState state = DefaultResult();
-  state.DirAngle = 60;
-  state.VertAngle = 40;
+  Completed state = DefaultResult();
+  state.Values.DirectivityDeg = 60;
+  state.Values.VerticalDeg = 40;
   const auto lines = Report(MountType::SquareHorn, NumberLocale::Point(), state);
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_EQ(lines[6], "Диаграмма направленности горизонтальная, Град  -  60");
@@ -119,21 +124,33 @@ TEST(CoverageReport, TheSquareHornHasAHorizontalAndAVerticalDirectivityLine) {
 }
 
 TEST(CoverageReport, NumbersUseTheUsersSeparatorAndTextsAreWrittenAsShown) {
-  CoverageState state = DefaultResult();
-  state.SpkPower = 2.5;
-  state.RoomArea = 7;
-  const auto lines =
-      CoverageReportLines(state, {"мой  громкоговоритель", "ЗАЛ №1"}, NumberLocale::Russian());
+  Completed state = DefaultResult();
+  state.Values.PowerW = 2.5;
+  state.Result.RoomAreaM2 = 7;
+  const auto lines = CoverageReportLines(
+      state.Values, state.Result, {"мой  громкоговоритель", "ЗАЛ №1"}, NumberLocale::Russian());
   EXPECT_EQ(lines[2].substr(lines[2].find("-  ") + 3), "мой  громкоговоритель");
   EXPECT_EQ(lines[4].substr(lines[4].find("-  ") + 3), "2,5");
   EXPECT_EQ(lines[9].substr(lines[9].find("-  ") + 3), "ЗАЛ №1");
 }
 
+// A wall loudspeaker's range is printed as the page shows it: the horizontal reach.
+TEST(CoverageReport, TheWallPrintsItsReachAsTheRange) {
+  Completed state = DefaultResult();
+  state.Result.RangeM = 6;
+  state.Result.ReachM = 5;
+  const auto lines = Report(MountType::Wall, NumberLocale::Point(), state);
+  EXPECT_EQ(lines[19], std::string("Эффективная дальность, м") + std::string(23, ' ') + "-  5");
+  const std::string ceiling = Report(MountType::Ceiling)[19];
+  EXPECT_EQ(ceiling.substr(ceiling.find("-  ") + 3), "6");
+}
+
 // A pasted text keeps the block's line structure: every control character becomes a blank.
 TEST(CoverageReport, ControlCharactersInTheTextsBecomeBlanks) {
   const std::string speaker("QL\r\n12\0\x1b[2J\x7f\u0085!", 15);
+  const Completed state = DefaultResult();
   const auto lines =
-      CoverageReportLines(DefaultResult(), {speaker, "ЗАЛ\t1\r"}, NumberLocale::Point());
+      CoverageReportLines(state.Values, state.Result, {speaker, "ЗАЛ\t1\r"}, NumberLocale::Point());
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[2].substr(lines[2].find("-  ") + 3), "QL  12  [2J  !");
   EXPECT_EQ(lines[9].substr(lines[9].find("-  ") + 3), "ЗАЛ 1 ");
@@ -141,8 +158,8 @@ TEST(CoverageReport, ControlCharactersInTheTextsBecomeBlanks) {
 
 // Windows-1251 has no Arabic decimal separator: the file shows the point rather than "?".
 TEST(CoverageReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
-  CoverageState state = DefaultResult();
-  state.SpkPower = 2.5;
+  Completed state = DefaultResult();
+  state.Values.PowerW = 2.5;
   const auto lines = Report(MountType::Ceiling, NumberLocale{"\u066B", "\u066C"}, state);
   EXPECT_EQ(lines[4].substr(lines[4].find("-  ") + 3), "2.5");
 }

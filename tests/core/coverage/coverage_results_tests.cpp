@@ -1,10 +1,9 @@
-// The loudspeaker count and the result captions, and the attenuation box.
+// The loudspeaker count, and the attenuation box.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/coverage/coverage_attenuation.h"
-#include "core/coverage/coverage_calc.h"
 #include "core/coverage/coverage_results.h"
 #include "core/numbers/number_locale.h"
 
@@ -21,12 +20,7 @@ class Count : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(Count, RoundsHalfUpAndNeverFallsBelowOneOrTheRow) {
   const CountCase& c = GetParam();
-  CoverageState state;
-  state.RoomArea = c.RoomArea;
-  state.SpkArea = c.SpkArea;
-  FinishResults(state, c.RowCount, kPoint);
-  EXPECT_EQ(state.SpkCount, c.SpkCount);
-  EXPECT_TRUE(state.CalcDone);
+  EXPECT_EQ(SpeakerCount(c.RoomArea, c.SpkArea, c.RowCount), c.SpkCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Count,
@@ -38,15 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Count,
                                            CountCase{4, 8, 0, 1},      // exactly 0.5
                                            CountCase{36, 27, 0, 1},    // 1.33
                                            CountCase{60, 27, 3, 3}));  // 2.22, three in a row
-
-TEST(Count, TheCaptionsAreTheFourResultsAsNumbers) {
-  CoverageState state;
-  state.SplTotal = -3;
-  state.EffRange = 12;
-  state.SpkArea = 20;
-  state.RoomArea = 7.5;
-  EXPECT_EQ(FinishResults(state, 5, kComma), (std::array<std::string, 4>{"-3", "12", "20", "5"}));
-}
 
 // The caption in a point locale and in the comma locale; no caption: "Введите дальность".
 struct AttenuationCase {

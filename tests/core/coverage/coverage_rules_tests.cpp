@@ -18,11 +18,21 @@ const NumberLocale kComma = NumberLocale::Russian();
 TEST(CoverageStartUp, WritesTheDefaultTexts) {
   const CoverageStartup& s = CoverageStartupTexts();
   const std::pair<const char*, std::string> texts[] = {
-      {"CmbGn", s.Inputs.CmbGn},   {"CmbDv", s.Inputs.CmbDv}, {"CmbUN", s.Inputs.CmbUN},
-      {"CmbUPS", s.Inputs.CmbUPS}, {"CmbVP", s.Inputs.CmbVP}, {"TxtPv", s.Inputs.TxtPv},
-      {"TxtPd", s.Inputs.TxtPd},   {"TxtN", s.Inputs.TxtN},   {"TxtH", s.Inputs.TxtH},
-      {"TxtL", s.Inputs.TxtL},     {"TxtW", s.Inputs.TxtW},   {"CmbG", s.Speaker},
-      {"CmbOn", s.RoomType},       {"LblSr", s.AreaCaption},  {"TxtDln", s.Distance},
+      {"CmbGn", s.Inputs.Directivity},
+      {"CmbDv", s.Inputs.Vertical},
+      {"CmbUN", s.Inputs.Tilt},
+      {"CmbUPS", s.Inputs.Overlap},
+      {"CmbVP", s.Inputs.ListeningHeight},
+      {"TxtPv", s.Inputs.Power},
+      {"TxtPd", s.Inputs.Sensitivity},
+      {"TxtN", s.Inputs.Noise},
+      {"TxtH", s.Inputs.MountHeight},
+      {"TxtL", s.Inputs.Length},
+      {"TxtW", s.Inputs.Width},
+      {"CmbG", s.Speaker},
+      {"CmbOn", s.RoomType},
+      {"LblSr", s.AreaCaption},
+      {"TxtDln", s.Distance},
   };
   const std::pair<const char*, const char*> expected[] = {
       {"CmbGn", "90"},
@@ -47,30 +57,13 @@ TEST(CoverageStartUp, WritesTheDefaultTexts) {
     EXPECT_EQ(texts[i].second, expected[i].second) << expected[i].first;
   }
   EXPECT_EQ(s.AreaTip, "Площадь помещения");
-  EXPECT_EQ(s.Inputs.PowerTapMember, 1);  // "1", not the "1/3" of the layout
+  EXPECT_EQ(s.Inputs.Tap, PowerTap::Full);  // "1", not the "1/3" of the layout
   EXPECT_EQ(s.Inputs.Mount, MountType::Ceiling);
 }
 
-TEST(CoverageStartUp, StateHoldsTheListsValuesAndBothTables) {
+TEST(CoverageStartUp, StateHoldsTheCatalogueTypes) {
   const CoverageState s = StartupCoverageState();
   EXPECT_FALSE(s.CalcDone);
-  EXPECT_EQ(s.DirAngle, 90);
-  EXPECT_EQ(s.VertAngle, 90);
-  // 3.1415 / 2, not π / 2 (1.5707963).
-  EXPECT_NEAR(s.DirAngleRad, 1.57075, 1e-12);
-  EXPECT_NEAR(s.VertAngleRad, 1.57075, 1e-12);
-  EXPECT_EQ(s.TiltAngle, 0);
-  EXPECT_EQ(s.TiltAngleRad, 0);
-  EXPECT_EQ(s.NoiseOverlap, 10);
-  EXPECT_EQ(s.ListenHeight, 150);
-  for (double field : {s.SpkPower, s.SpkSens, s.NoiseLevel, s.PowerTap, s.RoomLength, s.RoomWidth,
-                       s.MountHeight, s.RoomArea, s.SpkArea, s.SplTotal, s.LevelMargin, s.EffRange,
-                       s.SpkHalfWidth, s.SpkCount, s.PowerDb}) {
-    EXPECT_EQ(field, 0);
-  }
-  for (std::size_t i = 0; i < kRoomTable.size(); ++i) {
-    EXPECT_EQ(s.RoomNoise[i], kRoomTable[i].Noise) << kRoomTable[i].Name;
-  }
   for (std::size_t i = 0; i < kModelTable.size(); ++i) {
     EXPECT_EQ(s.SpeakerTypes[i], kModelTable[i].Letter) << kModelTable[i].Name;
   }
@@ -107,24 +100,24 @@ TEST(SpeakerPick, TheLastRowOpensTheBoxesAndKeepsTheirTexts) {
 TEST(RoomPick, WritesTheTypesNoiseAndOpensTheBoxForTheLastTypeAlone) {
   const CoverageState state = StartupCoverageState();
   for (std::size_t i = 0; i < kRoomTable.size(); ++i) {
-    const auto pick = PickRoom(state, static_cast<int>(i));
+    const auto pick = PickRoom(static_cast<int>(i));
     ASSERT_TRUE(pick) << i;
     EXPECT_EQ(pick->Noise, std::to_string(kRoomTable[i].Noise)) << kRoomTable[i].Name;
     EXPECT_EQ(pick->Open, i == 14) << kRoomTable[i].Name;
   }
-  EXPECT_FALSE(PickRoom(state, -1));
-  EXPECT_FALSE(PickRoom(state, 15));
+  EXPECT_FALSE(PickRoom(-1));
+  EXPECT_FALSE(PickRoom(15));
 }
 
 TEST(CoverageKeys, EachBoxTakesItsCharactersAndRunsItsAction) {
   const CoverageKeyRule expected[] = {
-      {CoverageBox::TxtPv, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
-      {CoverageBox::TxtPd, KeyChars::Digits, KeyAction::ClearResults},
-      {CoverageBox::TxtH, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
-      {CoverageBox::TxtL, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
-      {CoverageBox::TxtW, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
-      {CoverageBox::TxtN, KeyChars::Digits, KeyAction::ClearResults},
-      {CoverageBox::TxtDln, KeyChars::DigitsAndPoint, KeyAction::ClearAttenuation},
+      {CoverageBox::Power, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
+      {CoverageBox::Sensitivity, KeyChars::Digits, KeyAction::ClearResults},
+      {CoverageBox::MountHeight, KeyChars::DigitsAndPoint, KeyAction::ClearResults},
+      {CoverageBox::Length, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
+      {CoverageBox::Width, KeyChars::DigitsAndPoint, KeyAction::ArmAreaTimer},
+      {CoverageBox::Noise, KeyChars::Digits, KeyAction::ClearResults},
+      {CoverageBox::Distance, KeyChars::DigitsAndPoint, KeyAction::ClearAttenuation},
   };
   const auto rules = CoverageKeyRules();
   ASSERT_EQ(rules.size(), std::size(expected));

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/bill.h"
 #include "core/planner/evaluate/layout.h"
@@ -19,7 +20,6 @@
 #include "core/planner/evaluate/lines.h"
 #include "core/planner/evaluate/room_calc.h"
 #include "core/planner/evaluate/room_checks.h"
-#include "core/planner/model/tap_factor.h"
 
 namespace planner {
 
@@ -29,17 +29,16 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   RoomResult result;
   result.Name = r.Name;
   RoomCalculation calc = CalculateRoom(r);
-  result.Warnings = calc.Outcome.Warnings;
-  if (calc.Outcome.Stopped) {
-    result.Stopped = calc.Outcome.Stopped->Message;
+  result.Warnings = calc.Result.Warnings;
+  if (calc.Result.Stopped) {
+    result.Stopped = calc.Result.Stopped->Message;
     return result;
   }
   result.Figures = calc.Figures;
-  const double tapped = calc.State.SpkPower * calc.State.PowerTap;
-  result.TappedPowerW = ToInt32(tapped).value_or(0);
-  result.LinePowerW = r.Speaker.PowerW * TapFactor(r.Tap);
+  result.TappedPowerW = calc.Result.TappedPowerW;
+  result.LinePowerW = r.Speaker.PowerW * TapFactor(calc.Values.Tap);
 
-  auto attempt = TryLayOut(r, calc.Figures->Count, calc.State);
+  auto attempt = TryLayOut(r, calc.Figures->Count, calc.Result);
   if (auto* problem = std::get_if<std::string>(&attempt)) {
     result.Stopped = *problem;
     return result;
@@ -48,9 +47,8 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
 
   RoomMeasures measures;
   measures.NoiseDb = r.NoiseDb;
-  measures.AxisLevel3mDb = calc.State.SpkSens +
-                           10 * std::log10(static_cast<double>(result.TappedPowerW)) -
-                           20 * std::log10(3.0);
+  measures.AxisLevel3mDb =
+      calc.Values.SensitivityDb + calc.Result.PowerGainDb - DistanceLossDb(3.0);
   measures.Map = SummariseLevelMap(r, result.Layout, r.NoiseDb + r.OverlapDb);
   measures.WallTopM = r.MountHeightM;
   measures.CeilingM = r.CeilingM;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/coverage/coverage_mount.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/layout.h"
 
@@ -148,7 +149,7 @@ GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM,
 }
 
 std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
-                                                const CoverageState& state) {
+                                                const CoverageResult& calculation) {
   if (count > kMaxLayoutSpeakers) {
     return TooMany(count);
   }
@@ -165,7 +166,7 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
             "Раскладка не построена: громкоговоритель не выше высоты проверки, шаг не "
             "определен");
       }
-      const double radius = drop * std::tan(halfAngle);
+      const double radius = CeilingCoverOf(drop, halfAngle).RadiusM;
       const GridShape shape = SpacedGrid(room.Spacing, radius, room.LengthM, room.WidthM);
       if (shape.Rows == 0) {
         const double step = SpacingStep(room.Spacing, radius);
@@ -174,7 +175,7 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
       return Grid(room, shape);
     }
     case MountType::Wall:
-      return Walls(room, count, state.EffRange);
+      return Walls(room, count, calculation.ReachM.value_or(0));
     case MountType::RoundHorn:
     case MountType::SquareHorn:
       return Horns(room, count);
@@ -182,8 +183,8 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
   return RoomLayout{};
 }
 
-RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageState& state) {
-  auto attempt = TryLayOut(room, count, state);
+RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageResult& calculation) {
+  auto attempt = TryLayOut(room, count, calculation);
   if (auto* layout = std::get_if<RoomLayout>(&attempt)) {
     return std::move(*layout);
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_compute.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/resolved_room.h"
 
@@ -24,9 +24,9 @@ GridShape CalculatedGrid(int count, double lengthM, double widthM);
 // Calculated): c = ⌈length / s⌉, r = ⌈width / s⌉.
 GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM, double widthM);
 
-// The layout of a room whose calculation asked for `count` loudspeakers and
-// left `state` behind (the covered radius, range and half-width the rows are designed from).
-RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageState& state);
+// The layout of a room whose calculation asked for `count` loudspeakers; a
+// wall row is designed from the calculation's reach.
+RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageResult& calculation);
 
 // More loudspeakers than this in one room are refused: the map alone would take minutes.
 inline constexpr int kMaxLayoutSpeakers = 10000;
@@ -34,6 +34,6 @@ inline constexpr int kMaxLayoutSpeakers = 10000;
 // The layout of a room, or why none can be made (a count beyond any sensible room, a loudspeaker
 // hung no higher than the plane it should cover).
 std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
-                                                const CoverageState& state);
+                                                const CoverageResult& calculation);
 
 }  // namespace planner

@@ -8,8 +8,8 @@
 #include <limits>
 #include <numbers>
 
+#include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
-#include "core/planner/model/tap_factor.h"
 
 namespace planner {
 
@@ -262,7 +262,8 @@ double LevelOf(double energy) {
 MapSource MapSourceOf(const ResolvedRoom& r) {
   MapSource source;
   source.SensitivityDb = r.Speaker.SensitivityDb;
-  source.TappedPowerW = std::max<int>(ToInt32(r.Speaker.PowerW * TapFactor(r.Tap)).value_or(1), 1);
+  source.TappedPowerW =
+      std::max<int>(TappedPowerW(r.Speaker.PowerW, TapOfPlace(r.Tap)).value_or(1), 1);
   source.HorizontalDeg = r.DirectivityDeg;
   // A ceiling loudspeaker has one angle, the same all round its axis.
   source.VerticalDeg = r.Mount == MountType::Ceiling ? r.DirectivityDeg : r.VerticalDeg;

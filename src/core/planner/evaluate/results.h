@@ -25,12 +25,12 @@ struct RoomLayout {
   std::vector<PlacedSpeaker> Speakers;
 };
 
-// The first page's four results as numbers, read back from the captions the window would show.
+// The first page's four results as its captions show them (15 significant digits).
 struct CoverageFigures {
-  double LevelDb = 0;  // LblPd
-  double RangeM = 0;   // LblD
-  double AreaM2 = 0;   // LblS
-  int Count = 0;       // LblKs
+  double LevelDb = 0;
+  double RangeM = 0;  // the wall's reach, the effective range for the others
+  double AreaM2 = 0;  // covered by one loudspeaker
+  int Count = 0;
 };
 
 // The level map reduced as it was computed. ShareOk is the share of the points whose level

@@ -1,45 +1,44 @@
-// A room through the first page's calculation: its values written as the page's texts with the
-// point, the options chosen as the page would have them, and the four captions read back.
+// A room through the first page's calculation: its values as the page's numbers, the options
+// chosen as the page would have them, and the four results as the page's captions show them.
 #include "core/planner/evaluate/room_calc.h"
 
 #include <algorithm>
 
-#include "core/numbers/numbers.h"
+#include "core/coverage/coverage_figures.h"
+#include "core/coverage/coverage_level.h"
 
 namespace planner {
 
-CoverageInputs CoverageInputsOf(const ResolvedRoom& r) {
-  const NumberLocale point = NumberLocale::Point();
-  const auto text = [&point](double v) { return FormatNumber(v, point); };
-  CoverageInputs in;
-  in.CmbGn = text(r.DirectivityDeg);
-  in.CmbDv = text(r.VerticalDeg);
-  in.CmbUN = text(r.TiltDeg);
-  in.CmbUPS = text(r.OverlapDb);
-  in.CmbVP = text(r.ListeningHeightCm);
-  in.TxtPv = text(r.Speaker.PowerW);
-  in.TxtPd = text(r.Speaker.SensitivityDb);
-  in.TxtN = text(r.NoiseDb);
-  in.TxtH = text(r.MountHeightM);
-  in.TxtL = text(r.LengthM);
-  in.TxtW = text(r.WidthM);
-  in.PowerTapMember = r.Tap;
-  in.Mount = r.Mount;
-  return in;
+CoverageValues CoverageValuesOf(const ResolvedRoom& r) {
+  CoverageValues v;
+  v.DirectivityDeg = r.DirectivityDeg;
+  v.VerticalDeg = r.VerticalDeg;
+  v.TiltDeg = r.TiltDeg;
+  v.OverlapDb = r.OverlapDb;
+  v.ListeningHeightCm = r.ListeningHeightCm;
+  v.PowerW = r.Speaker.PowerW;
+  v.Tap = TapOfPlace(r.Tap);
+  v.SensitivityDb = r.Speaker.SensitivityDb;
+  v.NoiseDb = r.NoiseDb;
+  v.MountHeightM = r.MountHeightM;
+  v.LengthM = r.LengthM;
+  v.WidthM = r.WidthM;
+  v.Mount = r.Mount;
+  return v;
 }
 
 RoomCalculation CalculateRoom(const ResolvedRoom& room) {
   RoomCalculation calc;
-  const NumberLocale point = NumberLocale::Point();
-  calc.Outcome = Calculate(calc.State, CoverageInputsOf(room), point);
-  if (!calc.Outcome.Stopped) {
-    const auto& results = calc.Outcome.Results;
+  calc.Values = CoverageValuesOf(room);
+  calc.Result = ComputeCoverage(calc.Values);
+  if (!calc.Result.Stopped) {
+    const CoverageResult& r = calc.Result;
     CoverageFigures figures;
-    figures.LevelDb = ParseLeadingNumber(results[0], point);
-    figures.RangeM = ParseLeadingNumber(results[1], point);
-    figures.AreaM2 = ParseLeadingNumber(results[2], point);
+    figures.LevelDb = AsShown(r.LevelDb);
+    figures.RangeM = AsShown(r.ShownRangeM());
+    figures.AreaM2 = AsShown(r.CoveredAreaM2);
     // A count beyond any layout is kept as a large whole number, never converted out of range.
-    figures.Count = static_cast<int>(std::min(ParseLeadingNumber(results[3], point), 1e9));
+    figures.Count = static_cast<int>(std::min(AsShown(r.Count), 1e9));
     calc.Figures = figures;
   }
   return calc;

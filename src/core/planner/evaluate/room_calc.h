@@ -1,23 +1,24 @@
-// The first page's calculation for a room of the project: the room's values become the page's
-// texts, written with the point, and go through the page's own Calculate unchanged.
+// The first page's calculation for a room of the project: the room's values are the page's
+// numbers, and the page's own ComputeCoverage works them out.
 #pragma once
 
 #include <optional>
 
-#include "core/coverage/coverage_calc.h"
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_compute.h"
+#include "core/coverage/coverage_values.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
-// The page's texts and options for the room.
-CoverageInputs CoverageInputsOf(const ResolvedRoom& room);
+// The page's inputs for the room.
+CoverageValues CoverageValuesOf(const ResolvedRoom& room);
 
 struct RoomCalculation {
-  CoverageOutcome Outcome;                 // exactly what the window would show
-  CoverageState State;                     // the values the calculation stored
-  std::optional<CoverageFigures> Figures;  // no value when it stopped
+  CoverageValues Values;
+  CoverageResult Result;  // a stop, or what the window would show
+  std::optional<CoverageFigures>
+      Figures;  // the four results as the page shows them; none on a stop
 };
 
 RoomCalculation CalculateRoom(const ResolvedRoom& room);

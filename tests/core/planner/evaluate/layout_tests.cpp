@@ -56,7 +56,7 @@ TEST(Layout, ASpacedGridTakesItsStepFromTheCoveredRadius) {
   room.WidthM = 5;
   room.CeilingM = 4;
   room.Spacing = LayoutSpacing::EdgeToEdge;
-  const RoomLayout layout = LayOut(Resolve(room), 1, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 1, CoverageResult{});
   EXPECT_EQ(layout.Rows, 1);
   EXPECT_EQ(layout.Columns, 2);
 }
@@ -66,7 +66,7 @@ TEST(Layout, CeilingLoudspeakersSitAtCellCentresUnderTheCeiling) {
   room.LengthM = 9;
   room.WidthM = 4;
   room.CeilingM = 3.2;
-  const RoomLayout layout = LayOut(Resolve(room), 6, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 6, CoverageResult{});
   ASSERT_EQ(layout.Count, 6);
   EXPECT_EQ(layout.Rows, 2);
   EXPECT_EQ(layout.Columns, 3);
@@ -84,20 +84,23 @@ TEST(Layout, WallLoudspeakersUseOneWallOrBothStaggeredByTheReach) {
   room.Mount = MountType::Wall;
   room.LengthM = 20;
   room.CeilingM = 3;
-  CoverageState state;
-  state.EffRange = 8;  // the horizontal reach the wall step leaves
+  CoverageResult calculation;
+  calculation.RangeM = 9;
+  calculation.ReachM = 8;  // the rows are designed from the reach, not the effective range
 
   room.WidthM = 8;
-  const RoomLayout one = LayOut(Resolve(room), 3, state);
+  const RoomLayout one = LayOut(Resolve(room), 3, calculation);
   ASSERT_EQ(one.Count, 3);
   EXPECT_EQ(one.Rows, 1);
   for (const PlacedSpeaker& s : one.Speakers) {
     EXPECT_EQ(s.Y, 0);
     EXPECT_EQ(s.AimY, 1);
   }
+  room.WidthM = 8.5;  // beyond the reach, within the effective range
+  EXPECT_EQ(LayOut(Resolve(room), 3, calculation).Rows, 2);
 
   room.WidthM = 12;
-  const RoomLayout two = LayOut(Resolve(room), 3, state);
+  const RoomLayout two = LayOut(Resolve(room), 3, calculation);
   ASSERT_EQ(two.Count, 4);  // the same number on each wall
   EXPECT_EQ(two.Rows, 2);
   EXPECT_EQ(two.Columns, 2);
@@ -121,7 +124,7 @@ TEST(Layout, HornsStandOnAShortWallAimedDownTheRoomAtTheirTilt) {
   room.CeilingM = 8;
   room.MountHeightM = 6;
   room.TiltDeg = 30;
-  const RoomLayout layout = LayOut(Resolve(room), 3, CoverageState{});
+  const RoomLayout layout = LayOut(Resolve(room), 3, CoverageResult{});
   ASSERT_EQ(layout.Count, 3);
   for (std::size_t j = 0; j < 3; ++j) {
     const PlacedSpeaker& s = layout.Speakers[j];
@@ -157,7 +160,7 @@ TEST(Layout, EveryLoudspeakerOfARandomRoomIsInsideIt) {
     if (!calc.Figures) {
       continue;
     }
-    const RoomLayout layout = LayOut(resolved, calc.Figures->Count, calc.State);
+    const RoomLayout layout = LayOut(resolved, calc.Figures->Count, calc.Result);
     ++laidOut;
     // A density spacing sets its own count; every other layout holds the calculated one.
     if (room.Mount != MountType::Ceiling || room.Spacing == LayoutSpacing::Calculated) {

@@ -5,8 +5,10 @@
 #include <charconv>
 #include <random>
 
-#include "core/coverage/coverage_calc.h"
 #include "core/coverage/coverage_catalogue.h"
+#include "core/coverage/coverage_level.h"
+#include "core/coverage/coverage_parse.h"
+#include "core/numbers/numbers.h"
 
 namespace planner {
 namespace {
@@ -19,29 +21,29 @@ std::string Text(double v) {
 
 // What a user would type into the first page for the room, written here independently of the
 // planner: the mounting type's angles and the mounting height as the page's defaults.
-CoverageInputs TypedInputs(const Room& room) {
-  CoverageInputs in;
+CoverageTexts TypedInputs(const Room& room) {
+  CoverageTexts in;
   const bool ceiling = room.Mount == MountType::Ceiling;
   const bool wall = room.Mount == MountType::Wall;
   const bool square = room.Mount == MountType::SquareHorn;
-  in.CmbGn = room.DirectivityDeg ? Text(*room.DirectivityDeg)
-             : ceiling           ? "90"
-             : wall              ? "120"
-             : square            ? "60"
-                                 : "40";
-  in.CmbDv = room.VerticalDeg ? Text(*room.VerticalDeg) : ceiling ? "90" : wall ? "180" : "40";
-  in.CmbUN = room.TiltDeg ? Text(*room.TiltDeg) : "0";
-  in.CmbUPS = Text(room.OverlapDb);
-  in.CmbVP = Text(room.ListeningHeightCm);
-  in.TxtPv = Text(FiguresOf(room.Speaker).PowerW);
-  in.TxtPd = Text(FiguresOf(room.Speaker).SensitivityDb);
-  in.TxtN = Text(room.NoiseDb);
-  in.TxtH = room.MountHeightM ? Text(*room.MountHeightM)
-            : ceiling         ? Text(room.CeilingM)
-                              : Text(std::min(3.0, room.CeilingM));
-  in.TxtL = Text(room.LengthM);
-  in.TxtW = Text(room.WidthM);
-  in.PowerTapMember = room.Tap;
+  in.Directivity = room.DirectivityDeg ? Text(*room.DirectivityDeg)
+                   : ceiling           ? "90"
+                   : wall              ? "120"
+                   : square            ? "60"
+                                       : "40";
+  in.Vertical = room.VerticalDeg ? Text(*room.VerticalDeg) : ceiling ? "90" : wall ? "180" : "40";
+  in.Tilt = room.TiltDeg ? Text(*room.TiltDeg) : "0";
+  in.Overlap = Text(room.OverlapDb);
+  in.ListeningHeight = Text(room.ListeningHeightCm);
+  in.Power = Text(FiguresOf(room.Speaker).PowerW);
+  in.Sensitivity = Text(FiguresOf(room.Speaker).SensitivityDb);
+  in.Noise = Text(room.NoiseDb);
+  in.MountHeight = room.MountHeightM ? Text(*room.MountHeightM)
+                   : ceiling         ? Text(room.CeilingM)
+                                     : Text(std::min(3.0, room.CeilingM));
+  in.Length = Text(room.LengthM);
+  in.Width = Text(room.WidthM);
+  in.Tap = room.Tap == 2 ? PowerTap::Half : room.Tap == 3 ? PowerTap::Third : PowerTap::Full;
   in.Mount = room.Mount;
   return in;
 }
@@ -50,7 +52,7 @@ TEST(RoomCalc, TheStartUpRoomGivesThePagesFigures) {
   Room room;
   room.Speaker = CatalogueModel();
   const RoomCalculation calc = CalculateRoom(Resolve(room));
-  ASSERT_FALSE(calc.Outcome.Stopped);
+  ASSERT_FALSE(calc.Result.Stopped);
   ASSERT_TRUE(calc.Figures);
   EXPECT_EQ(calc.Figures->LevelDb, 94);
   EXPECT_EQ(calc.Figures->RangeM, 6);
@@ -90,26 +92,31 @@ TEST(RoomCalc, RandomRoomsGiveExactlyWhatThePageShows) {
     room.ListeningHeightCm = pick(120, 190, 10);
     room.NoiseDb = pick(20, 90, 5);
 
-    CoverageState expectedState;
-    const CoverageOutcome expected =
-        Calculate(expectedState, TypedInputs(room), NumberLocale::Point());
+    // The page: its parse of the texts, then its compute.
+    const NumberLocale point = NumberLocale::Point();
+    const CoverageParse parsed = ParseCoverage(TypedInputs(room), point);
+    const std::optional<CoverageResult> computed =
+        parsed.Stopped ? std::nullopt : std::optional(ComputeCoverage(parsed.Values));
+    const std::optional<CoverageStop> expectedStop =
+        parsed.Stopped ? parsed.Stopped : computed->Stopped;
     const RoomCalculation calc = CalculateRoom(Resolve(room));
-    ASSERT_EQ(calc.Outcome.Stopped.has_value(), expected.Stopped.has_value()) << i;
-    EXPECT_EQ(calc.Outcome.Warnings, expected.Warnings) << i;
-    if (expected.Stopped) {
-      EXPECT_EQ(calc.Outcome.Stopped->Message, expected.Stopped->Message) << i;
+    ASSERT_EQ(calc.Result.Stopped.has_value(), expectedStop.has_value()) << i;
+    EXPECT_EQ(calc.Result.Warnings, computed ? computed->Warnings : std::vector<std::string>{})
+        << i;
+    if (expectedStop) {
+      EXPECT_EQ(calc.Result.Stopped->Message, expectedStop->Message) << i;
       EXPECT_FALSE(calc.Figures);
       ++stopped;
       continue;
     }
     ++completed;
-    EXPECT_EQ(calc.Outcome.Results, expected.Results) << i;
     ASSERT_TRUE(calc.Figures);
-    EXPECT_EQ(Text(calc.Figures->LevelDb), expected.Results[0]) << i;
-    EXPECT_EQ(Text(calc.Figures->RangeM), expected.Results[1]) << i;
-    EXPECT_EQ(Text(calc.Figures->AreaM2), expected.Results[2]) << i;
-    EXPECT_EQ(std::to_string(calc.Figures->Count), expected.Results[3]) << i;
-    EXPECT_EQ(calc.State.EffRange, expectedState.EffRange) << i;
+    // The captions the page would write, and the planner's figures written the same way.
+    EXPECT_EQ(Text(calc.Figures->LevelDb), FormatNumber(computed->LevelDb, point)) << i;
+    EXPECT_EQ(Text(calc.Figures->RangeM), FormatNumber(computed->ShownRangeM(), point)) << i;
+    EXPECT_EQ(Text(calc.Figures->AreaM2), FormatNumber(computed->CoveredAreaM2, point)) << i;
+    EXPECT_EQ(std::to_string(calc.Figures->Count), FormatNumber(computed->Count, point)) << i;
+    EXPECT_EQ(calc.Result.ReachM, computed->ReachM) << i;
   }
   // Both kinds of outcome were met often enough to mean something.
   EXPECT_GT(completed, 500);
