@@ -1,8 +1,9 @@
-// Fuzzes the first page's calculation and attenuation with arbitrary texts in every input and
-// arbitrary options. Input: a locale byte, a mounting-type byte, a power-tap byte, then the texts
-// of CmbGn, CmbDv, CmbUN, CmbUPS, CmbVP, TxtPv, TxtPd, TxtN, TxtH, TxtL, TxtW and TxtDln, split
-// at '|'. Every outcome is one of the page's own messages or captions that are whole numbers as
-// the program writes them.
+// Fuzzes the first page's calculation (parse, then compute) and attenuation with arbitrary texts
+// in every input and arbitrary options. Input: a locale byte, a mounting-type byte, a power-tap
+// byte, then the texts of the directivity, vertical directivity, tilt, overlap, listening height,
+// power, sensitivity, noise, mounting height, length, width and distance, split at '|'. Every
+// outcome is one of the page's own messages, or results that are whole numbers as the page writes
+// them.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "core/coverage/coverage_attenuation.h"
-#include "core/coverage/coverage_calc.h"
+#include "core/coverage/coverage_compute.h"
+#include "core/coverage/coverage_level.h"
+#include "core/coverage/coverage_parse.h"
+#include "core/numbers/numbers.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -57,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const NumberLocale locale = fuzz::LocaleFromByte(data[0]);
-  CoverageInputs in;
+  CoverageTexts in;
   in.Mount = static_cast<MountType>(data[1] % 4);
-  in.PowerTapMember = 1 + data[2] % 3;
+  in.Tap = TapOfPlace(1 + data[2] % 3);
   std::vector<std::string> texts(12);
   std::size_t field = 0;
   for (std::size_t i = 3; i < size && field < texts.size(); ++i) {
@@ -69,47 +73,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       texts[field] += static_cast<char>(data[i]);
     }
   }
-  std::string* const boxes[] = {&in.CmbGn, &in.CmbDv, &in.CmbUN, &in.CmbUPS, &in.CmbVP, &in.TxtPv,
-                                &in.TxtPd, &in.TxtN,  &in.TxtH,  &in.TxtL,   &in.TxtW};
+  std::string* const boxes[] = {&in.Directivity,     &in.Vertical, &in.Tilt,        &in.Overlap,
+                                &in.ListeningHeight, &in.Power,    &in.Sensitivity, &in.Noise,
+                                &in.MountHeight,     &in.Length,   &in.Width};
   for (std::size_t i = 0; i < 11; ++i) {
     *boxes[i] = texts[i];
   }
   const std::string all(reinterpret_cast<const char*>(data), size);
 
-  CoverageState state;
-  state.CalcDone = true;  // a calculation clears it first
-  const CoverageOutcome out = Calculate(state, in, locale);
-  for (const auto& warning : out.Warnings) {
-    fuzz::Check(kWarnings.contains(warning), "a warning that is not the page's own", warning);
-  }
-  if (out.Stopped) {
-    fuzz::Check(kStopMessages.contains(out.Stopped->Message), "a stop message not the page's own",
-                out.Stopped->Message);
-    if (out.Stopped->PutBack) {
-      fuzz::Check(kPutBackTexts.contains(*out.Stopped->PutBack), "an unknown text put back",
-                  *out.Stopped->PutBack);
+  const CoverageParse parsed = ParseCoverage(in, locale);
+  const std::optional<CoverageResult> out =
+      parsed.Stopped ? std::nullopt : std::optional(ComputeCoverage(parsed.Values));
+  const std::optional<CoverageStop> stop = parsed.Stopped ? parsed.Stopped : out->Stopped;
+  if (out) {
+    for (const auto& warning : out->Warnings) {
+      fuzz::Check(kWarnings.contains(warning), "a warning that is not the page's own", warning);
     }
-    fuzz::Check(!state.CalcDone, "a stopped calculation counts as done", all);
-    if (out.AreaCaption && out.AreaCaption->empty()) {
-      fuzz::Check(out.Stopped->Message == "Слишком большие значения исходных данных",
+    if (out->AreaReached && !out->RoomAreaM2) {
+      fuzz::Check(stop && stop->Message == "Слишком большие значения исходных данных",
                   "the area label was emptied without saying why", all);
     }
+    if (out->RoomAreaM2) {
+      const std::string area = FormatNumber(*out->RoomAreaM2, locale);
+      fuzz::Check(fuzz::IsWrittenNumber(area, locale), "the area is not a number",
+                  area + " in " + all);
+    }
+  }
+  if (stop) {
+    fuzz::Check(kStopMessages.contains(stop->Message), "a stop message not the page's own",
+                stop->Message);
+    if (stop->PutBack) {
+      fuzz::Check(kPutBackTexts.contains(*stop->PutBack), "an unknown text put back",
+                  *stop->PutBack);
+    }
   } else {
-    fuzz::Check(state.CalcDone, "a completed calculation is not marked done", all);
-    fuzz::Check(out.AreaCaption.has_value(), "a completed calculation has no area", all);
-    for (const auto& caption : out.Results) {
+    fuzz::Check(out->RoomAreaM2.has_value(), "a completed calculation has no area", all);
+    const double shown[] = {out->LevelDb, out->ShownRangeM(), out->CoveredAreaM2, out->Count};
+    for (const double figure : shown) {
+      const std::string caption = FormatNumber(figure, locale);
       fuzz::Check(IsWholeWrittenNumber(caption, locale), "a result is not a whole number",
                   caption + " in " + all);
     }
     // The range is never negative, every zone covers at least 1 m² and every room needs at least
     // one loudspeaker.
-    fuzz::Check(*ParseNumberText(out.Results[1], locale) >= 0, "a negative range", all);
-    fuzz::Check(*ParseNumberText(out.Results[2], locale) >= 1, "an area below 1", all);
-    fuzz::Check(*ParseNumberText(out.Results[3], locale) >= 1, "a count below 1", all);
-  }
-  if (out.AreaCaption && !out.AreaCaption->empty()) {
-    fuzz::Check(fuzz::IsWrittenNumber(*out.AreaCaption, locale), "the area is not a number",
-                *out.AreaCaption + " in " + all);
+    fuzz::Check(out->ShownRangeM() >= 0, "a negative range", all);
+    fuzz::Check(out->CoveredAreaM2 >= 1, "an area below 1", all);
+    fuzz::Check(out->Count >= 1, "a count below 1", all);
   }
 
   const AttenuationOutcome drop = Attenuate(texts[11], locale);
