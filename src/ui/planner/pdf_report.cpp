@@ -11,6 +11,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/planner/export/result_rows.h"
 #include "core/planner/model/rule_sets.h"
 #include "ui/common/text_conversion.h"
 #include "ui/planner/plan_scene.h"
@@ -217,26 +218,26 @@ class ReportWriter {
 std::vector<TextTableModel::Row> RoomRows(const planner::Project& project,
                                           const planner::ProjectResults& results,
                                           const NumberLocale& locale) {
+  const QString none = QStringLiteral("—");
   std::vector<TextTableModel::Row> rows;
   for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
     const planner::Room& room = project.Rooms[i];
-    const planner::RoomResult* result = i < results.Rooms.size() ? &results.Rooms[i] : nullptr;
-    QString calculated = QStringLiteral("—");
-    QString laidOut = QStringLiteral("—");
-    QString minLevel = QStringLiteral("—");
-    QString check = QStringLiteral("—");
+    QString calculated = none;
+    QString laidOut = none;
+    QString minLevel = none;
+    QString check = none;
     bool failing = false;
-    if (result != nullptr) {
-      if (result->Figures) {
-        calculated = QString::number(result->Figures->Count);
-        laidOut = QString::number(result->Layout.Count);
+    if (i < results.Rooms.size()) {
+      const planner::RoomRow row = planner::MakeRoomRow(static_cast<int>(i) + 1, results.Rooms[i]);
+      if (row.Figures) {
+        calculated = QString::number(row.Figures->Count);
+        laidOut = QString::number(row.Layout ? row.Layout->Count : 0);
       }
-      if (result->Map) {
-        minLevel = FixedText(result->Map->MinDb, 1, locale);
+      if (row.Map) {
+        minLevel = FixedText(row.Map->MinDb, 1, locale);
       }
-      const planner::Verdict verdict = planner::RoomVerdict(*result);
-      failing = verdict.Failing();
-      check = VerdictCell(verdict);
+      failing = row.Assessment.Failing();
+      check = VerdictCell(row.Assessment);
     }
     rows.push_back({{QString::fromStdString(room.Name),
                      QStringLiteral("%1\u00A0×\u00A0%2\u00A0×\u00A0%3")  // one word: never broken
@@ -251,15 +252,20 @@ std::vector<TextTableModel::Row> RoomRows(const planner::Project& project,
 
 std::vector<TextTableModel::Row> LineRows(const planner::ProjectResults& results,
                                           const NumberLocale& locale) {
+  const QString none = QStringLiteral("—");
   std::vector<TextTableModel::Row> rows;
-  for (const auto& line : results.Lines) {
+  for (const planner::LineRow& line : planner::LineRows(results)) {
+    const auto cable = [&](double planner::CableFigures::*figure, int decimals) {
+      return line.Cable ? FixedText((*line.Cable).*figure, decimals, locale) : none;
+    };
     rows.push_back({{QString::fromStdString(line.Id), QString::fromStdString(line.Name),
                      QString::number(line.Speakers), FixedText(line.LoadW, 1, locale),
                      FixedText(line.AmplifierMinW, 1, locale),
-                     line.AmplifierW ? NumberText(*line.AmplifierW, locale) : QStringLiteral("—"),
-                     FixedText(line.LossPercent, 2, locale), FixedText(line.EndVoltageV, 1, locale),
-                     FixedText(line.CurrentA, 2, locale), VerdictCell(planner::LineVerdict(line))},
-                    !line.Ok()});
+                     line.AmplifierW ? NumberText(*line.AmplifierW, locale) : none,
+                     cable(&planner::CableFigures::LossPercent, 2),
+                     cable(&planner::CableFigures::EndVoltageV, 1),
+                     cable(&planner::CableFigures::CurrentA, 2), VerdictCell(line.Assessment)},
+                    line.Assessment.Failing()});
   }
   return rows;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/planner/export/check_rows.h"
-#include "core/planner/export/verdicts.h"
+#include "core/planner/export/result_rows.h"
 
 namespace planner {
 namespace {
@@ -64,9 +64,8 @@ ExportTable RoomsTable(const ProjectResults& results) {
                      "Расчет остановлен",
                      "Предупреждения"},
                     {}};
-  int index = 0;
-  for (const auto& room : results.Rooms) {
-    std::vector<TableCell> row{Number(++index, 0), Text(room.Name)};
+  for (const RoomRow& room : RoomRows(results)) {
+    std::vector<TableCell> row{Number(room.Number, 0), Text(room.Name)};
     if (room.Figures) {
       row.push_back(Number(room.Figures->LevelDb, kAsGiven));
       row.push_back(Number(room.Figures->RangeM, kAsGiven));
@@ -75,11 +74,11 @@ ExportTable RoomsTable(const ProjectResults& results) {
     } else {
       row.resize(row.size() + 4);
     }
-    if (room.Layout.Count > 0) {
-      row.push_back(Number(room.Layout.Count, 0));
-      row.push_back(Number(room.Layout.Rows, 0));
-      row.push_back(Number(room.Layout.Columns, 0));
-      row.push_back(Number(room.TappedPowerW, 0));
+    if (room.Layout) {
+      row.push_back(Number(room.Layout->Count, 0));
+      row.push_back(Number(room.Layout->Rows, 0));
+      row.push_back(Number(room.Layout->Columns, 0));
+      row.push_back(Number(room.Layout->TappedPowerW, 0));
     } else {
       row.resize(row.size() + 4);
     }
@@ -95,7 +94,7 @@ ExportTable RoomsTable(const ProjectResults& results) {
     } else {
       row.resize(row.size() + 7);
     }
-    row.push_back(Text(RoomVerdict(room).Text()));
+    row.push_back(Text(room.Assessment.Text()));
     row.push_back(Text(room.Stopped.value_or("")));
     row.push_back(Text(Joined(room.Warnings)));
     table.Rows.push_back(std::move(row));
@@ -112,27 +111,27 @@ ExportTable LinesTable(const ProjectResults& results) {
        "Расчетное сопротивление, Ом", "Сопротивление нагрузки, Ом", "Потери, %", "Потери, дБ",
        "Напряжение в конце, В", "Ток, А", "Допустимый ток, А", "Итог", "Замечание"},
       {}};
-  for (const auto& line : results.Lines) {
+  for (const LineRow& line : LineRows(results)) {
     std::vector<TableCell> row{Text(line.Id),
                                Text(line.Name),
                                Number(line.Speakers, 0),
                                Number(line.LoadW, 1),
                                Number(line.AmplifierMinW, 1),
                                Number(line.AmplifierW, kAsGiven)};
-    if (line.Problem) {
-      row.resize(row.size() + 8);
+    if (line.Cable) {
+      const CableFigures& cable = *line.Cable;
+      row.push_back(Number(cable.ResistanceOhm, 3));
+      row.push_back(Number(cable.EffectiveResistanceOhm, 3));
+      row.push_back(Number(cable.LoadImpedanceOhm, 1));
+      row.push_back(Number(cable.LossPercent, 2));
+      row.push_back(Number(cable.LossDb, 2));
+      row.push_back(Number(cable.EndVoltageV, 1));
+      row.push_back(Number(cable.CurrentA, 3));
+      row.push_back(Number(cable.CurrentNormA, kAsGiven));
     } else {
-      row.push_back(Number(line.ResistanceOhm, 3));
-      row.push_back(Number(line.EffectiveResistanceOhm, 3));
-      // No load, no impedance: the line carries nothing.
-      row.push_back(line.LoadImpedanceOhm > 0 ? Number(line.LoadImpedanceOhm, 1) : TableCell{});
-      row.push_back(Number(line.LossPercent, 2));
-      row.push_back(Number(line.LossDb, 2));
-      row.push_back(Number(line.EndVoltageV, 1));
-      row.push_back(Number(line.CurrentA, 3));
-      row.push_back(Number(line.CurrentNormA, kAsGiven));
+      row.resize(row.size() + 8);
     }
-    row.push_back(Text(LineVerdict(line).Text()));
+    row.push_back(Text(line.Assessment.Text()));
     row.push_back(Text(line.Problem.value_or("")));
     table.Rows.push_back(std::move(row));
   }

@@ -5,8 +5,8 @@
 #include "core/numbers/numbers.h"
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/result_rows.h"
 #include "core/planner/export/text_table.h"
-#include "core/planner/export/verdicts.h"
 #include "core/planner/model/rule_sets.h"
 
 namespace planner {
@@ -31,9 +31,9 @@ std::string RoomsTable(const ProjectResults& results) {
                    Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
                    Align::Right, Align::Right, Align::Left});
   std::string notes;
-  for (std::size_t i = 0; i < results.Rooms.size(); ++i) {
-    const RoomResult& room = results.Rooms[i];
-    std::vector<std::string> row{std::to_string(i + 1), room.Name};
+  for (const RoomRow& room : RoomRows(results)) {
+    const std::string number = std::to_string(room.Number);
+    std::vector<std::string> row{number, room.Name};
     if (room.Figures) {
       row.push_back(Whole(room.Figures->LevelDb));
       row.push_back(Whole(room.Figures->RangeM));
@@ -42,12 +42,7 @@ std::string RoomsTable(const ProjectResults& results) {
     } else {
       row.insert(row.end(), 4, "—");
     }
-    if (room.Layout.Count > 0) {
-      row.push_back(std::to_string(room.Layout.Count) + " (" + std::to_string(room.Layout.Rows) +
-                    "×" + std::to_string(room.Layout.Columns) + ")");
-    } else {
-      row.push_back("—");
-    }
+    row.push_back(room.Layout ? room.Layout->Text() : "—");
     if (room.Map) {
       row.push_back(Fixed(room.Map->StepM, 2));
       row.push_back(Fixed(room.Map->MinDb, 1));
@@ -57,14 +52,13 @@ std::string RoomsTable(const ProjectResults& results) {
     } else {
       row.insert(row.end(), 5, "—");
     }
-    row.push_back(RoomVerdict(room).Short());
+    row.push_back(room.Assessment.Short());
     table.AddRow(std::move(row));
     if (room.Stopped) {
-      notes += "  " + std::to_string(i + 1) + ". " + room.Name + ": " + *room.Stopped + "\n";
+      notes += "  " + number + ". " + room.Name + ": " + *room.Stopped + "\n";
     }
     for (const std::string& warning : room.Warnings) {
-      notes +=
-          "  " + std::to_string(i + 1) + ". " + room.Name + " (предупреждение): " + warning + "\n";
+      notes += "  " + number + ". " + room.Name + " (предупреждение): " + warning + "\n";
     }
   }
   std::string out = "Помещения\n" + table.Render();
@@ -94,13 +88,24 @@ std::string LinesTable(const ProjectResults& results) {
        Align::Right, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
        Align::Left});
   std::string notes;
-  for (const LineResult& line : results.Lines) {
-    table.AddRow({line.Id, line.Name, std::to_string(line.Speakers), Fixed(line.LoadW, 1),
-                  Fixed(line.AmplifierMinW, 1), line.AmplifierW ? Whole(*line.AmplifierW) : "—",
-                  Fixed(line.EffectiveResistanceOhm, 3), Fixed(line.LossPercent, 2),
-                  Fixed(line.LossDb, 2), Fixed(line.EndVoltageV, 1), Fixed(line.CurrentA, 2),
-                  line.CurrentNormA ? Fixed(*line.CurrentNormA, 1) : "—",
-                  LineVerdict(line).Short()});
+  for (const LineRow& line : LineRows(results)) {
+    std::vector<std::string> row{line.Id,
+                                 line.Name,
+                                 std::to_string(line.Speakers),
+                                 Fixed(line.LoadW, 1),
+                                 Fixed(line.AmplifierMinW, 1),
+                                 line.AmplifierW ? Whole(*line.AmplifierW) : "—"};
+    if (line.Cable) {
+      const CableFigures& cable = *line.Cable;
+      row.insert(row.end(),
+                 {Fixed(cable.EffectiveResistanceOhm, 3), Fixed(cable.LossPercent, 2),
+                  Fixed(cable.LossDb, 2), Fixed(cable.EndVoltageV, 1), Fixed(cable.CurrentA, 2),
+                  cable.CurrentNormA ? Fixed(*cable.CurrentNormA, 1) : "—"});
+    } else {
+      row.insert(row.end(), 6, "—");
+    }
+    row.push_back(line.Assessment.Short());
+    table.AddRow(std::move(row));
     if (line.Problem) {
       notes += "  " + line.Id + ": " + *line.Problem + "\n";
     }

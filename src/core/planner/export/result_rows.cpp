@@ -1,0 +1,67 @@
+#include "core/planner/export/result_rows.h"
+
+namespace planner {
+
+std::string LayoutFigures::Text() const {
+  return std::to_string(Count) + " (" + std::to_string(Rows) + "×" + std::to_string(Columns) + ")";
+}
+
+RoomRow MakeRoomRow(int number, const RoomResult& room) {
+  RoomRow row;
+  row.Number = number;
+  row.Name = room.Name;
+  row.Figures = room.Figures;
+  if (room.Layout.Count > 0) {
+    row.Layout =
+        LayoutFigures{room.Layout.Count, room.Layout.Rows, room.Layout.Columns, room.TappedPowerW};
+  }
+  row.Map = room.Map;
+  row.Assessment = RoomVerdict(room);
+  row.Stopped = room.Stopped;
+  row.Warnings = room.Warnings;
+  return row;
+}
+
+LineRow MakeLineRow(const LineResult& line) {
+  LineRow row;
+  row.Id = line.Id;
+  row.Name = line.Name;
+  row.Speakers = line.Speakers;
+  row.LoadW = line.LoadW;
+  row.AmplifierMinW = line.AmplifierMinW;
+  row.AmplifierW = line.AmplifierW;
+  if (!line.Problem) {
+    row.Cable = CableFigures{
+        line.ResistanceOhm,
+        line.EffectiveResistanceOhm,
+        line.LoadImpedanceOhm > 0 ? std::optional(line.LoadImpedanceOhm) : std::nullopt,
+        line.LossPercent,
+        line.LossDb,
+        line.EndVoltageV,
+        line.CurrentA,
+        line.CurrentNormA};
+  }
+  row.Assessment = LineVerdict(line);
+  row.Problem = line.Problem;
+  return row;
+}
+
+std::vector<RoomRow> RoomRows(const ProjectResults& results) {
+  std::vector<RoomRow> rows;
+  rows.reserve(results.Rooms.size());
+  for (const RoomResult& room : results.Rooms) {
+    rows.push_back(MakeRoomRow(static_cast<int>(rows.size()) + 1, room));
+  }
+  return rows;
+}
+
+std::vector<LineRow> LineRows(const ProjectResults& results) {
+  std::vector<LineRow> rows;
+  rows.reserve(results.Lines.size());
+  for (const LineResult& line : results.Lines) {
+    rows.push_back(MakeLineRow(line));
+  }
+  return rows;
+}
+
+}  // namespace planner

@@ -1,0 +1,48 @@
+// The tables for a terminal: a figure that does not exist is a dash, never a zero, and the
+// verdict column holds the short form of the common verdict.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/planner/export/exporters.h"
+#include "export_fixtures.h"
+
+namespace planner {
+namespace {
+
+// The blank-separated words of the line of `text` that begins with `start`, after `start`.
+std::vector<std::string> WordsAfter(const std::string& text, const std::string& start) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(start, 0) == 0) {
+      std::istringstream words(line.substr(start.size()));
+      std::vector<std::string> out;
+      for (std::string word; words >> word;) {
+        out.push_back(word);
+      }
+      return out;
+    }
+  }
+  ADD_FAILURE() << "no line begins with " << start;
+  return {};
+}
+
+TEST(ExportText, WhatCouldNotBeWorkedOutIsADash) {
+  const std::string text = ExportText(testing::ExportResults());
+  const std::string dash = "—";
+  // The stopped room: the first page's four figures, the layout and the map's five, none there.
+  std::vector<std::string> room(10, dash);
+  room.insert(room.end(), {"не", "рассчитано"});
+  EXPECT_EQ(WordsAfter(text, "2  " + std::string(testing::kStoreName)), room);
+  // The line whose cable is unknown: its load and amplifier, but no loss, voltage or current.
+  EXPECT_EQ(WordsAfter(text, "L2     Подвал"),
+            (std::vector<std::string>{"0", "0,0", "0,0", dash, dash, dash, dash, dash, dash, dash,
+                                      "не", "рассчитана"}));
+  EXPECT_EQ(WordsAfter(text, "L1     1 этаж").back(), "норме");
+  EXPECT_NE(text.find("не соответствует: п. 4.2\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace planner
