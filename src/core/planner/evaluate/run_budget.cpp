@@ -13,12 +13,12 @@ namespace planner {
 double MapPairs(const Project& project) {
   double pairs = 0;
   for (const Room& room : project.Rooms) {
-    const Room r = WithDefaults(room);
+    const ResolvedRoom r = Resolve(room);
     const RoomCalculation calc = CalculateRoom(r);
     if (!calc.Figures) {
       continue;
     }
-    const auto layout = TryLayOut(r, calc.Figures->Count, calc.State);
+    const auto layout = TryLayOut(r, calc.Figures->Count, calc.Result);
     if (const auto* laidOut = std::get_if<RoomLayout>(&layout)) {
       const MapGrid grid = MapGridOf(r);
       pairs += static_cast<double>(grid.PointsX) * grid.PointsY *
