@@ -7,6 +7,7 @@
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/room_calc.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 
