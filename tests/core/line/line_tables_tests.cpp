@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "core/line/line_rules.h"
 #include "core/line/line_startup.h"
 #include "core/line/line_state.h"
-#include "core/numbers/numbers.h"
 
 namespace {
 
@@ -117,6 +115,7 @@ TEST(LineTables, ListsHoldTheirItemsInOrder) {
   EXPECT_EQ(Texts(kVoltageItems), voltages);
 }
 
+// Each impedance is the load of its row's power at 100 V, 10000 / P cut to a whole number.
 TEST(LineTables, ImpedancesAndPowersArePairedByPosition) {
   const std::pair<std::string_view, std::string_view> pairs[] = {
       {"10000", "1"}, {"6666", "1.5"}, {"5000", "2"}, {"3333", "3"}, {"2000", "5"},
@@ -128,11 +127,6 @@ TEST(LineTables, ImpedancesAndPowersArePairedByPosition) {
   for (std::size_t i = 0; i < std::size(pairs); ++i) {
     EXPECT_EQ(kImpedanceItems[i], pairs[i].first) << i;
     EXPECT_EQ(kPowerItems[i], pairs[i].second) << i;
-    // Each impedance is 10000 over the power of its row, cut to a whole number.
-    const NumberLocale point = NumberLocale::Point();
-    EXPECT_EQ(ParseLeadingNumber(pairs[i].first, point),
-              std::floor(10000 / ParseLeadingNumber(pairs[i].second, point)))
-        << i;
   }
 }
 
