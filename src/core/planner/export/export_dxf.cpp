@@ -5,11 +5,12 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/utf8_text.h"
 #include "core/report/cp1251.h"
@@ -50,33 +51,35 @@ class StringWriter : public DL_WriterA {
  public:
   StringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
+  // Reals to a nanometre (or a nanodegree), which no drawing in metres needs finer; a value that
+  // cannot be written marks the drawing as unwritable.
   void dxfReal(int gc, double value) const override {
-    if (!std::isfinite(value)) {
-      value = 0;
+    std::optional<std::string> text = PlainDecimal(value, 9);
+    if (!text) {
+      unwritable_ = true;
+      text = "0";
     }
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') == std::string::npos) {
-      text += ".0";
+    if (text->find('.') == std::string::npos) {
+      *text += ".0";
     }
-    Group(gc, text);
+    Group(gc, *text);
   }
   void dxfInt(int gc, int value) const override { Group(gc, std::to_string(value)); }
   void dxfHex(int gc, int value) const override {
-    char buffer[16];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned>(value), 16);
-    std::string text(buffer, result.ptr);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 32) : c; });
+    constexpr char kHex[] = "0123456789ABCDEF";
+    auto bits = static_cast<unsigned>(value);
+    std::string text;
+    do {
+      text.insert(text.begin(), kHex[bits & 0xF]);
+      bits >>= 4;
+    } while (bits != 0);
     Group(gc, text);
   }
   void dxfString(int gc, const char* value) const override { Group(gc, value); }
   void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
 
   std::string Take() { return std::move(bytes_); }
+  bool Unwritable() const { return unwritable_; }
 
  private:
   void Group(int gc, std::string_view value) const {
@@ -92,6 +95,7 @@ class StringWriter : public DL_WriterA {
   }
 
   mutable std::string bytes_;
+  mutable bool unwritable_ = false;
 };
 
 // The byte of a character in Windows-1251, the drawing's code page ($DWGCODEPAGE); 0 when the
@@ -146,7 +150,8 @@ class DxfPlan {
     textHeight_ = std::clamp(std::max(plan.LengthM, plan.WidthM) / 60, 0.15, 1.0);
   }
 
-  std::string Render() {
+  // The drawing, or no value when one of its numbers cannot be written.
+  std::optional<std::string> Render() {
     StringWriter writer;
     dw_ = &writer;
     Header();
@@ -163,6 +168,9 @@ class DxfPlan {
     dxf_.writeObjects(*dw_);
     dxf_.writeObjectsEnd(*dw_);
     dw_->dxfEOF();
+    if (writer.Unwritable()) {
+      return std::nullopt;
+    }
     return writer.Take();
   }
 
@@ -338,7 +346,11 @@ class DxfPlan {
 
 Result<std::string> RoomDxf(const Room& room, const RoomResult& result) {
   try {
-    return DxfPlan(MakeRoomPlan(Resolve(room), result)).Render();
+    if (auto dxf = DxfPlan(MakeRoomPlan(Resolve(room), result)).Render()) {
+      return std::move(*dxf);
+    }
+    return Error{"в чертеже DXF число вне допустимого диапазона",
+                 "помещение «" + result.Name + "»"};
   } catch (const std::exception&) {
     return Error{"Не удалось составить чертеж помещения «" + result.Name + "».", ""};
   }

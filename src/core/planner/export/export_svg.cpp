@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/utf8_text.h"
 
@@ -57,22 +59,6 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-// A coordinate: the point and at most two decimals, whatever the C locale says.
-std::string N(double value) {
-  if (!std::isfinite(value)) {
-    value = 0;
-  }
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  std::string text(buffer, result.ptr);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') {
-    text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
-
 std::string Colour(unsigned rgb) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string text = "#";
@@ -96,7 +82,8 @@ class SvgPlan {
         std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom, kMarginTop + legendHeight + 20);
   }
 
-  std::string Render() {
+  // The picture, or no value when one of its numbers cannot be written.
+  std::optional<std::string> Render() {
     out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width_) + "\" height=\"" +
             N(height_) + "\" viewBox=\"0 0 " + N(width_) + " " + N(height_) +
@@ -117,10 +104,23 @@ class SvgPlan {
     Dimensions();
     Legend();
     out_ += "</svg>\n";
+    if (unwritable_) {
+      return std::nullopt;
+    }
     return out_;
   }
 
  private:
+  // A coordinate: at most two decimals. A number that cannot be written marks the picture as
+  // unwritable instead of putting anything but a number into it.
+  std::string N(double value) const {
+    if (const auto text = PlainDecimal(value, 2)) {
+      return *text;
+    }
+    unwritable_ = true;
+    return "0";
+  }
+
   double X(double metres) const { return kMarginLeft + metres * scale_; }
   std::string RoomRect(const std::string& attributes) const {
     return "<rect" + attributes + " x=\"" + N(X(0)) + "\" y=\"" + N(Y(plan_.WidthM)) +
@@ -264,21 +264,29 @@ class SvgPlan {
   double width_ = 0;
   double height_ = 0;
   std::string out_;
+  mutable bool unwritable_ = false;
 };
 
 }  // namespace
 
-std::string RoomSvg(const Room& room, const RoomResult& result) {
-  return SvgPlan(MakeRoomPlan(Resolve(room), result)).Render();
+Result<std::string> RoomSvg(const Room& room, const RoomResult& result) {
+  if (auto svg = SvgPlan(MakeRoomPlan(Resolve(room), result)).Render()) {
+    return std::move(*svg);
+  }
+  return Error{"в плане SVG число вне допустимого диапазона", "помещение «" + result.Name + "»"};
 }
 
-std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results) {
+Result<std::vector<ExportFile>> ExportSvg(const Project& project, const ProjectResults& results) {
   std::vector<ExportFile> files;
   const std::size_t count = std::min(project.Rooms.size(), results.Rooms.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (results.Rooms[i].Layout.Count > 0) {
+      Result<std::string> svg = RoomSvg(project.Rooms[i], results.Rooms[i]);
+      if (!svg) {
+        return svg.Err();
+      }
       files.push_back({SafeFileName(static_cast<int>(i) + 1, project.Rooms[i].Name, "svg"),
-                       RoomSvg(project.Rooms[i], results.Rooms[i])});
+                       std::move(svg).Value()});
     }
   }
   return files;

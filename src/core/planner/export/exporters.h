@@ -32,13 +32,14 @@ std::vector<ExportFile> ExportCsv(const ProjectResults& results);
 Result<std::string> ExportWorkbook(const ProjectResults& results);
 
 // A room's plan: outline with dimensions, loudspeakers, covered circles, the level map with its
-// legend and the failing points. The map is computed again for the drawing.
-std::string RoomSvg(const Room& room, const RoomResult& result);
+// legend and the failing points. The map is computed again for the drawing. A plan one of whose
+// numbers cannot be written is refused with the room's name.
+Result<std::string> RoomSvg(const Room& room, const RoomResult& result);
 Result<std::string> RoomDxf(const Room& room, const RoomResult& result);
 
 // One plan per room that has a layout; names "NN-<room>.svg", with characters a file name cannot
 // hold replaced.
-std::vector<ExportFile> ExportSvg(const Project& project, const ProjectResults& results);
+Result<std::vector<ExportFile>> ExportSvg(const Project& project, const ProjectResults& results);
 Result<std::vector<ExportFile>> ExportDxf(const Project& project, const ProjectResults& results);
 
 // A file name made from a room's name: no folder separators, no control characters, no leading

@@ -59,14 +59,14 @@ TEST(RoomSvg, WellFormedAndEscapedWhateverTheRoomIsCalled) {
   for (const std::string& name : {std::string(testing::kHallName), std::string("<script>'\"&"),
                                   std::string("bad \x01 \xFF\xFE bytes ]]> end")}) {
     result.Name = name;
-    const std::string svg = RoomSvg(project.Rooms[2], result);
+    const std::string svg = *RoomSvg(project.Rooms[2], result);
     EXPECT_EQ(XmlLint(svg), "0\n") << name;
   }
   result.Name = testing::kHallName;
-  EXPECT_NE(RoomSvg(project.Rooms[2], result).find("<title>Зал &lt;А&amp;Б&gt;\n2</title>"),
+  EXPECT_NE(RoomSvg(project.Rooms[2], result)->find("<title>Зал &lt;А&amp;Б&gt;\n2</title>"),
             std::string::npos);
   // A stopped room has no layout to draw but still a well-formed plan with its message.
-  const std::string stopped = RoomSvg(project.Rooms[1], testing::ExportResults().Rooms[1]);
+  const std::string stopped = *RoomSvg(project.Rooms[1], testing::ExportResults().Rooms[1]);
   EXPECT_EQ(XmlLint(stopped), "0\n");
   EXPECT_NE(stopped.find(testing::kStopMessage), std::string::npos);
 }
@@ -74,7 +74,7 @@ TEST(RoomSvg, WellFormedAndEscapedWhateverTheRoomIsCalled) {
 TEST(RoomSvg, LoudspeakersAndTheirCirclesWhereTheLayoutPutsThem) {
   const Project project = testing::ExportProject();
   const RoomResult result = testing::ExportResults().Rooms[0];
-  const std::string svg = RoomSvg(project.Rooms[0], result);
+  const std::string svg = *RoomSvg(project.Rooms[0], result);
 
   const std::string outline = svg.substr(svg.find("<rect id=\"outline\""));
   ASSERT_NE(outline.find("<rect id=\"outline\""), std::string::npos);
@@ -111,7 +111,7 @@ TEST(RoomSvg, ALongCorridorFitsTheDrawingByItsLength) {
   for (auto& speaker : result.Layout.Speakers) {
     speaker.Y = 1;
   }
-  const std::string svg = RoomSvg(room, result);
+  const std::string svg = *RoomSvg(room, result);
   const std::string head = svg.substr(0, svg.find('>', svg.find("<svg")));
   EXPECT_EQ(Attributes(head, "width"), std::vector<double>{1280});
   const std::string outline = svg.substr(svg.find("<rect id=\"outline\""));
@@ -131,11 +131,11 @@ TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
   const MapGrid grid = MapGridOf(Resolve(loud));
   const std::string points = std::to_string(grid.PointsX * grid.PointsY);
 
-  const std::string heard = RoomSvg(loud, result);
+  const std::string heard = *RoomSvg(loud, result);
   EXPECT_EQ(Group(heard, "failing").find("<rect"), std::string::npos);
   EXPECT_NE(heard.find("ниже порога: 0 из " + points + " точек"), std::string::npos);
 
-  const std::string unheard = RoomSvg(drowned, result);
+  const std::string unheard = *RoomSvg(drowned, result);
   EXPECT_EQ(Count(Group(unheard, "failing"), "<rect"), Count(Group(unheard, "map"), "<rect"));
   EXPECT_NE(unheard.find("ниже порога: " + points + " из " + points + " точек"), std::string::npos);
 }
@@ -187,7 +187,9 @@ TEST(RoomPlan, BandRunsTileTheRoomAndHoldTheirCellsLevels) {
 }
 
 TEST(ExportSvg, OnePlanPerRoomWithALayoutNamedSafely) {
-  const auto files = ExportSvg(testing::ExportProject(), testing::ExportResults());
+  const auto made = ExportSvg(testing::ExportProject(), testing::ExportResults());
+  ASSERT_TRUE(made);
+  const std::vector<ExportFile>& files = *made;
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].Name, "01-Коридор; 1 _Главный_.svg");
   EXPECT_EQ(files[1].Name, "03-Зал _А&Б__2.svg");

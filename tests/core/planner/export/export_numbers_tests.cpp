@@ -1,0 +1,92 @@
+// Every number a plan holds is a number: tiny, denormal and huge figures through the SVG and DXF
+// writers, and the checked conversion they share.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "core/planner/export/exporters.h"
+#include "core/planner/export/plain_number.h"
+#include "export_fixtures.h"
+
+namespace planner {
+namespace {
+
+TEST(PlainDecimal, AFiniteFigureOrNothing) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double Value;
+    int Decimals;
+    std::optional<std::string> Text;
+  } cases[] = {
+      {1234.5678, 2, "1234.57"},
+      {2.4, 9, "2.4"},
+      {-0.001, 2, "0"},  // rounds to zero: no "-0"
+      {-0.0, 9, "0"},
+      {1e-70, 9, "0"},
+      {1e-320, 2, "0"},  // denormal
+      {-5e-324, 9, "0"},
+      {1e15, 2, "1000000000000000"},
+      {1e300, 2, std::nullopt},  // 301 digits: more than the conversion is given room for
+      {-std::numeric_limits<double>::max(), 9, std::nullopt},
+      {inf, 2, std::nullopt},
+      {std::nan(""), 9, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlainDecimal(c.Value, c.Decimals), c.Text) << c.Value;
+  }
+}
+
+// Every value of a real group (codes 10–59) is a whole number text, nothing else.
+bool RealsAreNumbers(const std::string& dxf) {
+  std::istringstream in(dxf);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    const int gc = std::stoi(code);
+    if (gc >= 10 && gc <= 59) {
+      double parsed = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+      if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(parsed)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Every attribute of the picture is printable text: no byte of a buffer left unwritten.
+bool Printable(const std::string& svg) {
+  for (const char c : svg) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\n') {
+      return false;
+    }
+  }
+  return svg.find("nan") == std::string::npos && svg.find("inf") == std::string::npos;
+}
+
+TEST(RoomPlans, TinyAndHugeSizesGiveNumbersOrTheRoomsRefusal) {
+  const Room corridor = testing::ExportProject().Rooms[0];
+  const RoomResult result = testing::ExportResults().Rooms[0];
+  for (const double size : {1e-70, 1e-320, 5e-324}) {
+    Room room = corridor;
+    room.LengthM = size;
+    room.WidthM = size;
+    const Result<std::string> svg = RoomSvg(room, result);
+    ASSERT_TRUE(svg) << size << ": " << svg.Err().Text();
+    EXPECT_TRUE(Printable(*svg)) << size;
+    const Result<std::string> dxf = RoomDxf(room, result);
+    ASSERT_TRUE(dxf) << size << ": " << dxf.Err().Text();
+    EXPECT_TRUE(RealsAreNumbers(*dxf)) << size;
+  }
+  Room huge = corridor;
+  huge.LengthM = 1e300;
+  EXPECT_EQ(testing::FailureOf(RoomSvg(huge, result)),
+            "помещение «Коридор; 1 \"Главный\"»: в плане SVG число вне допустимого диапазона");
+  EXPECT_EQ(testing::FailureOf(RoomDxf(huge, result)),
+            "помещение «Коридор; 1 \"Главный\"»: в чертеже DXF число вне допустимого диапазона");
+}
+
+}  // namespace
+}  // namespace planner
