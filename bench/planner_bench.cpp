@@ -194,8 +194,8 @@ void MapCostTable() {
 int main(int argc, char** argv) {
   const planner::Project project = Building(1000);
   if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
-    if (const auto error = planner::SaveProjectFile(argv[2], project)) {
-      std::fprintf(stderr, "%s\n", error->c_str());
+    if (const planner::Status saved = planner::SaveProjectFile(argv[2], project); !saved) {
+      std::fprintf(stderr, "%s\n", saved.Err().Text().c_str());
       return 1;
     }
     return 0;

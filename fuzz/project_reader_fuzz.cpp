@@ -35,20 +35,20 @@ bool Small(const planner::Project& project) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const planner::ProjectOrError read = planner::ParseProject(input);
-  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
+  const planner::Result<planner::Project> read = planner::ParseProject(input);
+  if (!read) {
     // A reason, and a line or a path but never both.
-    fuzz::Check(!error->Message.empty() && !(error->LineNo > 0 && !error->Path.empty()),
+    const planner::Error& error = read.Err();
+    fuzz::Check(!error.Message.empty() && !(error.LineNo > 0 && !error.Place.empty()),
                 "an error without its reason or with both a line and a path", input);
     return 0;
   }
-  const planner::Project& project = std::get<planner::Project>(read);
-  fuzz::Check(!planner::ValidateProject(project), "a project read from a file fails the checks",
+  const planner::Project& project = *read;
+  fuzz::Check(planner::CheckProject(project).Ok(), "a project read from a file fails the checks",
               input);
   const std::string text = planner::SerializeProject(project);
-  const planner::ProjectOrError again = planner::ParseProject(text);
-  fuzz::Check(std::holds_alternative<planner::Project>(again) &&
-                  planner::SerializeProject(std::get<planner::Project>(again)) == text,
+  const planner::Result<planner::Project> again = planner::ParseProject(text);
+  fuzz::Check(again.Ok() && *again == project && planner::SerializeProject(*again) == text,
               "the written project does not read back to itself", input);
   if (!Small(project)) {
     return 0;

@@ -187,11 +187,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  const planner::ProjectOrError read = planner::ReadProjectFile(projectPath);
-  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
-    return Fail(planner::ErrorText(*error, projectPath));
+  const planner::Result<planner::Project> read = planner::ReadProjectFile(projectPath);
+  if (!read) {
+    return Fail(planner::ErrorText(read.Err(), projectPath));
   }
-  const planner::Project& project = std::get<planner::Project>(read);
+  const planner::Project& project = *read;
 
   static_assert(planner::kMaxMapPairs == 1e12, "the message below names the bound");
   if (const double pairs = planner::MapPairs(project); pairs > planner::kMaxMapPairs && !noLimit) {

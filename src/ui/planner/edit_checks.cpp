@@ -18,30 +18,28 @@ planner::Project Frame(const planner::Project& project) {
 
 }  // namespace
 
-std::optional<planner::ProjectError> CheckRoomEdit(const planner::Project& project,
-                                                   const planner::Room& room) {
+planner::Status CheckRoomEdit(const planner::Project& project, const planner::Room& room) {
   planner::Project frame = Frame(project);
   frame.Rooms.push_back(room);
-  return planner::ValidateProject(frame);
+  return planner::CheckProject(frame);
 }
 
-std::optional<planner::ProjectError> CheckLineEdit(const planner::Project& project, int row,
-                                                   const planner::Line& line) {
+planner::Status CheckLineEdit(const planner::Project& project, int row, const planner::Line& line) {
   planner::Project frame = Frame(project);
   if (row >= 0 && static_cast<std::size_t>(row) < frame.Lines.size()) {
     frame.Lines[static_cast<std::size_t>(row)] = line;
   } else {
     frame.Lines.push_back(line);
   }
-  return planner::ValidateProject(frame);
+  return planner::CheckProject(frame);
 }
 
-std::optional<planner::ProjectError> CheckSettingsEdit(const planner::Project& project,
-                                                       const ProjectSettings& settings) {
+planner::Status CheckSettingsEdit(const planner::Project& project,
+                                  const ProjectSettings& settings) {
   planner::Project frame = Frame(project);
   frame.Name = settings.Name;
   frame.Rules = settings.Rules;
   frame.AmplifierHeadroom = settings.AmplifierHeadroom;
   frame.MaxLossPercent = settings.MaxLossPercent;
-  return planner::ValidateProject(frame);
+  return planner::CheckProject(frame);
 }

@@ -10,9 +10,6 @@
 #include "core/planner/model/project.h"
 #include "ui/planner/planner_document.h"
 
-std::optional<planner::ProjectError> CheckRoomEdit(const planner::Project& project,
-                                                   const planner::Room& room);
-std::optional<planner::ProjectError> CheckLineEdit(const planner::Project& project, int row,
-                                                   const planner::Line& line);
-std::optional<planner::ProjectError> CheckSettingsEdit(const planner::Project& project,
-                                                       const ProjectSettings& settings);
+planner::Status CheckRoomEdit(const planner::Project& project, const planner::Room& room);
+planner::Status CheckLineEdit(const planner::Project& project, int row, const planner::Line& line);
+planner::Status CheckSettingsEdit(const planner::Project& project, const ProjectSettings& settings);

@@ -49,15 +49,15 @@ bool PlannerFiles::Open() {
 }
 
 bool PlannerFiles::OpenPath(const QString& path) {
-  planner::ProjectOrError read = planner::ReadProjectFile(PathBytes(path));
-  if (const auto* error = std::get_if<planner::ProjectError>(&read)) {
+  planner::Result<planner::Project> read = planner::ReadProjectFile(PathBytes(path));
+  if (!read) {
     prompts_.ShowError(QStringLiteral("Проект не открыт: %1\n\n%2")
                            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                                 QString::fromStdString(planner::ErrorText(
-                                    *error, QFileInfo(path).fileName().toStdString()))));
+                                    read.Err(), QFileInfo(path).fileName().toStdString()))));
     return false;
   }
-  document_.Reset(std::get<planner::Project>(read), QFileInfo(path).absoluteFilePath());
+  document_.Reset(std::move(read).Value(), QFileInfo(path).absoluteFilePath());
   Remember(document_.Path());
   return true;
 }
@@ -82,9 +82,11 @@ bool PlannerFiles::SaveAs() {
 }
 
 bool PlannerFiles::SaveTo(const QString& path) {
-  if (const auto failure = planner::SaveProjectFile(PathBytes(path), document_.Project())) {
-    prompts_.ShowError(QStringLiteral("Проект не сохранён: %1\n\n%2")
-                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
+  if (const planner::Status saved = planner::SaveProjectFile(PathBytes(path), document_.Project());
+      !saved) {
+    prompts_.ShowError(
+        QStringLiteral("Проект не сохранён: %1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), QString::fromStdString(saved.Err().Text())));
     return false;
   }
   document_.MarkSaved(QFileInfo(path).absoluteFilePath());

@@ -238,12 +238,11 @@ void PlannerWindow::SelectRoom(int row) {
   roomsView_->setCurrentIndex(roomsModel_->index(row, column));
 }
 
-bool PlannerWindow::Accepted(const std::optional<planner::ProjectError>& fault) {
-  if (fault) {
-    ShowRefusal(QStringLiteral("%1: %2").arg(QString::fromStdString(fault->Path),
-                                             QString::fromStdString(fault->Message)));
+bool PlannerWindow::Accepted(const planner::Status& checked) {
+  if (!checked) {
+    ShowRefusal(QString::fromStdString(checked.Err().Text()));
   }
-  return !fault;
+  return static_cast<bool>(checked);
 }
 
 void PlannerWindow::ShowRefusal(const QString& message) {

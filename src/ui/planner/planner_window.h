@@ -79,7 +79,7 @@ class PlannerWindow : public QMainWindow {
   void AddLine();
   void DeleteLine();
   // Tells a fault the core found in an edit of the lists or the settings; true when none.
-  bool Accepted(const std::optional<planner::ProjectError>& fault);
+  bool Accepted(const planner::Status& checked);
   void ShowRefusal(const QString& message);
   // The project's name, rule set, amplifier headroom and loss bound, through their dialog.
   void EditSettings();

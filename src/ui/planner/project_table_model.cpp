@@ -62,9 +62,8 @@ QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation,
   return Headers().value(section);
 }
 
-bool ProjectTableModel::Accepted(const std::optional<planner::ProjectError>& fault,
-                                 const QString& place) {
-  return !fault || Refuse(place, QString::fromStdString(fault->Message));
+bool ProjectTableModel::Accepted(const planner::Status& checked, const QString& place) {
+  return checked || Refuse(place, QString::fromStdString(checked.Err().Message));
 }
 
 bool ProjectTableModel::Refuse(const QString& place, const QString& reason) {

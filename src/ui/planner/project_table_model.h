@@ -48,7 +48,7 @@ class ProjectTableModel : public QAbstractTableModel {
   virtual int LastResultColumn() const = 0;
 
   // True when the core found no fault; otherwise reports it as "<place>: <reason>".
-  bool Accepted(const std::optional<planner::ProjectError>& fault, const QString& place);
+  bool Accepted(const planner::Status& checked, const QString& place);
   // Reports a value the cell cannot hold at all (not a number where one is needed).
   bool Refuse(const QString& place, const QString& reason);
 

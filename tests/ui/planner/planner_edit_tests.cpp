@@ -124,7 +124,7 @@ TEST_F(PlannerEditTest, ListPicksSetWhatTheCoreReads) {
   candidate.Rooms[0].Mount = MountType::Ceiling;
   ASSERT_EQ(prompts_.Errors.size(), 1);
   EXPECT_TRUE(prompts_.Errors[0].contains(
-      QString::fromStdString(planner::ValidateProject(candidate).value().Message)))
+      QString::fromStdString(planner::CheckProject(candidate).Err().Message)))
       << prompts_.Errors[0].toStdString();
 
   // Each pick was one step: undoing all of them gives the file's project back.
@@ -229,9 +229,9 @@ TEST_F(PlannerEditTest, BadValuesAreRefusedWithTheCoresMessage) {
       (c.Column == RoomsModel::kLength  ? candidate.Rooms[0].LengthM
        : c.Column == RoomsModel::kWidth ? candidate.Rooms[0].WidthM
                                         : candidate.Rooms[0].NoiseDb) = *number;
-      const auto fault = planner::ValidateProject(candidate);
-      ASSERT_TRUE(fault.has_value());
-      EXPECT_TRUE(prompts_.Errors[0].contains(QString::fromStdString(fault->Message)))
+      const planner::Status checked = planner::CheckProject(candidate);
+      ASSERT_FALSE(checked);
+      EXPECT_TRUE(prompts_.Errors[0].contains(QString::fromStdString(checked.Err().Message)))
           << prompts_.Errors[0].toStdString();
     }
   }

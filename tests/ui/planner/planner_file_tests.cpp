@@ -88,8 +88,8 @@ TEST_F(PlannerFileTest, AFileThatCannotBeReadLeavesTheOpenProject) {
     ASSERT_EQ(prompts_.Errors.size(), 1);
     // The file and the core's own words for what is wrong with it.
     const auto read = planner::ReadProjectFile(folder_.File(c.Name));
-    ASSERT_TRUE(std::holds_alternative<planner::ProjectError>(read));
-    const std::string reason = planner::ErrorText(std::get<planner::ProjectError>(read), c.Name);
+    ASSERT_FALSE(read);
+    const std::string reason = planner::ErrorText(read.Err(), c.Name);
     EXPECT_TRUE(prompts_.Errors[0].contains(path)) << prompts_.Errors[0].toStdString();
     EXPECT_TRUE(prompts_.Errors[0].contains(QString::fromStdString(reason)))
         << prompts_.Errors[0].toStdString();

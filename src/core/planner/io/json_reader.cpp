@@ -3,8 +3,11 @@
 // into a Russian reason at a line and a column counted in characters.
 #include "core/planner/io/json_reader.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace planner {
@@ -72,53 +75,36 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
-class Handler {
+// Builds the document itself as the parser reports it, value by value, through the library's
+// public SAX interface.
+class Handler : public nlohmann::json_sax<json> {
  public:
-  Handler(json& root, std::string_view bytes) : dom_(root, false), bytes_(bytes) {}
+  explicit Handler(std::string_view bytes) : bytes_(bytes) {}
 
-  bool null() { return Value() && dom_.null(); }
-  bool boolean(bool v) { return Value() && dom_.boolean(v); }
-  bool number_integer(json::number_integer_t v) { return Value() && dom_.number_integer(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
-  bool number_float(json::number_float_t v, const json::string_t& s) {
-    return Value() && dom_.number_float(v, s);
-  }
-  bool string(json::string_t& v) { return Value() && dom_.string(v); }
-  bool binary(json::binary_t& v) { return Value() && dom_.binary(v); }
+  bool null() override { return Put(nullptr); }
+  bool boolean(bool v) override { return Put(v); }
+  bool number_integer(number_integer_t v) override { return Put(v); }
+  bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+  bool number_float(number_float_t v, const string_t& /*text*/) override { return Put(v); }
+  bool string(string_t& v) override { return Put(std::move(v)); }
+  bool binary(binary_t& v) override { return Put(json::binary(std::move(v))); }
 
-  bool start_object(std::size_t n) {
-    if (!Value() || !Open(false)) {
-      return false;
-    }
-    return dom_.start_object(n);
-  }
-  bool key(json::string_t& k) {
+  bool start_object(std::size_t /*elements*/) override { return Open(json::object(), false); }
+  bool key(string_t& k) override {
     Frame& frame = frames_.back();
-    if (!frame.Keys.insert(k).second) {
-      frame.Key = k;
-      error_ = ProjectError{PathText(), 0, 0, "ключ повторяется"};
-      return false;
-    }
     frame.Key = k;
-    return dom_.key(k);
-  }
-  bool end_object() {
-    frames_.pop_back();
-    return dom_.end_object();
-  }
-  bool start_array(std::size_t n) {
-    if (!Value() || !Open(true)) {
+    if (!frame.Keys.insert(k).second) {
+      error_ = Error{"ключ повторяется", PathText()};
       return false;
     }
-    return dom_.start_array(n);
+    return true;
   }
-  bool end_array() {
-    frames_.pop_back();
-    return dom_.end_array();
-  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t /*elements*/) override { return Open(json::array(), true); }
+  bool end_array() override { return Close(); }
 
   bool parse_error(std::size_t position, const std::string& /*lastToken*/,
-                   const nlohmann::detail::exception& ex) {
+                   const nlohmann::json::exception& ex) override {
     // The position is the count of bytes read, the offending one included.
     const std::size_t end = std::min(position, bytes_.size());
     const std::string_view before = bytes_.substr(0, end);
@@ -132,11 +118,12 @@ class Handler {
     // An error at the very end points just past the last character.
     const bool atEnd = position > bytes_.size() || before.empty();
     const int column = CharacterCount(line) + (atEnd ? 1 : 0);
-    error_ = ProjectError{"", lineNo, std::max(column, 1), SyntaxReason(ex.what())};
+    error_ = Error{SyntaxReason(ex.what()), "", lineNo, std::max(column, 1)};
     return false;
   }
 
-  const std::optional<ProjectError>& Error() const { return error_; }
+  json& Root() { return root_; }
+  const std::optional<Error>& Fault() const { return error_; }
 
  private:
   struct Frame {
@@ -146,20 +133,51 @@ class Handler {
     std::set<std::string> Keys;
   };
 
-  // Called for every value: moves an array on to its next element.
-  bool Value() {
+  // Every value moves an open array on to its next element.
+  void Step() {
     if (!frames_.empty() && frames_.back().Array) {
       ++frames_.back().Index;
     }
+  }
+
+  // Puts a value where the parser is: the root, the end of the open array, or the key just read.
+  json* Place(json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    json& parent = *open_.back();
+    if (parent.is_array()) {
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    json& slot = parent[frames_.back().Key];
+    slot = std::move(value);
+    return &slot;
+  }
+
+  bool Put(json value) {
+    Step();
+    Place(std::move(value));
     return true;
   }
 
-  bool Open(bool array) {
+  // An open container is always the last value of its parent, which takes no other until it
+  // closes: the pointer to it holds meanwhile.
+  bool Open(json container, bool array) {
+    Step();
     if (frames_.size() >= kMaxDepth) {
-      error_ = ProjectError{PathText(), 0, 0, "слишком глубокая вложенность"};
+      error_ = Error{"слишком глубокая вложенность", PathText()};
       return false;
     }
+    open_.push_back(Place(std::move(container)));
     frames_.push_back(Frame{array, 0, {}, {}});
+    return true;
+  }
+
+  bool Close() {
+    frames_.pop_back();
+    open_.pop_back();
     return true;
   }
 
@@ -180,25 +198,25 @@ class Handler {
     return path;
   }
 
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
   std::string_view bytes_;
+  json root_;
+  std::vector<json*> open_;
   std::vector<Frame> frames_;
-  std::optional<ProjectError> error_;
+  std::optional<Error> error_;
 };
 
 }  // namespace
 
-std::variant<json, ProjectError> ReadJsonDocument(std::string_view bytes) {
-  json root;
-  Handler handler(root, bytes);
+Result<json> ReadJsonDocument(std::string_view bytes) {
+  Handler handler(bytes);
   const bool ok = json::sax_parse(bytes.begin(), bytes.end(), &handler);
-  if (!ok || handler.Error()) {
-    if (handler.Error()) {
-      return *handler.Error();
-    }
-    return ProjectError{"", 1, 1, "синтаксическая ошибка"};
+  if (handler.Fault()) {
+    return *handler.Fault();
   }
-  return root;
+  if (!ok) {
+    return Error{"синтаксическая ошибка", "", 1, 1};
+  }
+  return std::move(handler.Root());
 }
 
 }  // namespace planner

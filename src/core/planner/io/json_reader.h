@@ -4,12 +4,11 @@
 
 #include <nlohmann/json.hpp>
 #include <string_view>
-#include <variant>
 
-#include "core/planner/io/project_file.h"
+#include "core/planner/model/result.h"
 
 namespace planner {
 
-std::variant<nlohmann::json, ProjectError> ReadJsonDocument(std::string_view bytes);
+Result<nlohmann::json> ReadJsonDocument(std::string_view bytes);
 
 }  // namespace planner

@@ -12,9 +12,17 @@ namespace planner {
 struct Error {
   std::string Message;  // in Russian, as the user reads it
   std::string Place;    // empty when the message names its place itself
+  // A fault of a text's syntax is placed by its line and column instead (1-based; 0 for none).
+  int LineNo = 0;
+  int Column = 0;
 
-  // "place: message", or the message alone.
-  std::string Text() const { return Place.empty() ? Message : Place + ": " + Message; }
+  // "line:column: message", "place: message", or the message alone.
+  std::string Text() const {
+    if (LineNo > 0) {
+      return std::to_string(LineNo) + ":" + std::to_string(Column) + ": " + Message;
+    }
+    return Place.empty() ? Message : Place + ": " + Message;
+  }
 };
 
 template <typename T>

@@ -19,8 +19,8 @@ namespace {
 Project Example() {
   std::ifstream in(PLANNER_EXAMPLE, std::ios::binary);
   auto read = ParseProject(std::string(std::istreambuf_iterator<char>(in), {}));
-  EXPECT_TRUE(std::holds_alternative<Project>(read));
-  return std::get<Project>(read);
+  EXPECT_TRUE(read.Ok());
+  return read.Ok() ? *read : Project{};
 }
 
 TEST(Evaluate, EveryCoreGivesWhatOneCoreGivesAndReportsEachRoomOnce) {
@@ -72,8 +72,8 @@ constexpr const char* kThreeLines = R"({"format": "pa-project", "version": 1,
 
 TEST(Evaluate, ALinesFiguresFromItsRoomsAndTheFilesDefaults) {
   auto read = ParseProject(kThreeLines);
-  ASSERT_TRUE(std::holds_alternative<Project>(read));
-  const ProjectResults results = Evaluate(std::get<Project>(read));
+  ASSERT_TRUE(read.Ok()) << read.Err().Text();
+  const ProjectResults results = Evaluate(*read);
   for (const RoomResult& room : results.Rooms) {
     ASSERT_EQ(room.Layout.Count, 1) << room.Name;
     EXPECT_EQ(room.TappedPowerW, 33) << room.Name;  // the level takes whole watts

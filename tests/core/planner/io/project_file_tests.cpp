@@ -19,20 +19,17 @@ std::string ReadAll(const std::string& path) {
 }
 
 Project Parsed(const std::string& text) {
-  auto read = ParseProject(text);
-  if (auto* error = std::get_if<ProjectError>(&read)) {
-    ADD_FAILURE() << ErrorText(*error, "p.json");
+  Result<Project> read = ParseProject(text);
+  if (!read) {
+    ADD_FAILURE() << ErrorText(read.Err(), "p.json");
     return {};
   }
-  return std::get<Project>(read);
+  return std::move(read).Value();
 }
 
 std::string ErrorOf(const std::string& text) {
-  auto read = ParseProject(text);
-  if (auto* error = std::get_if<ProjectError>(&read)) {
-    return ErrorText(*error, "p.json");
-  }
-  return "(read without error)";
+  const Result<Project> read = ParseProject(text);
+  return read ? "(read without error)" : ErrorText(read.Err(), "p.json");
 }
 
 // A project of one room with the given members spliced into the room, or into the top.
@@ -237,38 +234,37 @@ TEST(ProjectFile, DeepNestingIsRefusedWithoutExhaustingTheStack) {
 TEST(ProjectFile, ReadingAFileThatIsNoProjectSaysWhyAndWaitsForNothing) {
   TempFolder folder;
   const auto error = [](const std::string& path) {
-    auto read = ReadProjectFile(path);
-    return std::holds_alternative<ProjectError>(read)
-               ? ErrorText(std::get<ProjectError>(read), "p.json")
-               : "(read)";
+    const Result<Project> read = ReadProjectFile(path);
+    return read ? "(read)" : ErrorText(read.Err(), "p.json");
   };
   EXPECT_EQ(error(folder.File("missing.json")), "p.json: файл не найден");
   EXPECT_EQ(error(folder.Path()), "p.json: это папка, а не файл");
   ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
   EXPECT_EQ(error(folder.File("pipe")), "p.json: это не обычный файл");
   folder.Write("p.json", WithRoom(""));
-  EXPECT_TRUE(std::holds_alternative<Project>(ReadProjectFile(folder.File("p.json"))));
+  EXPECT_TRUE(ReadProjectFile(folder.File("p.json")));
 }
 
 TEST(ProjectFile, SavingReplacesTheFileWholeAndRefusesAProjectItCouldNotReadBack) {
   TempFolder folder;
   Project project = Parsed(ReadAll(PLANNER_EXAMPLE));
   folder.Write("p.json", "old");
-  EXPECT_FALSE(SaveProjectFile(folder.File("p.json"), project));
+  EXPECT_TRUE(SaveProjectFile(folder.File("p.json"), project));
   EXPECT_EQ(folder.Read("p.json"), SerializeProject(project));
 
   project.Rooms[2].WidthM = -1;
-  const auto error = SaveProjectFile(folder.File("p.json"), project);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("rooms[2].width_m: ожидается положительное число"), std::string::npos)
-      << *error;
-  EXPECT_EQ(ValidateProject(project)->Path, "rooms[2].width_m");
+  const Status refused = SaveProjectFile(folder.File("p.json"), project);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.Err().Text(), "Проект не сохранен: " + folder.File("p.json") +
+                                      ": rooms[2].width_m: ожидается положительное число");
+  EXPECT_EQ(CheckProject(project).Err().Place, "rooms[2].width_m");
   project.Rooms[2].WidthM = 12;
   EXPECT_EQ(Parsed(folder.Read("p.json")).Rooms[2].WidthM, 12);  // the old file is intact
 
-  const auto missing = SaveProjectFile(folder.File("gone/p.json"), project);
-  ASSERT_TRUE(missing);
-  EXPECT_NE(missing->find("Папка не найдена"), std::string::npos) << *missing;
+  const Status missing = SaveProjectFile(folder.File("gone/p.json"), project);
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.Err().Text().find("Папка не найдена"), std::string::npos)
+      << missing.Err().Text();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 

@@ -1,0 +1,176 @@
+// Every value of a project checked against what the calculations and the file can take: sizes
+// and figures within the bounds past which a room's loudspeakers or map points would run into the
+// millions, names the tables know, lines the rooms name.
+#include "core/planner/io/project_checker.h"
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/coverage/coverage_lists.h"
+#include "core/line/line_tables.h"
+#include "core/planner/io/file_format.h"
+#include "core/planner/io/first_fault.h"
+#include "core/planner/model/rule_sets.h"
+
+namespace planner {
+
+namespace {
+
+constexpr double kMaxRoomSideM = 1000;
+constexpr double kMaxCeilingM = 100;
+constexpr double kMaxLineLengthM = 1000000;
+constexpr double kMaxVoltageV = 1000;
+constexpr double kMaxSectionMm2 = 1000;
+constexpr double kMinTemperatureC = -70;
+constexpr double kMaxTemperatureC = 500;
+constexpr double kMaxHeadroom = 10;
+constexpr double kMaxPowerW = 100000;
+
+// A bound as the message writes it: whole numbers without a decimal part.
+std::string BoundText(double v) {
+  nlohmann::json number = v;
+  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+    number = static_cast<std::int64_t>(v);
+  }
+  return number.dump();
+}
+
+class Checker : public FirstFault {
+ public:
+  void Finite(const std::string& place, double v) {
+    if (!std::isfinite(v)) {
+      Fail(place, "ожидается число");
+    }
+  }
+  void Positive(const std::string& place, double v, double upper) {
+    if (!std::isfinite(v) || v <= 0) {
+      Fail(place, "ожидается положительное число");
+    } else if (v > upper) {
+      Fail(place, "ожидается положительное число не больше " + BoundText(upper));
+    }
+  }
+  void Between(const std::string& place, double v, double lower, double upper) {
+    if (!std::isfinite(v) || v < lower || v > upper) {
+      Fail(place, "ожидается число от " + BoundText(lower) + " до " + BoundText(upper));
+    }
+  }
+};
+
+void CheckRoom(Checker& c, const Room& room, const std::string& path,
+               const std::set<std::string>& lineIds) {
+  const auto at = [&path](const char* key) { return PlaceOf(path, key); };
+  if (room.Name.empty()) {
+    c.Fail(at("name"), "ожидается непустая строка");
+  }
+  c.Positive(at("length_m"), room.LengthM, kMaxRoomSideM);
+  c.Positive(at("width_m"), room.WidthM, kMaxRoomSideM);
+  c.Positive(at("ceiling_m"), room.CeilingM, kMaxCeilingM);
+  if (room.MountHeightM) {
+    c.Positive(at("mount_height_m"), *room.MountHeightM, kMaxCeilingM);
+    if (*room.MountHeightM > room.CeilingM) {
+      c.Fail(at("mount_height_m"), "громкоговоритель не может быть выше потолка");
+    }
+  }
+  if (const CatalogueModel* model = ModelOf(room.Speaker)) {
+    if (model->Mount() != room.Mount) {
+      c.Fail(at("mount"), "модель " + model->Name() + " устанавливается как «" +
+                              MountText(model->Mount()) + "»");
+    }
+  } else {
+    const SpeakerFigures& figures = FiguresOf(room.Speaker);
+    c.Positive(at("loudspeaker.power_w"), figures.PowerW, kMaxPowerW);
+    c.Finite(at("loudspeaker.sensitivity_db"), figures.SensitivityDb);
+  }
+  if (room.Tap < 1 || room.Tap > 3) {
+    c.Fail(at("tap"), "ожидается «1», «1/2» или «1/3»");
+  }
+  // The angles and levels go to the first page's calculation as they are: its own checks give
+  // the room its message when one is out of range.
+  const std::pair<const char*, std::optional<double>> optional[] = {
+      {"directivity_deg", room.DirectivityDeg},
+      {"vertical_deg", room.VerticalDeg},
+      {"tilt_deg", room.TiltDeg}};
+  for (const auto& [key, value] : optional) {
+    if (value) {
+      c.Finite(at(key), *value);
+    }
+  }
+  c.Finite(at("overlap_db"), room.OverlapDb);
+  c.Finite(at("listening_height_cm"), room.ListeningHeightCm);
+  c.Finite(at("noise_db"), room.NoiseDb);
+  if (room.RoomType) {
+    bool known = false;
+    for (const RoomType& type : RoomTypes()) {
+      known = known || type.Name == *room.RoomType;
+    }
+    if (!known) {
+      c.Fail(at("room_type"), "неизвестный тип помещения «" + *room.RoomType + "»");
+    }
+  }
+  c.Positive(at("head_height_m"), room.HeadHeightM, kMaxCeilingM);
+  if (room.Purpose == RoomPurpose::Sleeping && room.HeadHeightM >= room.CeilingM) {
+    c.Fail(at("head_height_m"), "высота головы должна быть ниже потолка");
+  }
+  if (!room.Line.empty() && lineIds.count(room.Line) == 0) {
+    c.Fail(at("line"), "линия «" + room.Line + "» не описана в lines");
+  }
+}
+
+void CheckLine(Checker& c, const Line& line, const std::string& path) {
+  const auto at = [&path](const char* key) { return PlaceOf(path, key); };
+  if (line.Id.empty()) {
+    c.Fail(at("id"), "ожидается непустая строка");
+  }
+  c.Positive(at("voltage_v"), line.VoltageV, kMaxVoltageV);
+  bool known = false;
+  std::string names;
+  for (const MaterialRow& row : kMaterials) {
+    known = known || row.Name == line.Material;
+    names += (names.empty() ? "" : ", ") + std::string(row.Name);
+  }
+  if (!known) {
+    c.Fail(at("material"), "ожидается материал из таблицы: " + names);
+  }
+  c.Positive(at("section_mm2"), line.SectionMm2, kMaxSectionMm2);
+  c.Between(at("length_m"), line.LengthM, 0, kMaxLineLengthM);
+  c.Between(at("temperature_c"), line.TemperatureC, kMinTemperatureC, kMaxTemperatureC);
+  if (line.AmplifierW) {
+    c.Positive(at("amplifier_w"), *line.AmplifierW, kMaxPowerW * 100);
+  }
+}
+
+}  // namespace
+
+Status CheckProject(const Project& project) {
+  Checker c;
+  if (!FindRuleSet(project.Rules)) {
+    std::string ids;
+    for (const RuleSet& set : RuleSets()) {
+      ids += (ids.empty() ? "" : ", ") + std::string(set.Id);
+    }
+    c.Fail("rules", "неизвестный набор правил «" + project.Rules + "» (есть: " + ids + ")");
+  }
+  c.Between("amplifier_headroom", project.AmplifierHeadroom, 1, kMaxHeadroom);
+  if (!std::isfinite(project.MaxLossPercent) || project.MaxLossPercent <= 0 ||
+      project.MaxLossPercent >= 100) {
+    c.Fail("max_loss_percent", "ожидается число больше 0 и меньше 100");
+  }
+  std::set<std::string> ids;
+  for (std::size_t i = 0; i < project.Lines.size() && !c.Failed(); ++i) {
+    const std::string path = PlaceOf("lines", i);
+    CheckLine(c, project.Lines[i], path);
+    if (!ids.insert(project.Lines[i].Id).second) {
+      c.Fail(PlaceOf(path, "id"), "линия «" + project.Lines[i].Id + "» уже описана");
+    }
+  }
+  for (std::size_t i = 0; i < project.Rooms.size() && !c.Failed(); ++i) {
+    CheckRoom(c, project.Rooms[i], PlaceOf("rooms", i), ids);
+  }
+  return c.AsStatus();
+}
+
+}  // namespace planner
