@@ -1,15 +1,15 @@
 // The page "Расчет сечения проводов и потерь в линии". Data flow: CmdRSClick copies the controls'
-// texts into LineInputs, the core's CalculateLine turns them into a LineOutcome, and the page
-// applies it (the stop, or the six results). Picks, options and keys apply the core's rules
-// (line_rules.h); start-up writes the core's texts (line_startup.h); printing hands the report
-// lines to the core's PrintReport. Layout and start-up: line_page_layout.cpp; the handlers:
-// line_page_handlers.cpp.
+// texts into LineTexts, the core's ParseLine turns them into numbers or a stop, ComputeLine the
+// numbers into a result or a stop, and the page writes the stop or the six results. Picks, options
+// and keys apply the core's rules (line_rules.h); start-up writes the core's texts
+// (line_startup.h); printing hands the report lines to the core's PrintReport. Layout and start-up:
+// line_page_layout.cpp; the handlers: line_page_handlers.cpp.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
-#include "core/line/line_calc.h"
+#include "core/line/line_parse.h"
 #include "core/line/line_report.h"
 #include "core/line/line_state.h"
 #include "core/numbers/number_locale.h"
@@ -55,7 +55,7 @@ class LinePage : public QWidget {
   // Empties the six result labels.
   void ClearLineResults();
 
-  QWidget* ControlOf(LineControl control) const;
+  QWidget* ControlOf(LineField field) const;
 
   MessageBox& messages_;
   MessageCodes& codes_;

@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/line/line_compute.h"
+#include "core/line/line_parse.h"
 #include "core/line/line_report.h"
 #include "core/line/line_rules.h"
+#include "core/numbers/numbers.h"
 #include "core/report/report_print.h"
 #include "ui/line_page.h"
 #include "ui/put_back.h"
@@ -52,15 +55,15 @@ void LinePage::ClearLineResults() {
 }
 
 void LinePage::CmbDClick() {
-  state_.MaterialIndex = static_cast<std::int16_t>(cmbD_->currentIndex());
+  state_.Picks.MaterialIndex = cmbD_->currentIndex();
   ClearLineResults();
-  if (!HasTableNorm(state_.MaterialIndex)) {
+  if (!HasTableNorm(state_.Picks.MaterialIndex)) {
     option1_->setChecked(true);
   }
 }
 
 void LinePage::CmbDDClick() {
-  state_.SectionIndex = static_cast<std::int16_t>(cmbDD_->currentIndex());
+  state_.Picks.SectionIndex = cmbDD_->currentIndex();
   ClearLineResults();
 }
 
@@ -76,14 +79,14 @@ void LinePage::CmbPClick() {
 }
 
 void LinePage::Option1Click() {
-  state_.NormFromTable = false;
+  state_.Picks.NormFromTable = false;
   cmb1_->setEnabled(true);
   ClearLineResults();
 }
 
 void LinePage::Option2Click() {
-  if (HasTableNorm(state_.MaterialIndex)) {
-    state_.NormFromTable = true;
+  if (HasTableNorm(state_.Picks.MaterialIndex)) {
+    state_.Picks.NormFromTable = true;
     cmb1_->setEnabled(false);
     ClearLineResults();
     return;
@@ -104,54 +107,62 @@ void LinePage::OptPClick() {
   ClearLineResults();
 }
 
-QWidget* LinePage::ControlOf(LineControl control) const {
-  switch (control) {
-    case LineControl::TxtDl:
+QWidget* LinePage::ControlOf(LineField field) const {
+  switch (field) {
+    case LineField::Length:
       return txtDl_;
-    case LineControl::CmbDD:
+    case LineField::Section:
       return cmbDD_;
-    case LineControl::CmbT:
+    case LineField::Temperature:
       return cmbT_;
-    case LineControl::CmbN:
+    case LineField::Voltage:
       return cmbN_;
-    case LineControl::Cmb1:
+    case LineField::Norm:
       return cmb1_;
-    case LineControl::CmbZ:
+    case LineField::Impedance:
       return cmbZ_;
-    case LineControl::CmbP:
+    case LineField::Power:
       return cmbP_;
-    case LineControl::TxtK:
+    case LineField::Quantity:
       return txtK_;
-    case LineControl::None:
+    case LineField::None:
       break;
   }
   return nullptr;
 }
 
 void LinePage::CmdRSClick() {
-  LineInputs in;
-  in.TxtDl = txtDl_->text().toStdString();
-  in.CmbDD = cmbDD_->currentText().toStdString();
-  in.CmbT = cmbT_->currentText().toStdString();
-  in.CmbN = cmbN_->currentText().toStdString();
-  in.Cmb1 = cmb1_->currentText().toStdString();
-  in.CmbZ = cmbZ_->currentText().toStdString();
-  in.CmbP = cmbP_->currentText().toStdString();
-  in.TxtK = txtK_->text().toStdString();
-  in.OptZ = optZ_->isChecked();
-  const LineOutcome out = CalculateLine(state_, in, locale_);
-  if (out.Stopped) {
-    messages_.ShowMessage(out.Stopped->Message);
-    PutBackAndFocus(ControlOf(out.Stopped->Control), out.Stopped->PutBack);
+  LineTexts in;
+  in.Length = txtDl_->text().toStdString();
+  in.Section = cmbDD_->currentText().toStdString();
+  in.Temperature = cmbT_->currentText().toStdString();
+  in.Voltage = cmbN_->currentText().toStdString();
+  in.Norm = cmb1_->currentText().toStdString();
+  in.Impedance = cmbZ_->currentText().toStdString();
+  in.Power = cmbP_->currentText().toStdString();
+  in.Quantity = txtK_->text().toStdString();
+  in.ByImpedance = optZ_->isChecked();
+  state_.LineCalcDone = false;
+  const LineParse parsed = ParseLine(in, state_.Picks, locale_);
+  const std::optional<LineResult> result =
+      parsed.Stopped ? std::nullopt : std::optional(ComputeLine(parsed.Values));
+  const std::optional<LineStop>& stop = parsed.Stopped ? parsed.Stopped : result->Stopped;
+  if (stop) {
+    messages_.ShowMessage(stop->Message);
+    PutBackAndFocus(ControlOf(stop->Field), stop->PutBack);
     return;
   }
-  lblU_->setText(QString::fromStdString(out.Captions.LblU));
-  lblSp_->setText(QString::fromStdString(out.Captions.LblSp));
-  lblI_->setText(QString::fromStdString(out.Captions.LblI));
-  lblP_->setText(QString::fromStdString(out.Captions.LblP));
-  lblN_->setText(QString::fromStdString(out.Captions.LblN));
-  lblPt_->setText(QString::fromStdString(out.Captions.LblPt));
-  printed_ = LineReportTextsOf(state_, cmbD_->currentText().toStdString());
+  const LineResult& r = *result;
+  lblU_->setText(QString::fromStdString(FormatFixed(r.ResistivityOhmMm2PerM, 4, locale_)));
+  lblSp_->setText(QString::fromStdString(FormatFixed(r.WireResistanceOhm, 4, locale_)));
+  lblI_->setText(QString::fromStdString(FormatFixed(r.MaxCurrentA, 2, locale_)));
+  lblP_->setText(QString::fromStdString(FormatFixed(r.MaxPowerW, 2, locale_)));
+  lblN_->setText(QString::fromStdString(FormatFixed(r.LoadNormA, 2, locale_)));
+  lblPt_->setText(QString::fromStdString(FormatFixed(r.LossPercent, 2, locale_)));
+  state_.Values = parsed.Values;
+  state_.Result = r;
+  state_.LineCalcDone = true;
+  printed_ = {cmbD_->currentText().toStdString()};
 }
 
 void LinePage::CmdPClick() {
@@ -159,7 +170,7 @@ void LinePage::CmdPClick() {
     state_.ReportFolder = reportFolder_;
   }
   PrintReport(messages_, codes_, state_.LineCalcDone, state_.ReportFolder, kLineReportFile,
-              [this] { return LineReportLines(state_, printed_, locale_); });
+              [this] { return LineReportLines(state_.Values, state_.Result, printed_, locale_); });
 }
 
 void LinePage::CmdHlpClick() {

@@ -214,19 +214,19 @@ void LinePage::Load() {
     materials << ToQString(row.Name);
   }
   cmbD_->Fill(ToQString(start.Material), materials);
-  txtDl_->setText(ToQString(start.Inputs.TxtDl));
-  txtK_->setText(ToQString(start.Inputs.TxtK));
+  txtDl_->setText(ToQString(start.Inputs.Length));
+  txtK_->setText(ToQString(start.Inputs.Quantity));
   option1_->setChecked(true);  // runs its Click
 
   QStringList sections;
   for (const SectionRow& row : kSections) {
     sections << ToQString(row.Item);
   }
-  cmbDD_->Fill(ToQString(start.Inputs.CmbDD), sections);
-  cmb1_->Fill(ToQString(start.Inputs.Cmb1), ToQStringList(kNormItems));
-  cmbZ_->Fill(ToQString(start.Inputs.CmbZ), ToQStringList(kImpedanceItems));
-  (start.Inputs.OptZ ? optZ_ : optP_)->setChecked(true);  // runs its Click
-  cmbP_->Fill(ToQString(start.Inputs.CmbP), ToQStringList(kPowerItems));
-  cmbT_->Fill(ToQString(start.Inputs.CmbT), ToQStringList(kTemperatureItems));
-  cmbN_->Fill(ToQString(start.Inputs.CmbN), ToQStringList(kVoltageItems));
+  cmbDD_->Fill(ToQString(start.Inputs.Section), sections);
+  cmb1_->Fill(ToQString(start.Inputs.Norm), ToQStringList(kNormItems));
+  cmbZ_->Fill(ToQString(start.Inputs.Impedance), ToQStringList(kImpedanceItems));
+  (start.Inputs.ByImpedance ? optZ_ : optP_)->setChecked(true);  // runs its Click
+  cmbP_->Fill(ToQString(start.Inputs.Power), ToQStringList(kPowerItems));
+  cmbT_->Fill(ToQString(start.Inputs.Temperature), ToQStringList(kTemperatureItems));
+  cmbN_->Fill(ToQString(start.Inputs.Voltage), ToQStringList(kVoltageItems));
 }

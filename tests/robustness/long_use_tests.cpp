@@ -200,9 +200,9 @@ class LongUseTest : public ::testing::Test {
     EXPECT_EQ(shown, lastLineResults);
     const LineState& s = window.Line()->State();
     if (s.LineCalcDone) {
-      EXPECT_EQ(shown[1], FormatFixed(s.WireResistance, 4, kLocale));
-      EXPECT_EQ(shown[3], FormatFixed(s.MaxCurrent, 2, kLocale));
-      EXPECT_EQ(shown[5], FormatFixed(s.LossPercent, 2, kLocale));
+      EXPECT_EQ(shown[1], FormatFixed(s.Result.WireResistanceOhm, 4, kLocale));
+      EXPECT_EQ(shown[3], FormatFixed(s.Result.MaxCurrentA, 2, kLocale));
+      EXPECT_EQ(shown[5], FormatFixed(s.Result.LossPercent, 2, kLocale));
     }
   }
 

@@ -88,7 +88,7 @@ TEST_F(LinePageKeyboardTest, EveryKindOfControlWorksFromTheKeyboard) {
   QTest::keyClick(sections->view(), Qt::Key_Return);
   EXPECT_FALSE(sections->view()->isVisible());
   EXPECT_EQ(sections->currentIndex(), 1);
-  EXPECT_EQ(page.State().SectionIndex, 1);
+  EXPECT_EQ(page.State().Picks.SectionIndex, 1);
   EXPECT_TRUE(Find<QLabel>("LblPt")->text().isEmpty());
 
   // The arrows choose the other option of a frame and run its handler.

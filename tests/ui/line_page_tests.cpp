@@ -71,8 +71,8 @@ TEST_F(LinePageTest, StartsWithTheDefaultTextsAndNoPickedItem) {
   EXPECT_FALSE(List("CmbP")->isEnabled());
   EXPECT_EQ(Results(), kEmpty);
   EXPECT_FALSE(page.State().LineCalcDone);
-  EXPECT_EQ(page.State().MaterialIndex, 0);
-  EXPECT_EQ(page.State().SectionIndex, 7);
+  EXPECT_EQ(page.State().Picks.MaterialIndex, 0);
+  EXPECT_EQ(page.State().Picks.SectionIndex, 7);
 }
 
 struct Place {
@@ -285,14 +285,14 @@ TEST_F(LinePageTest, ValuesBeyondNumbersGetAMessageAndNoCaption) {
 
 TEST_F(LinePageTest, AnOtherMaterialForcesTheDensityNormWithoutAMessage) {
   Option("Option2")->click();
-  EXPECT_TRUE(page.State().NormFromTable);
+  EXPECT_TRUE(page.State().Picks.NormFromTable);
   EXPECT_FALSE(List("Cmb1")->isEnabled());
   Press("CmdRS");
   PickItem(List("CmbD"), 2);  // "Железо"
-  EXPECT_EQ(page.State().MaterialIndex, 2);
+  EXPECT_EQ(page.State().Picks.MaterialIndex, 2);
   EXPECT_TRUE(Option("Option1")->isChecked());
   EXPECT_TRUE(List("Cmb1")->isEnabled());
-  EXPECT_FALSE(page.State().NormFromTable);
+  EXPECT_FALSE(page.State().Picks.NormFromTable);
   EXPECT_EQ(Results(), kEmpty);
   EXPECT_TRUE(box.Calls.empty());
 }
@@ -303,7 +303,7 @@ TEST_F(LinePageTest, TheTableNormIsForCopperAndAluminiumOnly) {
   EXPECT_TRUE(Option("Option1")->isChecked());
   EXPECT_FALSE(Option("Option2")->isChecked());
   EXPECT_TRUE(List("Cmb1")->isEnabled());
-  EXPECT_FALSE(page.State().NormFromTable);
+  EXPECT_FALSE(page.State().Picks.NormFromTable);
   EXPECT_EQ(box.Texts(), std::vector<std::string>{"Только для меди и алюминия"});
   EXPECT_EQ(box.Calls[0].Buttons, MsgButtons::Ok);
   EXPECT_EQ(box.Calls[0].Icon, MsgIcon::None);
@@ -318,7 +318,7 @@ TEST_F(LinePageTest, TheTableNormIsForCopperAndAluminiumOnly) {
   PickItem(List("CmbD"), 1);
   EXPECT_TRUE(Option("Option2")->isChecked());
   EXPECT_FALSE(List("Cmb1")->isEnabled());
-  EXPECT_TRUE(page.State().NormFromTable);
+  EXPECT_TRUE(page.State().Picks.NormFromTable);
   EXPECT_EQ(box.Calls.size(), 1u);
 }
 
@@ -348,7 +348,7 @@ TEST_F(LinePageTest, OptionsAndPicksEmptyTheResults) {
     EXPECT_EQ(Results(), kEmpty);
     EXPECT_TRUE(page.State().LineCalcDone);  // printing still writes the last calculation
   }
-  EXPECT_EQ(page.State().SectionIndex, 11);
+  EXPECT_EQ(page.State().Picks.SectionIndex, 11);
 }
 
 TEST_F(LinePageTest, TypingIntoAListChangesNoRowAndKeepsTheResults) {
@@ -361,7 +361,7 @@ TEST_F(LinePageTest, TypingIntoAListChangesNoRowAndKeepsTheResults) {
     QTest::sendKeyEvent(QTest::Click, List("CmbD"), Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
   EXPECT_EQ(List("CmbD")->currentText(), QStringLiteral("Медь"));
-  EXPECT_EQ(page.State().MaterialIndex, 3);
+  EXPECT_EQ(page.State().Picks.MaterialIndex, 3);
   EXPECT_FALSE(Results()[0].isEmpty());
   Press("CmdRS");
   EXPECT_EQ(Results()[0], QStringLiteral("0.1760"));
@@ -408,7 +408,7 @@ TEST_F(LinePageCommaTest, TheCommaIsTypedAndReadAsADecimalSeparator) {
   EXPECT_EQ(length->text(), QStringLiteral("2,6"));
   List("CmbDD")->setEditText(QStringLiteral("0,75"));
   Press("CmdRS");
-  EXPECT_EQ(page.State().WireLength, 3);
+  EXPECT_EQ(page.State().Values.LengthM, 3);
   EXPECT_EQ(Results()[0], QStringLiteral("0,0175"));
 
   Press("CmdP");

@@ -27,12 +27,8 @@ std::string Output(const std::string& label, const std::string& value) {
 
 }  // namespace
 
-LineReportTexts LineReportTextsOf(const LineState& state, const std::string& materialText) {
-  return {materialText, state.Resistivity[static_cast<std::size_t>(state.MaterialIndex)]};
-}
-
-std::vector<std::string> LineReportLines(const LineState& s, const LineReportTexts& texts,
-                                         const NumberLocale& locale) {
+std::vector<std::string> LineReportLines(const LineValues& v, const LineResult& r,
+                                         const LineReportTexts& texts, const NumberLocale& locale) {
   const std::string underline(54, '_');
   const NumberLocale reportLocale = ReportNumberLocale(locale);
   const auto number = [&reportLocale](double x) { return FormatNumber(x, reportLocale); };
@@ -41,23 +37,23 @@ std::vector<std::string> LineReportLines(const LineState& s, const LineReportTex
       "ВХОДНЫЕ ДАННЫЕ",
       underline,
       Input("Материал провода:", BlankControls(texts.Material)),
-      Input("Длина провода, м:", std::to_string(s.WireLength)),
-      Input("Сечение провода, мм2:", number(s.WireSection)),
-      Input("Температура окружающей среды, °С:", number(s.AmbientTemp)),
-      Input("Напряжение в линии, В:", number(s.LineVoltage)),
+      Input("Длина провода, м:", std::to_string(v.LengthM)),
+      Input("Сечение провода, мм2:", number(v.SectionMm2)),
+      Input("Температура окружающей среды, °С:", number(v.TemperatureC)),
+      Input("Напряжение в линии, В:", number(v.VoltageV)),
       // All loudspeakers of the line together, not one of them.
-      Input("Сопротивление громкоговорителя,Ом:", number(s.LoadImpedance)),
-      Input("Количество громкоговорителей, шт:", number(s.SpkQuantity)),
+      Input("Сопротивление громкоговорителя,Ом:", number(r.LoadImpedanceOhm)),
+      Input("Количество громкоговорителей, шт:", number(v.Quantity)),
       underline,
       "",
       "ВЫХОДНЫЕ ДАННЫЕ",
       underline,
-      Output("Удельное сопротивление провода, Омхмм2:", fixed(texts.Resistivity, 4)),
-      Output("Сопротивление провода, Ом:", fixed(s.WireResistance, 4)),
-      Output("Норма нагрузки, А:", fixed(s.LoadNorm, 2)),
-      Output("Допустимая сила тока, А:", fixed(s.MaxCurrent, 2)),
-      Output("Допустимая мощность нагрузки, Вт:", fixed(s.MaxPower, 2)),
-      Output("Потери мощности в линии, %:", fixed(s.LossPercent, 2)),
+      Output("Удельное сопротивление провода, Омхмм2:", fixed(r.ResistivityOhmMm2PerM, 4)),
+      Output("Сопротивление провода, Ом:", fixed(r.WireResistanceOhm, 4)),
+      Output("Норма нагрузки, А:", fixed(r.LoadNormA, 2)),
+      Output("Допустимая сила тока, А:", fixed(r.MaxCurrentA, 2)),
+      Output("Допустимая мощность нагрузки, Вт:", fixed(r.MaxPowerW, 2)),
+      Output("Потери мощности в линии, %:", fixed(r.LossPercent, 2)),
       std::string(68, '-'),
       "",
   };

@@ -7,15 +7,15 @@ LineStartup MakeStartup() {
   return LineStartup{
       .Inputs =
           {
-              .TxtDl = "1",
-              .CmbDD = "0.75",
-              .CmbT = "18",
-              .CmbN = "100",
-              .Cmb1 = "2.0",
-              .CmbZ = "3333",
-              .CmbP = "3",
-              .TxtK = "1",
-              .OptZ = true,
+              .Length = "1",
+              .Section = "0.75",
+              .Temperature = "18",
+              .Voltage = "100",
+              .Norm = "2.0",
+              .Impedance = "3333",
+              .Power = "3",
+              .Quantity = "1",
+              .ByImpedance = true,
           },
       .Material = "Медь",
   };

@@ -11,8 +11,8 @@ inline constexpr std::size_t kMaterialCount = 7;
 inline constexpr std::size_t kSectionCount = 20;
 inline constexpr std::size_t kSpeakerRowCount = 15;
 
-// A wire material: its name in CmbD, resistivity in Ohm mm2/m and temperature coefficient in 1/°C.
-// Manganin has no coefficient: its resistance does not follow the temperature.
+// A wire material: its name in the material list, resistivity in Ohm mm2/m and temperature
+// coefficient in 1/°C. Manganin has no coefficient: its resistance does not follow the temperature.
 struct MaterialRow {
   std::string_view Name;
   double Resistivity;
@@ -33,7 +33,7 @@ inline constexpr std::array<MaterialRow, kMaterialCount> kMaterials{{
 // 0.75 of it.
 inline constexpr int kAluminiumRow = 1;
 
-// A cross-section item of CmbDD (written with a point) and its table load norm in amperes.
+// A cross-section item of its list (written with a point) and its table load norm in amperes.
 struct SectionRow {
   std::string_view Item;
   double Norm;
@@ -46,7 +46,7 @@ inline constexpr std::array<SectionRow, kSectionCount> kSections{{
     {"3.5", 23.5}, {"4.0", 25.0}, {"4.5", 28.5}, {"5.0", 32.0},  {"6.0", 35.0},
 }};
 
-// The current density norms of Cmb1, A/mm2.
+// The current density norms of the norm list, A/mm2.
 inline constexpr std::array<std::string_view, 17> kNormItems{
     "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "5.5", "6.0",
     "6.5", "7.0", "7.5", "8.0", "8.5", "9.0", "9.5", "10.0"};
@@ -59,12 +59,12 @@ inline constexpr std::array<std::string_view, kSpeakerRowCount> kImpedanceItems{
 inline constexpr std::array<std::string_view, kSpeakerRowCount> kPowerItems{
     "1", "1.5", "2", "3", "5", "6", "10", "15", "20", "30", "40", "50", "60", "80", "100"};
 
-// Ambient temperatures of CmbT, °C.
+// Ambient temperatures of the temperature list, °C.
 inline constexpr std::array<std::string_view, 32> kTemperatureItems{
     "-70", "-60", "-50", "-40", "-30", "-20", "-10", "0",   "5",   "10", "15",
     "18",  "20",  "25",  "30",  "35",  "40",  "45",  "50",  "55",  "60", "70",
     "80",  "90",  "100", "110", "120", "130", "150", "200", "300", "500"};
 
-// Line voltages of CmbN, V, falling.
+// Line voltages of the voltage list, V, falling.
 inline constexpr std::array<std::string_view, 7> kVoltageItems{"120", "100", "90", "70",
                                                                "60",  "30",  "25"};

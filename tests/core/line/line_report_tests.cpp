@@ -10,16 +10,16 @@
 
 namespace {
 
-LineState Calculated(const LineInputs& in, const NumberLocale& locale = NumberLocale::Point()) {
+LineState Calculated(const LineTexts& in, const NumberLocale& locale = NumberLocale::Point()) {
   LineState state;
-  const LineOutcome out = CalculateLine(state, in, locale);
+  const LineRun out = RunLine(state, in, locale);
   EXPECT_FALSE(out.Stopped.has_value());
   return state;
 }
 
 std::vector<std::string> Report(const LineState& state, const std::string& material = "Медь",
                                 const NumberLocale& locale = NumberLocale::Point()) {
-  return LineReportLines(state, LineReportTextsOf(state, material), locale);
+  return LineReportLines(state.Values, state.Result, {material}, locale);
 }
 
 std::string ReadFixture(const std::string& name) {
@@ -57,16 +57,16 @@ TEST(LineReport, ValuesStartInColumns38And43) {
 }
 
 TEST(LineReport, LoudspeakerLineHoldsTheCombinedImpedance) {
-  LineInputs in = StartupInputs();
-  in.TxtK = "10";
+  LineTexts in = StartupInputs();
+  in.Quantity = "10";
   const auto lines = Report(Calculated(in));
   EXPECT_EQ(lines[7], "Сопротивление громкоговорителя,Ом: - 333.3");
   EXPECT_EQ(lines[8], "Количество громкоговорителей, шт:  - 10");
 }
 
 TEST(LineReport, LengthIsTheStoredWholeMetres) {
-  LineInputs in = StartupInputs();
-  in.TxtDl = "2.5";
+  LineTexts in = StartupInputs();
+  in.Length = "2.5";
   const auto lines = Report(Calculated(in));
   EXPECT_EQ(lines[3], "Длина провода, м:                  - 2");
 }
@@ -75,9 +75,8 @@ TEST(LineReport, LengthIsTheStoredWholeMetres) {
 // the user prints.
 TEST(LineReport, MaterialAndResistivityAreThoseOfTheCalculation) {
   LineState state = Calculated(StartupInputs());
-  const LineReportTexts texts = LineReportTextsOf(state, "Медная жила");
-  state.MaterialIndex = 3;  // "Сталь" picked after the calculation
-  const auto lines = LineReportLines(state, texts, NumberLocale::Point());
+  state.Picks.MaterialIndex = 3;  // "Сталь" picked after the calculation
+  const auto lines = Report(state, "Медная жила");
   EXPECT_EQ(lines[2], "Материал провода:                  - Медная жила");
   EXPECT_EQ(lines[13], "Удельное сопротивление провода, Омхмм2: - 0.0175");
   EXPECT_EQ(lines[14], "Сопротивление провода, Ом:              - 0.0233");
@@ -92,9 +91,9 @@ TEST(LineReport, ControlCharactersInTheMaterialBecomeBlanks) {
 // The screen keeps an Arabic decimal separator; the Windows-1251 file gets the point.
 TEST(LineReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
   const NumberLocale arabic{"\u066B", "\u066C"};
-  LineInputs in = StartupInputs();
+  LineTexts in = StartupInputs();
   LineState state;
-  const LineOutcome out = CalculateLine(state, in, arabic);
+  const LineRun out = RunLine(state, in, arabic);
   EXPECT_EQ(out.Captions.LblU, "0\u066B0175");
   const auto lines = Report(state, "Медь", arabic);
   EXPECT_EQ(lines[4], "Сечение провода, мм2:              - 0.75");
@@ -103,8 +102,8 @@ TEST(LineReport, ASeparatorTheCodePageLacksIsWrittenAsThePoint) {
 }
 
 TEST(LineReport, CommaLocaleWritesTheComma) {
-  LineInputs in = StartupInputs();
-  in.CmbDD = "0,75";
+  LineTexts in = StartupInputs();
+  in.Section = "0,75";
   const auto lines =
       Report(Calculated(in, NumberLocale::Russian()), "Медь", NumberLocale::Russian());
   EXPECT_EQ(lines[4], "Сечение провода, мм2:              - 0,75");

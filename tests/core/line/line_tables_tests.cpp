@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/line/line_calc.h"
 #include "core/line/line_rules.h"
 #include "core/line/line_startup.h"
 #include "core/line/line_state.h"
+#include "core/numbers/numbers.h"
+#include "support/line_test_inputs.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ TEST(LineTables, EachMaterialGivesItsResistivityAndResistanceAtTemperature) {
     const MaterialCase& c = kMaterialCases[row];
     EXPECT_EQ(kMaterials[row].Name, c.Name) << row;
     LineState state;
-    state.MaterialIndex = static_cast<std::int16_t>(row);
-    LineInputs in = LineStartupTexts().Inputs;
-    in.TxtDl = "100";
-    in.CmbDD = "1";
-    in.CmbT = "118";
-    const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+    state.Picks.MaterialIndex = static_cast<int>(row);
+    LineTexts in = LineStartupTexts().Inputs;
+    in.Length = "100";
+    in.Section = "1";
+    in.Temperature = "118";
+    const LineRun out = RunLine(state, in, NumberLocale::Point());
     ASSERT_FALSE(out.Stopped) << c.Name << ": " << out.Stopped->Message;
     EXPECT_EQ(out.Captions.LblU, c.Resistivity) << c.Name;
     EXPECT_EQ(out.Captions.LblSp, c.Resistance) << c.Name;
@@ -84,14 +85,14 @@ TEST(LineTables, EachCrossSectionPermitsTheCurrentOfItsTableNorm) {
   for (std::size_t row = 0; row < std::size(kSectionCases); ++row) {
     const SectionCase& c = kSectionCases[row];
     EXPECT_EQ(kSections[row].Item, c.Item) << row;
-    for (const std::int16_t material : {0, 1}) {
+    for (const int material : {0, 1}) {
       LineState state;
-      state.MaterialIndex = material;
-      state.SectionIndex = static_cast<std::int16_t>(row);
-      state.NormFromTable = true;
-      LineInputs in = LineStartupTexts().Inputs;
-      in.CmbDD = std::string(c.Item);
-      const LineOutcome out = CalculateLine(state, in, NumberLocale::Point());
+      state.Picks.MaterialIndex = material;
+      state.Picks.SectionIndex = static_cast<int>(row);
+      state.Picks.NormFromTable = true;
+      LineTexts in = LineStartupTexts().Inputs;
+      in.Section = std::string(c.Item);
+      const LineRun out = RunLine(state, in, NumberLocale::Point());
       ASSERT_FALSE(out.Stopped) << c.Item << ": " << out.Stopped->Message;
       EXPECT_EQ(out.Captions.LblI, material == 0 ? c.Copper : c.Aluminium) << c.Item;
       if (material == 0) {
@@ -132,39 +133,26 @@ TEST(LineTables, ImpedancesAndPowersArePairedByPosition) {
 
 TEST(LineStartUp, ValuesAndTexts) {
   const LineState s;
-  EXPECT_EQ(s.MaterialIndex, 0);
-  EXPECT_EQ(s.SectionIndex, 7);
-  EXPECT_EQ(s.WireLength, 1);
-  EXPECT_EQ(s.WireSection, 0.75);
-  EXPECT_EQ(s.WireDiameter, 0);
-  EXPECT_EQ(s.NormDensity, 2);
-  EXPECT_FALSE(s.NormFromTable);
-  EXPECT_EQ(s.SpkQuantity, 1);
-  EXPECT_EQ(s.SpkImpedance, 3333);
-  EXPECT_EQ(s.SpkLinePower, 3);
-  EXPECT_EQ(s.AmbientTemp, 18);
-  EXPECT_EQ(s.LineVoltage, 100);
+  EXPECT_EQ(s.Picks.MaterialIndex, 0);
+  EXPECT_EQ(s.Picks.SectionIndex, 7);
+  EXPECT_FALSE(s.Picks.NormFromTable);
   EXPECT_FALSE(s.LineCalcDone);
-  for (double field : {s.BaseResistance, s.WireResistance, s.MaxCurrent, s.LoadNorm, s.MaxPower,
-                       s.LoadImpedance, s.LossPercent}) {
-    EXPECT_EQ(field, 0);
-  }
   EXPECT_EQ(s.ReportFolder, "");
 
   const LineStartup& start = LineStartupTexts();
   EXPECT_EQ(start.Material, "Медь");
-  EXPECT_EQ(start.Inputs.TxtDl, "1");
-  EXPECT_EQ(start.Inputs.CmbDD, "0.75");
-  EXPECT_EQ(start.Inputs.CmbT, "18");
-  EXPECT_EQ(start.Inputs.CmbN, "100");
-  EXPECT_EQ(start.Inputs.Cmb1, "2.0");
-  EXPECT_EQ(start.Inputs.CmbZ, "3333");
-  EXPECT_EQ(start.Inputs.CmbP, "3");
-  EXPECT_EQ(start.Inputs.TxtK, "1");
-  EXPECT_TRUE(start.Inputs.OptZ);
+  EXPECT_EQ(start.Inputs.Length, "1");
+  EXPECT_EQ(start.Inputs.Section, "0.75");
+  EXPECT_EQ(start.Inputs.Temperature, "18");
+  EXPECT_EQ(start.Inputs.Voltage, "100");
+  EXPECT_EQ(start.Inputs.Norm, "2.0");
+  EXPECT_EQ(start.Inputs.Impedance, "3333");
+  EXPECT_EQ(start.Inputs.Power, "3");
+  EXPECT_EQ(start.Inputs.Quantity, "1");
+  EXPECT_TRUE(start.Inputs.ByImpedance);
   // The rows set at start-up are those of the start-up texts.
-  EXPECT_EQ(kMaterials[static_cast<std::size_t>(s.MaterialIndex)].Name, start.Material);
-  EXPECT_EQ(kSections[static_cast<std::size_t>(s.SectionIndex)].Item, start.Inputs.CmbDD);
+  EXPECT_EQ(kMaterials[static_cast<std::size_t>(s.Picks.MaterialIndex)].Name, start.Material);
+  EXPECT_EQ(kSections[static_cast<std::size_t>(s.Picks.SectionIndex)].Item, start.Inputs.Section);
 }
 
 TEST(LineRules, OnlyCopperAndAluminiumHaveATableNorm) {

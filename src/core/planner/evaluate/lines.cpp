@@ -2,52 +2,32 @@
 // the end or spread evenly along the cable.
 #include "core/planner/evaluate/lines.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/line/line_rules.h"
 #include "core/line/line_tables.h"
+#include "core/line/line_wire.h"
 
 namespace planner {
 
-namespace {
-
-// The temperature the table's resistivities hold at.
-constexpr double kReferenceC = 18;
-
-const MaterialRow* MaterialOf(const std::string& name) {
-  for (const MaterialRow& row : kMaterials) {
-    if (row.Name == name) {
-      return &row;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 std::optional<double> LoopResistance(const Line& line) {
-  const MaterialRow* row = MaterialOf(line.Material);
-  if (row == nullptr || !(line.SectionMm2 > 0)) {
+  const std::optional<int> row = MaterialRowOf(line.Material);
+  if (!row || !(line.SectionMm2 > 0)) {
     return std::nullopt;
   }
-  const double base = 2 * row->Resistivity * line.LengthM / line.SectionMm2;
-  return base * (1 + row->TempCoef * (line.TemperatureC - kReferenceC));
+  // Both conductors: twice the one the line page works out.
+  const std::optional<double> one = WireResistanceOhm(
+      kMaterials[static_cast<std::size_t>(*row)], line.LengthM, line.SectionMm2, line.TemperatureC);
+  return one ? std::optional(2 * *one) : std::nullopt;
 }
 
 std::optional<double> CurrentNorm(const Line& line) {
-  const MaterialRow* row = MaterialOf(line.Material);
-  if (row == nullptr || (row != &kMaterials[0] && row != &kMaterials[kAluminiumRow])) {
+  const std::optional<int> row = MaterialRowOf(line.Material);
+  const std::optional<int> section = SectionRowOf(line.SectionMm2);
+  if (!row || !HasTableNorm(*row) || !section) {
     return std::nullopt;
   }
-  for (const SectionRow& section : kSections) {
-    // The items are written with a point; compare the numbers, not the texts.
-    double value = 0;
-    std::from_chars(section.Item.data(), section.Item.data() + section.Item.size(), value);
-    if (std::fabs(value - line.SectionMm2) < 1e-9) {
-      return row == &kMaterials[kAluminiumRow] ? section.Norm * 0.75 : section.Norm;
-    }
-  }
-  return std::nullopt;
+  return TableCurrentA(*row, *section);
 }
 
 LineResult EvaluateLine(const Line& line, const LineLoad& load, const Project& project) {
