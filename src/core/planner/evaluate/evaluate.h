@@ -26,7 +26,7 @@ struct EvaluateOptions {
   const std::atomic<bool>* Cancel = nullptr;
 };
 
-// The results of a project that ValidateProject accepts (a project it refuses still gives results,
+// The results of a project that CheckProject accepts (a project it refuses still gives results,
 // with the faults reported per room and line, but never undefined figures).
 ProjectResults Evaluate(const Project& project, const EvaluateOptions& options = {});
 
