@@ -20,6 +20,7 @@
 #include "core/planner/export/export_list.h"
 #include "core/planner/export/export_targets.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/shown_text.h"
 #include "core/planner/io/project_file.h"
 
 namespace {
@@ -38,7 +39,8 @@ int Fail(const std::string& reason) {
     }
     line += c == '\n' ? ' ' : c;
   }
-  std::fprintf(stderr, "pa-plan: %s\n", line.c_str());
+  // Names from the project reach the terminal with their control and direction characters shown.
+  std::fprintf(stderr, "pa-plan: %s\n", planner::ShownText(line).c_str());
   return kExitUsage;
 }
 

@@ -147,6 +147,25 @@ TEST(PaPlan, HostileRunsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(PaPlan("--no-limit p.json", folder).Code, 0);
 }
 
+// Escape sequences and direction characters in names reach neither the terminal's tables nor the
+// error line as themselves.
+TEST(PaPlan, NamesReachTheTerminalWithTheirControlCharactersShown) {
+  TempFolder folder;
+  folder.Write("p.json",
+               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": "
+               "\"\\u001b[2J\\u202eЗал\", \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3}]}");
+  folder.Write("bad.json",
+               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"A\","
+               " \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3, \"line\": \"\\u0007L\"}]}");
+  const Outcome run = PaPlan("p.json", folder);
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("U+001B[2JU+202EЗал"), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.Out.find("\u202e"), std::string::npos);
+  const Outcome bad = PaPlan("bad.json", folder);
+  EXPECT_EQ(bad.Err, "pa-plan: bad.json: rooms[0].line: линия «U+0007L» не описана в lines\n");
+}
+
 // On a terminal (here the pseudo-terminal of script(1)) the rooms done show on stderr and are
 // wiped before the results; the results on stdout are the same as without a terminal.
 TEST(PaPlan, ARunOnATerminalShowsItsProgressAndThenTheSameResults) {

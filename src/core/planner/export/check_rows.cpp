@@ -1,4 +1,5 @@
 #include "core/planner/export/check_rows.h"
+#include "core/planner/export/shown_text.h"
 
 namespace planner {
 
@@ -9,14 +10,15 @@ std::vector<CheckRow> CheckRows(const ProjectResults& results) {
     ++number;
     if (room.Stopped || room.Checks.empty()) {
       const Verdict verdict = RoomVerdict(room);
-      rows.push_back({number, room.Name, "", verdict.State, verdict.Word, std::nullopt,
+      rows.push_back({number, ShownText(room.Name), "", verdict.State, verdict.Word, std::nullopt,
                       std::nullopt, verdict.Reasons.empty() ? "" : verdict.Reasons.front()});
       continue;
     }
     for (const CheckResult& check : room.Checks) {
-      rows.push_back(
-          {number, room.Name, check.Clause, check.Ok ? VerdictState::Ok : VerdictState::Failed,
-           check.Ok ? "выполнено" : "не выполнено", check.Value, check.Bound, check.Text});
+      rows.push_back({number, ShownText(room.Name), check.Clause,
+                      check.Ok ? VerdictState::Ok : VerdictState::Failed,
+                      check.Ok ? "выполнено" : "не выполнено", check.Value, check.Bound,
+                      check.Text});
     }
   }
   return rows;

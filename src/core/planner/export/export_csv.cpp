@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A field with the separator, a quote or a line break goes in quotes, its quotes doubled.
+// A field with the separator, a quote, a line break or a leading tab goes in quotes, its quotes
+// doubled.
 std::string Field(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos && !text.starts_with('\t')) {
     return text;
   }
   std::string quoted = "\"";
@@ -26,13 +27,23 @@ std::string Field(const std::string& text) {
   return quoted + '"';
 }
 
+// A text a spreadsheet would take for a formula or a signed number ("=1+1", "-3", "@sum") gets a
+// leading tab: LibreOffice Calc and Excel then show it as the text it is, where a leading
+// apostrophe would show itself too.
+std::string AsText(const std::string& text) {
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+    return '\t' + text;
+  }
+  return text;
+}
+
 std::string CellText(const TableCell& cell) {
   static const NumberLocale kComma{",", ""};
   switch (cell.Type) {
     case TableCell::Kind::Empty:
       return {};
     case TableCell::Kind::Text:
-      return Field(cell.Text);
+      return Field(AsText(cell.Text));
     case TableCell::Kind::Number:
       return cell.Decimals < 0 ? FormatNumber(cell.Number, kComma)
                                : FormatFixed(cell.Number, cell.Decimals, kComma);

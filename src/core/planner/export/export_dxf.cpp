@@ -12,6 +12,7 @@
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
+#include "core/planner/export/shown_text.h"
 #include "core/planner/export/utf8_text.h"
 #include "core/report/cp1251.h"
 
@@ -350,9 +351,9 @@ Result<std::string> RoomDxf(const Room& room, const RoomResult& result) {
       return std::move(*dxf);
     }
     return Error{"в чертеже DXF число вне допустимого диапазона",
-                 "помещение «" + result.Name + "»"};
+                 "помещение «" + ShownText(result.Name) + "»"};
   } catch (const std::exception&) {
-    return Error{"Не удалось составить чертеж помещения «" + result.Name + "».", ""};
+    return Error{"Не удалось составить чертеж помещения «" + ShownText(result.Name) + "».", ""};
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
+#include "core/planner/export/shown_text.h"
 #include "core/planner/export/utf8_text.h"
 
 namespace planner {
@@ -273,7 +274,8 @@ Result<std::string> RoomSvg(const Room& room, const RoomResult& result) {
   if (auto svg = SvgPlan(MakeRoomPlan(Resolve(room), result)).Render()) {
     return std::move(*svg);
   }
-  return Error{"в плане SVG число вне допустимого диапазона", "помещение «" + result.Name + "»"};
+  return Error{"в плане SVG число вне допустимого диапазона",
+               "помещение «" + ShownText(result.Name) + "»"};
 }
 
 Result<std::vector<ExportFile>> ExportSvg(const Project& project, const ProjectResults& results) {

@@ -1,6 +1,7 @@
 // The columns of the spreadsheet exports. Units go into the headers, so that every cell below
 // them can stay a plain number a spreadsheet computes with.
 #include "core/planner/export/export_tables.h"
+#include "core/planner/export/shown_text.h"
 
 #include <cmath>
 #include <optional>
@@ -154,7 +155,8 @@ ExportTable ChecksTable(const ProjectResults& results) {
 ExportTable BillTable(const ProjectResults& results) {
   ExportTable table{"bill.csv", "Спецификация", {"Наименование", "Количество", "Ед. изм."}, {}};
   for (const auto& item : results.Bill) {
-    table.Rows.push_back({Text(item.Item), Number(item.Quantity, kAsGiven), Text(item.Unit)});
+    table.Rows.push_back(
+        {Text(ShownText(item.Item)), Number(item.Quantity, kAsGiven), Text(item.Unit)});
   }
   return table;
 }

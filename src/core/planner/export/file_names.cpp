@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/shown_text.h"
 #include "core/planner/export/utf8_text.h"
 
 namespace planner {
@@ -30,6 +31,12 @@ std::vector<std::string> SafeCharacters(std::string_view name) {
     if (c.Length == 0) {
       chars.emplace_back(1, kReplacement);
       name.remove_prefix(1);
+      continue;
+    }
+    // A direction mark or override would turn the name around it; it is left out.
+    if (c.Length > 1 && IsHiddenCharacter(c.Code) && c.Code > 0x9F && c.Code != 0x2028 &&
+        c.Code != 0x2029) {
+      name.remove_prefix(c.Length);
       continue;
     }
     const bool forbidden = c.Length == 1 ? ForbiddenAscii(name[0]) : ForbiddenCode(c.Code);

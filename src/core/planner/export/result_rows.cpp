@@ -1,4 +1,5 @@
 #include "core/planner/export/result_rows.h"
+#include "core/planner/export/shown_text.h"
 
 namespace planner {
 
@@ -9,7 +10,7 @@ std::string LayoutFigures::Text() const {
 RoomRow MakeRoomRow(int number, const RoomResult& room) {
   RoomRow row;
   row.Number = number;
-  row.Name = room.Name;
+  row.Name = ShownText(room.Name);
   row.Figures = room.Figures;
   if (room.Layout.Count > 0) {
     row.Layout =
@@ -24,8 +25,8 @@ RoomRow MakeRoomRow(int number, const RoomResult& room) {
 
 LineRow MakeLineRow(const LineResult& line) {
   LineRow row;
-  row.Id = line.Id;
-  row.Name = line.Name;
+  row.Id = ShownText(line.Id);
+  row.Name = ShownText(line.Name);
   row.Speakers = line.Speakers;
   row.LoadW = line.LoadW;
   row.AmplifierMinW = line.AmplifierMinW;

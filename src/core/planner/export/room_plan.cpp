@@ -2,6 +2,7 @@
 // its summary) and cut into bands whose edges sit on the threshold, so that the colours say at a
 // glance where the announcement is not heard over the noise.
 #include "core/planner/export/room_plan.h"
+#include "core/planner/export/shown_text.h"
 
 #include <algorithm>
 #include <array>
@@ -185,7 +186,7 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   plan.WidthM = room.WidthM;
   plan.CheckHeightM = CheckHeight(room);
   plan.ThresholdDb = room.NoiseDb + room.OverlapDb;
-  plan.Title = result.Name.empty() ? room.Name : result.Name;
+  plan.Title = ShownText(result.Name.empty() ? room.Name : result.Name);
   if (result.Stopped) {
     plan.Subtitle = "Расчет остановлен: " + *result.Stopped;
     return plan;

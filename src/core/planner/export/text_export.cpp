@@ -6,6 +6,7 @@
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/result_rows.h"
+#include "core/planner/export/shown_text.h"
 #include "core/planner/export/text_table.h"
 #include "core/planner/model/rule_sets.h"
 
@@ -118,8 +119,8 @@ std::string BillTable(const ProjectResults& results) {
                   {Align::Right, Align::Left, Align::Right, Align::Left});
   for (std::size_t i = 0; i < results.Bill.size(); ++i) {
     const BillItem& item = results.Bill[i];
-    table.AddRow({std::to_string(i + 1), item.Item, Whole(std::round(item.Quantity * 100) / 100),
-                  item.Unit});
+    table.AddRow({std::to_string(i + 1), ShownText(item.Item),
+                  Whole(std::round(item.Quantity * 100) / 100), item.Unit});
   }
   return "Спецификация\n" + table.Render();
 }
@@ -145,7 +146,7 @@ std::string Summary(const ProjectResults& results) {
 std::string ExportText(const ProjectResults& results) {
   std::string out;
   if (!results.Name.empty()) {
-    out += "Проект: " + results.Name + "\n\n";
+    out += "Проект: " + ShownText(results.Name) + "\n\n";
   }
   out += RoomsTable(results) + "\n";
   out += ChecksTable(results) + "\n";

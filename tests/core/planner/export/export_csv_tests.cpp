@@ -93,9 +93,35 @@ TEST(ExportCsv, TextsComeBackAsTheyWereWithQuotesSemicolonsAndLineBreaks) {
   const Records& rooms = tables.at("rooms.csv");
   EXPECT_EQ(Cell(rooms, 1, "Помещение"), testing::kCorridorName);
   EXPECT_EQ(Cell(rooms, 2, "Помещение"), testing::kStoreName);
-  EXPECT_EQ(Cell(rooms, 3, "Помещение"), testing::kHallName);
+  EXPECT_EQ(Cell(rooms, 3, "Помещение"), "Зал <А&Б>U+000A2");  // the name's line break shown
   EXPECT_EQ(Cell(rooms, 1, "Предупреждения"), "первое; предупреждение\nвторое");
   EXPECT_EQ(Cell(tables.at("checks.csv"), 2, "Описание"), "превышение 6,2 дБА < 15 дБА");
+}
+
+// A name a spreadsheet would take for a formula or a number keeps a leading tab, in quotes, so
+// that LibreOffice Calc shows the text as written; numbers, also negative ones, stay numbers.
+TEST(ExportCsv, TextsThatLookLikeFormulasStayTexts) {
+  ProjectResults results = testing::ExportResults();
+  const std::pair<const char*, const char*> names[] = {
+      {"=1+1", "\"\t=1+1\""},
+      {"=HYPERLINK(\"http://x\";\"жми\")", "\"\t=HYPERLINK(\"\"http://x\"\";\"\"жми\"\")\""},
+      {"+7 этаж", "\"\t+7 этаж\""},
+      {"-3", "\"\t-3\""},
+      {"@sum", "\"\t@sum\""},
+      {"Зал =1", "Зал =1"},
+  };
+  results.Rooms.resize(1);
+  results.Rooms[0].Figures->RangeM = -2.5;
+  for (const auto& [name, field] : names) {
+    results.Rooms[0].Name = name;
+    const std::string rooms = ExportCsv(results)[0].Bytes;
+    const std::size_t record = rooms.find("\r\n") + 2;
+    EXPECT_EQ(
+        rooms.substr(record, rooms.find(';', record + 2 + std::string(field).size()) - record),
+        std::string("1;") + field)
+        << name;
+    EXPECT_NE(rooms.find(";-2,5;"), std::string::npos);  // a negative number as it is
+  }
 }
 
 TEST(ExportCsv, NumbersWithTheDecimalCommaAndNothingForMissingFigures) {

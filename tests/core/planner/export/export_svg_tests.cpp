@@ -63,7 +63,7 @@ TEST(RoomSvg, WellFormedAndEscapedWhateverTheRoomIsCalled) {
     EXPECT_EQ(XmlLint(svg), "0\n") << name;
   }
   result.Name = testing::kHallName;
-  EXPECT_NE(RoomSvg(project.Rooms[2], result)->find("<title>Зал &lt;А&amp;Б&gt;\n2</title>"),
+  EXPECT_NE(RoomSvg(project.Rooms[2], result)->find("<title>Зал &lt;А&amp;Б&gt;U+000A2</title>"),
             std::string::npos);
   // A stopped room has no layout to draw but still a well-formed plan with its message.
   const std::string stopped = *RoomSvg(project.Rooms[1], testing::ExportResults().Rooms[1]);
