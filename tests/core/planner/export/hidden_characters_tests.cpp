@@ -33,9 +33,9 @@ TEST(HiddenCharacters, AFileWithThemLoadsAsItIs) {
       R"({"format": "pa-project", "version": 1, "name": "\u001b[2J",
           "rooms": [{"name": "A\u001b[31mB\u0007C\rD\nE\u0000F\u202eG\u2066H\ufeffI",
                      "length_m": 6, "width_m": 6, "ceiling_m": 3}]})");
-  ASSERT_TRUE(std::holds_alternative<Project>(read));
-  EXPECT_EQ(std::get<Project>(read).Rooms[0].Name, kName);
-  EXPECT_EQ(std::get<Project>(read).Name, "\x1b[2J");
+  ASSERT_TRUE(read) << read.Err().Text();
+  EXPECT_EQ(read->Rooms[0].Name, kName);
+  EXPECT_EQ(read->Name, "\x1b[2J");
 }
 
 TEST(HiddenCharacters, EveryOutputShowsTheirCodes) {
