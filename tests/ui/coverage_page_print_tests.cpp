@@ -42,6 +42,22 @@ TEST(CoveragePageCalculate, RightAfterStartUpShowsTheFourResults) {
   EXPECT_TRUE(h.page.State().CalcDone);
 }
 
+// A wall loudspeaker shows and prints the horizontal reach of its range. Worked by hand for the
+// QL-42 (100 W, 92 dB) 1.5 m above the ear: 92 + 20 = 112 dB, 32 dB over noise and overlap, a
+// range of 1 + 39 = 40 m and a reach of √(40² − 1.5²) = 39.97, 39 m.
+TEST(CoveragePageCalculate, AWallLoudspeakerShowsAndPrintsItsReach) {
+  PageHarness h;
+  h.Pick("CmbG", "QL-42");
+  h.Press("CmdRkl");
+  EXPECT_TRUE(h.box.Calls.empty());
+  EXPECT_EQ(h.Text("LblPd"), "112");
+  EXPECT_EQ(h.Text("LblD"), "39");
+  h.Press("CmdPch");
+  const std::string report = h.folder.Read(kReport);
+  EXPECT_NE(report.find("-  39\r\n"), std::string::npos);
+  EXPECT_EQ(report.find("-  40\r\n"), std::string::npos);
+}
+
 TEST(CoveragePageCalculate, ReadsTheTextsTheControlsHoldNow) {
   PageHarness h;
   h.SetText("TxtL", "30");

@@ -48,6 +48,15 @@ const std::array<RoomType, kRoomTypes>& RoomTypes() {
   return kRooms;
 }
 
+std::optional<int> RoomTypeNoiseDb(std::string_view name) {
+  for (const RoomType& type : kRooms) {
+    if (type.Name == name) {
+      return type.Noise;
+    }
+  }
+  return std::nullopt;
+}
+
 std::span<const std::string_view> DirectivityItems() {
   return kDirectivityItems;
 }

@@ -22,6 +22,9 @@ inline constexpr std::size_t kOtherRoomIndex = 14;
 // in the list and the planner's room types read.
 const std::array<RoomType, kRoomTypes>& RoomTypes();
 
+// The noise level of the room type of that name; no value for a name the list lacks.
+std::optional<int> RoomTypeNoiseDb(std::string_view name);
+
 // The items of the directivity lists (horizontal and vertical), the tilt, overlap and
 // listening-height lists, in list order.
 std::span<const std::string_view> DirectivityItems();

@@ -103,11 +103,7 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
   c.Finite(at("listening_height_cm"), room.ListeningHeightCm);
   c.Finite(at("noise_db"), room.NoiseDb);
   if (room.RoomType) {
-    bool known = false;
-    for (const RoomType& type : RoomTypes()) {
-      known = known || type.Name == *room.RoomType;
-    }
-    if (!known) {
+    if (!RoomTypeNoiseDb(*room.RoomType)) {
       c.Fail(at("room_type"), "неизвестный тип помещения «" + *room.RoomType + "»");
     }
   }

@@ -206,11 +206,7 @@ Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
   room.NoiseDb = in.Number("noise_db", room.NoiseDb);
   if (in.Has("room_type")) {
     room.RoomType = in.String("room_type");
-    for (const RoomType& type : RoomTypes()) {
-      if (type.Name == *room.RoomType) {
-        room.NoiseDb = type.Noise;
-      }
-    }
+    room.NoiseDb = RoomTypeNoiseDb(*room.RoomType).value_or(room.NoiseDb);
   }
   room.Purpose = in.Choice("purpose", kPurposes, PurposeText, room.Purpose);
   room.HeadHeightM = in.Number("head_height_m", room.HeadHeightM);

@@ -41,11 +41,7 @@ ResolvedRoom Resolve(const Room& room) {
   out.ListeningHeightCm = room.ListeningHeightCm;
   out.NoiseDb = room.NoiseDb;
   if (room.RoomType) {
-    for (const RoomType& type : RoomTypes()) {
-      if (type.Name == *room.RoomType) {
-        out.NoiseDb = type.Noise;
-      }
-    }
+    out.NoiseDb = RoomTypeNoiseDb(*room.RoomType).value_or(out.NoiseDb);
   }
   out.Purpose = room.Purpose;
   out.HeadHeightM = room.HeadHeightM;

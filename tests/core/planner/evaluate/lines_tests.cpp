@@ -88,11 +88,12 @@ TEST(Lines, TheMaterialTableAndItsReferenceOfEighteenDegrees) {
   EXPECT_NEAR(*LoopResistance(line), 4.2, 1e-12);
   line.Material = "Алюминий";
   line.TemperatureC = -20;
-  EXPECT_NEAR(*LoopResistance(line), 2 * 0.0281 * 180 / 1.5 * (1 - 0.004 * 38), 1e-12);
-  EXPECT_EQ(CurrentNorm(line), 14 * 0.75);
+  // 2 × 0.0281 × 180 / 1.5 = 6.744 Ω at 18 °C; 38 °C colder takes 0.152 of it off.
+  EXPECT_NEAR(*LoopResistance(line), 5.718912, 1e-12);
+  EXPECT_EQ(CurrentNorm(line), 10.5);  // three quarters of copper's 14 A
   line.Material = "Манганин";
   line.TemperatureC = 300;
-  EXPECT_NEAR(*LoopResistance(line), 2 * 0.43 * 180 / 1.5, 1e-12);
+  EXPECT_NEAR(*LoopResistance(line), 103.2, 1e-12);  // 2 × 0.43 × 180 / 1.5 at any temperature
   EXPECT_FALSE(CurrentNorm(line));  // the table norm is for copper and aluminium only
   line.Material = "Медь";
   line.SectionMm2 = 1.7;
