@@ -211,10 +211,11 @@ TEST_F(PlannerWindowTest, EveryExportWritesFilesThatParse) {
 
 // The rooms, lines and checks tables and the report word a verdict as the core's tables do:
 // a stopped room with the calculation's message, a room no rule applies to, an amplifier too
-// small with its figures.
+// small and a loss above the project's bound with their figures.
 TEST_F(PlannerWindowTest, TablesAndTheReportWordTheVerdictsAsTheCore) {
   planner::Project project = SmallProject();
   project.Lines[0].AmplifierW = 1;
+  project.MaxLossPercent = 0.1;
   project.Rooms[1].NoiseDb = 125;  // more than any loudspeaker of the catalogue stands above
   OpenProject(project);
   const planner::ProjectResults results = Window().Recalculation().Results();
@@ -228,6 +229,7 @@ TEST_F(PlannerWindowTest, TablesAndTheReportWordTheVerdictsAsTheCore) {
   const QString line = Window().Lines().index(0, LinesModel::kState).data().toString();
   EXPECT_TRUE(line.startsWith(QStringLiteral("✘ не в норме — усилитель 1 Вт меньше нужных ")))
       << line.toStdString();
+  EXPECT_TRUE(line.endsWith(QStringLiteral(" % выше допустимых 0,1 %"))) << line.toStdString();
 
   const QAbstractItemModel* checks =
       Window().findChild<QTableView*>(QStringLiteral("Checks"))->model();

@@ -62,6 +62,7 @@ LineResult EvaluateLine(const Line& line, const LineLoad& load, const Project& p
     r.EndVoltageV = u * z / total;
     r.CurrentA = u / total;
   }
+  r.LossBoundPercent = project.MaxLossPercent;
   r.LossOk = r.LossPercent <= project.MaxLossPercent;
   r.CurrentOk = !r.CurrentNormA || r.CurrentA <= *r.CurrentNormA;
   return r;

@@ -87,6 +87,7 @@ struct LineResult {
   double EndVoltageV = 0;
   double CurrentA = 0;
   std::optional<double> CurrentNormA;  // the table norm of the section, when the table has one
+  double LossBoundPercent = 10;        // the project's bound the loss is held to
   bool LossOk = true;
   bool CurrentOk = true;
   std::optional<std::string> Problem;  // why the figures could not be worked out (unknown material)

@@ -74,7 +74,8 @@ Verdict LineVerdict(const LineResult& line) {
   }
   if (!line.LossOk) {
     verdict.Points.push_back("велики потери");
-    verdict.Reasons.push_back("потери " + Fixed(line.LossPercent, 2) + " % выше допустимых");
+    verdict.Reasons.push_back("потери " + Fixed(line.LossPercent, 2) + " % выше допустимых " +
+                              Whole(line.LossBoundPercent) + " %");
   }
   if (!line.CurrentOk) {
     verdict.Points.push_back("ток выше нормы");

@@ -69,7 +69,8 @@ TEST(LineVerdict, Cases) {
   failed.CurrentNormA = 2;
   failed.CurrentOk = false;
   LineResult lossOnly = fine;
-  lossOnly.LossPercent = 10.5;
+  lossOnly.LossPercent = 7.5;
+  lossOnly.LossBoundPercent = 7;
   lossOnly.LossOk = false;
   LineResult unknown;
   unknown.Problem = "Материал «Серебро» не найден в таблице проводов";
@@ -83,10 +84,10 @@ TEST(LineVerdict, Cases) {
       {"fine", fine, VerdictState::Ok, "в норме", "в норме"},
       {"failed", failed, VerdictState::Failed,
        "не в норме: мал усилитель, велики потери, ток выше нормы",
-       "не в норме — усилитель 100 Вт меньше нужных 181,3 Вт; потери 12,35 % выше допустимых; ток "
-       "2,56 А выше нормы сечения 2,0 А"},
+       "не в норме — усилитель 100 Вт меньше нужных 181,3 Вт; потери 12,35 % выше допустимых "
+       "10 %; ток 2,56 А выше нормы сечения 2,0 А"},
       {"loss only", lossOnly, VerdictState::Failed, "не в норме: велики потери",
-       "не в норме — потери 10,50 % выше допустимых"},
+       "не в норме — потери 7,50 % выше допустимых 7 %"},
       {"unknown cable", unknown, VerdictState::NotCalculated, "не рассчитана",
        "не рассчитана — Материал «Серебро» не найден в таблице проводов"},
   };
