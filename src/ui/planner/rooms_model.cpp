@@ -188,7 +188,6 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int column) const {
-  const planner::ResolvedRoom full = planner::Resolve(room);
   switch (column) {
     case kName:
       return QString::fromStdString(room.Name);
@@ -207,7 +206,8 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
     case kVertical:
     case kTilt:
     case kMountHeight:
-      return NumberText(planner::NumberOf(full, NumberOf(column)), locale_);
+      // The value the room is worked out with: its own, or its mounting type's default.
+      return NumberText(planner::NumberOf(planner::Resolve(room), NumberOf(column)), locale_);
     case kMount:
       return MountName(room.Mount);
     case kSpeaker:
