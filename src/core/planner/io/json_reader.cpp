@@ -75,6 +75,59 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
+// The 1-based line and column (in characters) of the byte at `offset`.
+std::pair<int, int> LineAndColumn(std::string_view bytes, std::size_t offset) {
+  const std::string_view before = bytes.substr(0, std::min(offset, bytes.size()));
+  const std::size_t lineStart = before.rfind('\n');
+  int lineNo = 1;
+  for (const char c : before) {
+    lineNo += c == '\n' ? 1 : 0;
+  }
+  const std::string_view line =
+      lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+  return {lineNo, CharacterCount(line) + 1};
+}
+
+// The library tells a handler what it read, not where; the places of the two faults the handler
+// finds itself are looked up in the text, which is well-formed up to them. A key is a string
+// followed by a colon; the depth counts the brackets outside strings.
+struct Scan {
+  std::optional<std::size_t> KeyNumber;  // the offset of the key of this number (0-based)
+  std::optional<std::size_t> Depth;      // the offset of the bracket that opens this level
+};
+
+std::optional<std::size_t> Find(std::string_view bytes, const Scan& scan) {
+  std::size_t keys = 0;
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '[' || c == '{') {
+      if (scan.Depth && ++depth == *scan.Depth) {
+        return i;
+      }
+    } else if (c == ']' || c == '}') {
+      depth = depth > 0 ? depth - 1 : 0;
+    } else if (c == '"') {
+      const std::size_t start = i;
+      for (++i; i < bytes.size() && bytes[i] != '"'; ++i) {
+        i += bytes[i] == '\\' ? 1 : 0;
+      }
+      std::size_t next = i + 1;
+      while (next < bytes.size() &&
+             std::string_view(" \t\r\n").find(bytes[next]) != std::string_view::npos) {
+        ++next;
+      }
+      if (next < bytes.size() && bytes[next] == ':') {
+        if (scan.KeyNumber && keys == *scan.KeyNumber) {
+          return start;
+        }
+        ++keys;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // Builds the document itself as the parser reports it, value by value, through the library's
 // public SAX interface.
 class Handler : public nlohmann::json_sax<json> {
@@ -93,8 +146,13 @@ class Handler : public nlohmann::json_sax<json> {
   bool key(string_t& k) override {
     Frame& frame = frames_.back();
     frame.Key = k;
+    const std::size_t number = keys_++;
     if (!frame.Keys.insert(k).second) {
       error_ = Error{"ключ повторяется", PathText()};
+      if (const auto at = Find(bytes_, Scan{number, std::nullopt})) {
+        const auto [lineNo, column] = LineAndColumn(bytes_, *at);
+        error_ = Error{"ключ " + PathText() + " повторяется", "", lineNo, column};
+      }
       return false;
     }
     return true;
@@ -167,7 +225,12 @@ class Handler : public nlohmann::json_sax<json> {
   bool Open(json container, bool array) {
     Step();
     if (frames_.size() >= kMaxDepth) {
-      error_ = Error{"слишком глубокая вложенность", PathText()};
+      error_ = Error{"вложенность глубже 64 уровней", ""};
+      if (const auto at = Find(bytes_, Scan{std::nullopt, kMaxDepth + 1})) {
+        const auto [lineNo, column] = LineAndColumn(bytes_, *at);
+        error_.value().LineNo = lineNo;
+        error_.value().Column = column;
+      }
       return false;
     }
     open_.push_back(Place(std::move(container)));
@@ -199,6 +262,7 @@ class Handler : public nlohmann::json_sax<json> {
   }
 
   std::string_view bytes_;
+  std::size_t keys_ = 0;  // keys read so far, in the text's order
   json root_;
   std::vector<json*> open_;
   std::vector<Frame> frames_;

@@ -29,6 +29,11 @@ constexpr double kMinTemperatureC = -70;
 constexpr double kMaxTemperatureC = 500;
 constexpr double kMaxHeadroom = 10;
 constexpr double kMaxPowerW = 100000;
+// Sizes below a centimetre are no room a plan can be drawn of; their numbers would run to tens
+// of decimals in the drawings.
+constexpr double kMinSizeM = 0.01;
+// The longest text a workbook's cell holds, in characters.
+constexpr std::size_t kMaxTextCharacters = 32767;
 
 // A bound as the message writes it: whole numbers without a decimal part.
 std::string BoundText(double v) {
@@ -53,6 +58,24 @@ class Checker : public FirstFault {
       Fail(place, "ожидается положительное число не больше " + BoundText(upper));
     }
   }
+  // A size in metres: positive, at least a centimetre, at most `upper`.
+  void Size(const std::string& place, double v, double upper) {
+    Positive(place, v, upper);
+    if (std::isfinite(v) && v > 0 && v < kMinSizeM) {
+      Fail(place, "ожидается размер не меньше 1 см (0.01 м)");
+    }
+  }
+  // A name the outputs show: at most as long as a workbook's cell can hold.
+  void Name(const std::string& place, const std::string& text) {
+    std::size_t characters = 0;
+    for (const char c : text) {
+      characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    if (characters > kMaxTextCharacters) {
+      Fail(place, "текст длиннее 32 767 знаков (" + std::to_string(characters) +
+                      "): столько не вмещает ячейка книги");
+    }
+  }
   void Between(const std::string& place, double v, double lower, double upper) {
     if (!std::isfinite(v) || v < lower || v > upper) {
       Fail(place, "ожидается число от " + BoundText(lower) + " до " + BoundText(upper));
@@ -66,11 +89,12 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
   if (room.Name.empty()) {
     c.Fail(at("name"), "ожидается непустая строка");
   }
-  c.Positive(at("length_m"), room.LengthM, kMaxRoomSideM);
-  c.Positive(at("width_m"), room.WidthM, kMaxRoomSideM);
-  c.Positive(at("ceiling_m"), room.CeilingM, kMaxCeilingM);
+  c.Name(at("name"), room.Name);
+  c.Size(at("length_m"), room.LengthM, kMaxRoomSideM);
+  c.Size(at("width_m"), room.WidthM, kMaxRoomSideM);
+  c.Size(at("ceiling_m"), room.CeilingM, kMaxCeilingM);
   if (room.MountHeightM) {
-    c.Positive(at("mount_height_m"), *room.MountHeightM, kMaxCeilingM);
+    c.Size(at("mount_height_m"), *room.MountHeightM, kMaxCeilingM);
     if (*room.MountHeightM > room.CeilingM) {
       c.Fail(at("mount_height_m"), "громкоговоритель не может быть выше потолка");
     }
@@ -107,7 +131,7 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
       c.Fail(at("room_type"), "неизвестный тип помещения «" + *room.RoomType + "»");
     }
   }
-  c.Positive(at("head_height_m"), room.HeadHeightM, kMaxCeilingM);
+  c.Size(at("head_height_m"), room.HeadHeightM, kMaxCeilingM);
   if (room.Purpose == RoomPurpose::Sleeping && room.HeadHeightM >= room.CeilingM) {
     c.Fail(at("head_height_m"), "высота головы должна быть ниже потолка");
   }
@@ -121,6 +145,8 @@ void CheckLine(Checker& c, const Line& line, const std::string& path) {
   if (line.Id.empty()) {
     c.Fail(at("id"), "ожидается непустая строка");
   }
+  c.Name(at("id"), line.Id);
+  c.Name(at("name"), line.Name);
   c.Positive(at("voltage_v"), line.VoltageV, kMaxVoltageV);
   bool known = false;
   std::string names;
@@ -150,6 +176,7 @@ Status CheckProject(const Project& project) {
     }
     c.Fail("rules", "неизвестный набор правил «" + project.Rules + "» (есть: " + ids + ")");
   }
+  c.Name("name", project.Name);
   c.Between("amplifier_headroom", project.AmplifierHeadroom, 1, kMaxHeadroom);
   if (!std::isfinite(project.MaxLossPercent) || project.MaxLossPercent <= 0 ||
       project.MaxLossPercent >= 100) {

@@ -255,7 +255,10 @@ Status ReadHeader(const ObjectReader& in) {
                                 std::to_string(kProjectVersion) + ")");
   }
   if (version.get<std::int64_t>() < 1) {
-    return fault("version", "ожидается целое число от 1 до " + std::to_string(kProjectVersion));
+    // Versions count from 1; with one version so far there is no range to name.
+    return fault("version", kProjectVersion == 1
+                                ? std::string("ожидается версия 1")
+                                : "ожидается версия от 1 до " + std::to_string(kProjectVersion));
   }
   return {};
 }

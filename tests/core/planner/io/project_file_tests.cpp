@@ -123,6 +123,12 @@ TEST(ProjectFile, ALoudspeakerIsSavedAsTheRoomHoldsIt) {
   }
 }
 
+// The column of the second "length_m" in WithRoom(", \"length_m\": 7"), counted by hand.
+int DuplicateColumn() {
+  const std::string text = WithRoom(", \"length_m\": 7");
+  return static_cast<int>(text.rfind("\"length_m\"")) + 1;  // the text is ASCII
+}
+
 TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {
   const struct {
     std::string Text;
@@ -152,7 +158,12 @@ TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {
       {"{\"format\": \"pa-project\", \"version\": 1}", "p.json: rooms: обязательный ключ не задан"},
       {WithRoom("", "\"colour\": 1,"), "p.json: colour: неизвестный ключ"},
       {WithRoom(", \"colour\": 1"), "p.json: rooms[0].colour: неизвестный ключ"},
-      {WithRoom(", \"length_m\": 7"), "p.json: rooms[0].length_m: ключ повторяется"},
+      {WithRoom(", \"length_m\": 7"),
+       "p.json:1:" + std::to_string(DuplicateColumn()) + ": ключ rooms[0].length_m повторяется"},
+      {"{\"format\": \"pa-project\",\n \"version\": 1,\n \"version\": 1, \"rooms\": []}",
+       "p.json:3:2: ключ version повторяется"},
+      {"{\"format\": \"pa-project\", \"version\": -1, \"rooms\": []}",
+       "p.json: version: ожидается версия 1"},
       {WithRoom(", \"tap\": \"1/4\""), "p.json: rooms[0].tap: ожидается «1», «1/2» или «1/3»"},
       {WithRoom(", \"mount\": \"floor\""),
        "p.json: rooms[0].mount: ожидается одно из: ceiling, wall, horn-round, horn-square"},
@@ -220,15 +231,47 @@ TEST(ProjectFile, ARoomSizeThatIsNoPositiveNumberIsNamedByItsRoom) {
   EXPECT_EQ(ErrorOf("{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"R\","
                     " \"length_m\": 1001, \"width_m\": 6, \"ceiling_m\": 3}]}"),
             "p.json: rooms[0].length_m: ожидается положительное число не больше 1000");
+  // Below a centimetre, down to denormal figures, a size is refused too; a centimetre is not.
+  const auto withSize = [](const std::string& key, const std::string& value) {
+    std::string room = "{\"name\": \"R\"";
+    for (const std::string k : {"length_m", "width_m", "ceiling_m", "mount_height_m"}) {
+      room += ", \"" + k + "\": " +
+              (k == key || (k == "mount_height_m" && key == "ceiling_m") ? value
+               : k == "mount_height_m"                                   ? "2"
+                                                                         : "5");
+    }
+    return "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [" + room + "}]}";
+  };
+  for (const char* key : {"length_m", "width_m", "ceiling_m", "mount_height_m"}) {
+    for (const char* tiny : {"0.0099", "1e-70", "1e-320"}) {
+      EXPECT_EQ(ErrorOf(withSize(key, tiny)), std::string("p.json: rooms[0].") + key +
+                                                  ": ожидается размер не меньше 1 см (0.01 м)")
+          << key << " " << tiny;
+    }
+    EXPECT_EQ(ErrorOf(withSize(key, "0.01")), "(read without error)") << key;
+  }
 }
 
+// A name longer than a workbook's cell takes is refused where it stands; one exactly as long is
+// read, in characters, not bytes.
+TEST(ProjectFile, ANameLongerThanAWorkbookCellIsRefused) {
+  std::string longest;
+  for (int i = 0; i < 32767; ++i) {
+    longest += "Ж";
+  }
+  EXPECT_EQ(ErrorOf("{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"" +
+                    longest + "\", \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3}]}"),
+            "(read without error)");
+  EXPECT_EQ(ErrorOf(WithRoom("", "\"name\": \"" + longest + "Ж\",")),
+            "p.json: name: текст длиннее 32 767 знаков (32768): столько не вмещает ячейка книги");
+}
+
+// The sixty-fifth bracket is named by its line and column, not by a path of 64 levels.
 TEST(ProjectFile, DeepNestingIsRefusedWithoutExhaustingTheStack) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  EXPECT_EQ(ErrorOf(deep),
-            "p.json: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
-            "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
-            "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: "
-            "слишком глубокая вложенность");
+  EXPECT_EQ(ErrorOf(deep), "p.json:1:65: вложенность глубже 64 уровней");
+  EXPECT_EQ(ErrorOf("{\"rooms\": \"[[[\",\n  \"lines\": " + std::string(70, '[')),
+            "p.json:2:75: вложенность глубже 64 уровней");  // 11 characters, then the 64th "["
 }
 
 TEST(ProjectFile, ReadingAFileThatIsNoProjectSaysWhyAndWaitsForNothing) {
