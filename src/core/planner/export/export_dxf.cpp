@@ -9,8 +9,10 @@
 #include <numbers>
 #include <optional>
 
+#include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
+#include "core/planner/export/plan_scale.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/shown_text.h"
 #include "core/planner/export/utf8_text.h"
@@ -81,6 +83,14 @@ class StringWriter : public DL_WriterA {
 
   std::string Take() { return std::move(bytes_); }
   bool Unwritable() const { return unwritable_; }
+  std::size_t Size() const { return bytes_.size(); }
+  // What was written from `at` on, taken out to be written again.
+  std::string Cut(std::size_t at) {
+    std::string tail = bytes_.substr(at);
+    bytes_.resize(at);
+    return tail;
+  }
+  void Append(const std::string& groups) { bytes_ += groups; }
 
  private:
   void Group(int gc, std::string_view value) const {
@@ -147,9 +157,12 @@ std::string DrawingText(std::string_view text) {
 
 class DxfPlan {
  public:
-  explicit DxfPlan(const RoomPlan& plan) : plan_(plan) {
-    textHeight_ = std::clamp(std::max(plan.LengthM, plan.WidthM) / 60, 0.15, 1.0);
-  }
+  // Texts are 2.5 mm high on paper at the scale the room fits an A3 sheet at, so that a plot
+  // at that scale reads like any other drawing.
+  explicit DxfPlan(const RoomPlan& plan)
+      : plan_(plan),
+        scale_(PlanScale(plan.LengthM, plan.WidthM)),
+        textHeight_(PaperMm(kTextMm, scale_)) {}
 
   // The drawing, or no value when one of its numbers cannot be written.
   std::optional<std::string> Render() {
@@ -166,8 +179,10 @@ class DxfPlan {
     Dimensions();
     Legend();
     dw_->sectionEnd();
+    const std::size_t objects = writer.Size();
     dxf_.writeObjects(*dw_);
     dxf_.writeObjectsEnd(*dw_);
+    writer.Append(WithObjectOwners(writer.Cut(objects)));
     dw_->dxfEOF();
     if (writer.Unwritable()) {
       return std::nullopt;
@@ -230,6 +245,7 @@ class DxfPlan {
     dxf_.writeLine(*dw_, DL_LineData(x1, y1, 0, x2, y2, 0), On(layer));
   }
 
+  // `angle` in radians, as dxflib takes it; the file holds degrees.
   void Text(double x, double y, const std::string& text, const char* layer, double height,
             int hJustification = 0, double angle = 0) {
     dxf_.writeText(*dw_,
@@ -311,7 +327,7 @@ class DxfPlan {
     Line(-h / 2, plan_.WidthM, left - h / 2, plan_.WidthM, kDimensionsLayer);
     Line(left, 0, left, plan_.WidthM, kDimensionsLayer);
     Text(left - h / 2, plan_.WidthM / 2, PlanLength(plan_.WidthM) + " м", kDimensionsLayer, h, 1,
-         90);
+         std::numbers::pi / 2);
   }
 
   void Legend() {
@@ -335,9 +351,14 @@ class DxfPlan {
          "ниже порога: " + std::to_string(plan_.FailingPoints) + " из " +
              std::to_string(plan_.MapPoints) + " точек",
          kLegendLayer, h);
+    y -= 2.7 * h;
+    Text(x, y, "Масштаб 1:" + PlanLength(scale_) + " (лист A3)", kLegendLayer, h);
   }
 
+  static constexpr double kTextMm = 2.5;
+
   const RoomPlan& plan_;
+  double scale_ = 100;
   double textHeight_ = 0.25;
   DL_Dxf dxf_;
   StringWriter* dw_ = nullptr;

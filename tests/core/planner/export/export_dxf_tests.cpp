@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -70,6 +71,11 @@ TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
   // Texts in the drawing's code page, Windows-1251.
   EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("12 м")));
   EXPECT_TRUE(HasText(drawing.Texts["DIMENSIONS"], EncodeCp1251("2,4 м")));
+  // dxflib gives the rotation back in radians: the width's label stands upright.
+  for (const auto& text : drawing.Texts["DIMENSIONS"]) {
+    EXPECT_NEAR(text.angle, text.text == EncodeCp1251("2,4 м") ? std::numbers::pi / 2 : 0, 1e-9)
+        << text.text;
+  }
 
   // The map's fills (SOLID corners 1, 2, 4, 3) cover the room exactly.
   double area = 0;
@@ -114,17 +120,23 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
   EXPECT_TRUE(HasText(wall.Texts["LEGEND"], EncodeCp1251("Зал <А&Б>U+000A2")));
 }
 
-// A second, independent reader that audits the structure as CAD programs expect it: no errors,
-// and the texts decoded by the drawing's code page, with \U+XXXX for what it lacks.
+// A second, independent reader that audits the structure as CAD programs expect it: recover (the
+// reader LibreCAD-like programs use on damaged files) and audit both make no fixes, and the texts
+// are decoded by the drawing's code page, and \U+XXXX for what it lacks, as CAD programs show them.
 constexpr const char* kAudit = R"(
 import sys, ezdxf
+from ezdxf import recover
 for path in sys.argv[1:]:
-    doc = ezdxf.readfile(path)
+    doc, auditor = recover.readfile(path)
+    audit = doc.audit()
     texts = [t.dxf.text for t in doc.modelspace().query("TEXT[layer=='LEGEND']")]
-    print(doc.dxfversion, len(doc.audit().errors), texts[0])
+    print(doc.dxfversion, len(auditor.fixes) + len(auditor.errors),
+          len(audit.fixes) + len(audit.errors), texts[0])
+    for t in doc.modelspace().query("TEXT[layer=='DIMENSIONS']"):
+        print(t.dxf.text, round(t.dxf.rotation, 6), round(t.dxf.height, 6))
 )";
 
-TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
+TEST(RoomDxf, EzdxfRecoversAndAuditsThePlansWithoutFixes) {
   const Project project = testing::ExportProject();
   ProjectResults results = testing::ExportResults();
   results.Rooms[0].Name = "Зал № 2 «Большой» ²";
@@ -132,10 +144,17 @@ TEST(RoomDxf, EzdxfReadsThePlansWithoutErrors) {
   folder.Write("audit.py", kAudit);
   folder.Write("a.dxf", *RoomDxf(project.Rooms[0], results.Rooms[0]));
   folder.Write("b.dxf", *RoomDxf(project.Rooms[2], results.Rooms[2]));
+  // The width stands upright (90°, not 90 taken for radians); texts are 2.5 mm on paper at the
+  // scale the room fits A3's 320 × 230 mm at: 12 m needs 1:50 (0.125 m), and so does 8 × 6 m,
+  // whose 6 m are 240 mm at 1:25.
   EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("audit.py") + " " +
                                    folder.File("a.dxf") + " " + folder.File("b.dxf") + " 2>&1"),
-            "AC1015 0 Зал № 2 «Большой» \\U+00B2\n"
-            "AC1015 0 Зал <А&Б>U+000A2\n");
+            "AC1015 0 0 Зал № 2 «Большой» ²\n"
+            "12 м 0.0 0.125\n"
+            "2,4 м 90.0 0.125\n"
+            "AC1015 0 0 Зал <А&Б>U+000A2\n"
+            "8 м 0.0 0.125\n"
+            "6 м 90.0 0.125\n");
 }
 
 TEST(ExportDxf, OnePlanPerRoomWithALayout) {
