@@ -78,7 +78,7 @@ std::string ReasonText(lxw_error error) {
     case LXW_ERROR_READING_TMPFILE:
       return "не удалось записать временный файл";
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
-      return "текст длиннее 32767 знаков";
+      return "текст длиннее 32 767 знаков, больше не вмещает ячейка";
     case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
       return "в листе больше строк, чем помещается в книгу";
     default:
@@ -123,23 +123,53 @@ class NumberFormats {
   std::map<int, lxw_format*> formats_;
 };
 
-lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFormats& numbers,
-                     lxw_format* bold) {
+// The first characters of a text, for a message that names a cell by what it holds.
+std::string Shortened(const std::string& text) {
+  constexpr std::size_t kShown = 30;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == kShown) {
+      return text.substr(0, i) + "…";
+    }
+  }
+  return text;
+}
+
+// Where a cell failed: the sheet, the row with the first text it holds (a room's or a line's
+// name), and the column.
+std::string CellPlace(const ExportTable& table, std::size_t r, std::size_t c) {
+  std::string place = "лист «" + table.SheetName + "», строка " + std::to_string(r + 2);
+  for (const TableCell& cell : table.Rows[r]) {
+    if (cell.Type == TableCell::Kind::Text) {
+      place += " («" + Shortened(cell.Text) + "»)";
+      break;
+    }
+  }
+  return place + ", столбец «" + table.Header[c] + "»";
+}
+
+struct SheetFailure {
+  lxw_error Code = LXW_NO_ERROR;
+  std::string Place;  // the cell, when one cell failed
+};
+
+SheetFailure WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFormats& numbers,
+                        lxw_format* bold) {
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.SheetName.c_str());
   if (sheet == nullptr) {
-    return LXW_ERROR_PARAMETER_VALIDATION;
+    return {LXW_ERROR_PARAMETER_VALIDATION, {}};
   }
   std::vector<std::size_t> widths(table.Header.size());
   for (std::size_t c = 0; c < table.Header.size(); ++c) {
     widths[c] = Characters(table.Header[c]);
     const auto col = static_cast<lxw_col_t>(c);
     if (lxw_error e = worksheet_write_string(sheet, 0, col, table.Header[c].c_str(), bold)) {
-      return e;
+      return {e, {}};
     }
   }
   for (std::size_t r = 0; r < table.Rows.size(); ++r) {
     if (r + 1 > LXW_ROW_MAX - 1) {
-      return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+      return {LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, "лист «" + table.SheetName + "»"};
     }
     const auto row = static_cast<lxw_row_t>(r + 1);
     for (std::size_t c = 0; c < table.Rows[r].size() && c < widths.size(); ++c) {
@@ -153,7 +183,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFor
         e = worksheet_write_number(sheet, row, col, cell.Number, numbers.For(cell.Decimals));
       }
       if (e != LXW_NO_ERROR) {
-        return e;
+        return {e, CellPlace(table, r, c)};
       }
     }
   }
@@ -163,7 +193,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFor
     worksheet_set_column(sheet, col, col, width, nullptr);
   }
   worksheet_freeze_panes(sheet, 1, 0);
-  return LXW_NO_ERROR;
+  return {};
 }
 
 std::optional<std::string> ReadWhole(const std::string& path) {
@@ -199,17 +229,19 @@ Result<std::string> ExportWorkbook(const ProjectResults& results) {
   lxw_format* bold = workbook_add_format(workbook);
   format_set_bold(bold);
   NumberFormats numbers(workbook);
-  lxw_error written = LXW_NO_ERROR;
+  SheetFailure written;
   for (const auto& table : ExportTables(results)) {
     written = WriteSheet(workbook, table, numbers, bold);
-    if (written != LXW_NO_ERROR) {
+    if (written.Code != LXW_NO_ERROR) {
       break;
     }
   }
   // Closing frees the workbook in every case, so it is closed also after a failed write.
   const lxw_error closed = workbook_close(workbook);
-  if (written != LXW_NO_ERROR) {
-    return fail(ReasonText(written));
+  if (written.Code != LXW_NO_ERROR) {
+    return Error{
+        FailureText((written.Place.empty() ? "" : written.Place + ": ") + ReasonText(written.Code)),
+        ""};
   }
   if (closed != LXW_NO_ERROR) {
     return fail(ReasonText(closed));

@@ -83,10 +83,14 @@ TEST(ExportWorkbook, LibraryFailureIsAMessageAndNoTemporaryFileStays) {
   ASSERT_EQ(testing::FailureOf(ExportWorkbook(results)), "");
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 
-  // A cell holds at most 32767 characters; the library refuses a longer one.
-  results.Rooms[0].Name = std::string(40000, 'x');
+  // A cell holds at most 32767 characters; the library refuses a longer one, named by its sheet,
+  // row, room and column. (The reader refuses such names; one shown with its control characters'
+  // codes grows six times.)
+  results.Rooms[2].Name = std::string(40000, '\x07');
   EXPECT_EQ(testing::FailureOf(ExportWorkbook(results)),
-            "Не удалось составить книгу: текст длиннее 32767 знаков.");
+            "Не удалось составить книгу: лист «Помещения», строка 4 "
+            "(«U+0007U+0007U+0007U+0007U+0007…»), столбец «Помещение»: "
+            "текст длиннее 32 767 знаков, больше не вмещает ячейка.");
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
