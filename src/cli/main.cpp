@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   // to each target, so the vector is sized once and never grows.
   std::vector<std::pair<planner::ExportKind, std::string>> targets;
   for (const planner::ExportEntry& entry : planner::ExportList()) {
-    if (!entry.CommandLineHelp.empty() && entry.Make != nullptr) {
+    if (!entry.CommandLineHelp.empty()) {
       targets.emplace_back(entry.Kind, std::string());
     }
   }

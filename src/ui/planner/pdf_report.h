@@ -1,45 +1,31 @@
-// The planner's report as pages: a title block (project, date, rule set), the rooms, lines,
-// checks and bill tables, then one plan per room. The same pages go to a PDF file and a printer.
-// The report of a big building runs to hundreds of pages: the painting reports how far it has got
-// after every row and plan, so that its caller can show it and stop it.
+// The core's report on Qt's devices: the page set-up printing asks for, and the pages painted
+// onto a printer (or any paint device) as pictures at its resolution. A printer that writes a PDF
+// file gets the core's PDF itself, so that a printed file holds the same text as an exported one.
 #pragma once
 
-#include <QByteArray>
-#include <QDate>
-#include <QPagedPaintDevice>
-#include <cstddef>
-#include <functional>
+#include <QPainter>
+#include <QPrinter>
 
-#include "core/numbers/number_locale.h"
-#include "core/planner/evaluate/results.h"
-#include "core/planner/model/project.h"
+#include "core/planner/export/pdf_report.h"
+#include "core/planner/model/result.h"
 
-// A4 portrait with margins of 15 mm, as the report is laid out for.
-void SetReportPageLayout(QPagedPaintDevice& device);
+class ReportProgressDialog;
 
-// How far the painting has got. Every table row is measured, then drawn, and every room's plan
-// drawn: `Done` of `Total` such steps.
-struct ReportProgress {
-  std::size_t Done = 0;
-  std::size_t Total = 0;
-  std::size_t Plans = 0;  // rooms whose plan is drawn
-  std::size_t Rooms = 0;
-  int Pages = 1;         // pages begun so far
-  bool NewPage = false;  // a page has just been begun: the one before it is complete
-};
+// A4 landscape with no margins of the device's own: the core's sheets carry theirs.
+void SetReportPageLayout(QPrinter& printer);
 
-// Called after every step; false stops the painting.
-using ReportTick = std::function<bool(const ReportProgress&)>;
+// The printer writes a PDF file rather than to a printer.
+bool PrintsToPdfFile(const QPrinter& printer);
 
-enum class ReportOutcome { Done, Stopped, DeviceFailed };
+// The finest a page is rendered at: an A4 sheet at 300 dpi is 35 MB of pixels.
+constexpr double kMostReportDpi = 300;
 
-// Paints the report on `device`, whose pages the caller has set up. When `tick` stops it, a
-// printer's job is aborted; what a PDF writer holds is incomplete and is for throwing away.
-ReportOutcome PaintReport(QPagedPaintDevice& device, const planner::Project& project,
-                          const planner::ProjectResults& results, const NumberLocale& locale,
-                          const QDate& date, const ReportTick& tick = {});
+// Draws one rendered page over `target` (in the painter's device pixels).
+void PaintReportPage(QPainter& painter, const QRectF& target, const planner::PageImage& page);
 
-// The report as the bytes of an A4 PDF file, in `pdf` when it is done.
-ReportOutcome PdfReport(const planner::Project& project, const planner::ProjectResults& results,
-                        const NumberLocale& locale, const QDate& date, QByteArray& pdf,
-                        const ReportTick& tick = {});
+enum class PrintOutcome { Done, Stopped, DeviceFailed, Failed };
+
+// Renders each page on a worker thread and paints it onto `printer`, page after page, with the
+// progress shown in `progress`; «Отмена» aborts the job. `error` tells why a page failed.
+PrintOutcome PrintReportPages(QPrinter& printer, const planner::ReportPages& pages,
+                              ReportProgressDialog& progress, planner::Error& error);

@@ -1,7 +1,6 @@
 #include "ui/planner/planner_exports.h"
 
 #include <QCursor>
-#include <QDate>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "core/planner/export/output_files.h"
+#include "core/planner/export/pdf_report.h"
 #include "ui/planner/pdf_report.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_prompts.h"
@@ -133,26 +133,35 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
 
 bool PlannerExports::ExportPdf(const QString& path) {
   std::optional<BusyCursor> busy(std::in_place, Qt::BusyCursor);
-  const planner::ProjectResults results = CurrentResults();
-  // A copy: the window goes on answering while the report is painted, and an edit meanwhile
-  // must not change the project under it.
-  const planner::Project project = document_.Project();
-  QByteArray pdf;
+  // Copies: the window goes on answering while the worker makes the report, and an edit
+  // meanwhile must not change the project under it.
+  planner::ProjectResults results = CurrentResults();
   ReportProgressDialog progress(window_, QStringLiteral("Отчёт PDF"));
-  const ReportOutcome outcome =
-      PdfReport(project, results, locale_, QDate::currentDate(), pdf, progress.AsTick());
-  if (outcome == ReportOutcome::Stopped) {
+  std::string pdf;
+  const planner::Status made =
+      progress.Run([&pdf, project = document_.Project(), results = std::move(results)](
+                       const planner::ReportTick& tick) -> planner::Status {
+        planner::Result<std::string> bytes =
+            planner::PdfReport(project, results, planner::ReportDate(), tick);
+        if (!bytes) {
+          return bytes.Err();
+        }
+        pdf = std::move(bytes).Value();
+        return {};
+      });
+  if (progress.Cancelled()) {
     busy.reset();
     emit Written(QStringLiteral("Отчёт PDF не записан: экспорт отменён"));
     return false;
   }
-  if (outcome != ReportOutcome::Done) {
+  if (!made) {
     busy.reset();
-    return Fail(path, QStringLiteral("отчёт не удалось построить"));
+    return Fail(path, QString::fromStdString(made.Err().Text()));
   }
-  const planner::Status written = progress.WriteAside([target = PathBytes(path), pdf] {
-    return planner::WriteOutputFile(target, pdf.toStdString());
-  });
+  const planner::Status written =
+      progress.WriteAside([target = PathBytes(path), pdf = std::move(pdf)] {
+        return planner::WriteOutputFile(target, pdf);
+      });
   busy.reset();
   if (!written) {
     return Fail(path, QString::fromStdString(written.Err().Text()));
@@ -173,25 +182,57 @@ bool PlannerExports::Print() {
   if (!prompts_.SetUpPrinter(printer)) {
     return false;
   }
-  ReportOutcome outcome = ReportOutcome::DeviceFailed;
+  if (PrintsToPdfFile(printer)) {
+    // Printed to a file: the report's own PDF, with its text, rather than pictures of its pages.
+    if (!ExportPdf(printer.outputFileName())) {
+      return false;
+    }
+    emit Written(QStringLiteral("Отчёт отправлен на печать"));
+    return true;
+  }
+  PrintOutcome outcome = PrintOutcome::DeviceFailed;
+  planner::Error error;
   {
     const BusyCursor busy(Qt::BusyCursor);
-    const planner::ProjectResults results = CurrentResults();
-    const planner::Project project = document_.Project();  // a copy, as for the PDF file
+    planner::ProjectResults results = CurrentResults();
     ReportProgressDialog progress(window_, QStringLiteral("Печать отчёта"));
-    outcome =
-        PaintReport(printer, project, results, locale_, QDate::currentDate(), progress.AsTick());
+    std::optional<planner::ReportPages> pages;
+    const planner::Status laid =
+        progress.Run([&pages, project = document_.Project(), results = std::move(results)](
+                         const planner::ReportTick& tick) -> planner::Status {
+          planner::Result<planner::ReportPages> made =
+              planner::ReportPages::Lay(project, results, planner::ReportDate(), tick);
+          if (!made) {
+            return made.Err();
+          }
+          pages = std::move(made).Value();
+          return {};
+        });
+    if (progress.Cancelled()) {
+      outcome = PrintOutcome::Stopped;
+    } else if (!laid) {
+      outcome = PrintOutcome::Failed;
+      error = laid.Err();
+    } else {
+      outcome = PrintReportPages(printer, *pages, progress, error);
+    }
   }
-  if (outcome == ReportOutcome::Stopped) {
-    emit Written(QStringLiteral("Печать отменена"));
-    return false;
+  switch (outcome) {
+    case PrintOutcome::Done:
+      emit Written(QStringLiteral("Отчёт отправлен на печать"));
+      return true;
+    case PrintOutcome::Stopped:
+      emit Written(QStringLiteral("Печать отменена"));
+      return false;
+    case PrintOutcome::Failed:
+      prompts_.ShowError(
+          QStringLiteral("Отчёт не напечатан: %1").arg(QString::fromStdString(error.Text())));
+      return false;
+    case PrintOutcome::DeviceFailed:
+      break;
   }
-  if (outcome != ReportOutcome::Done) {
-    prompts_.ShowError(QStringLiteral("Отчёт не напечатан: принтер недоступен."));
-    return false;
-  }
-  emit Written(QStringLiteral("Отчёт отправлен на печать"));
-  return true;
+  prompts_.ShowError(QStringLiteral("Отчёт не напечатан: принтер недоступен."));
+  return false;
 }
 
 bool PlannerExports::Fail(const QString& path, const QString& reason) {

@@ -68,8 +68,8 @@ void PlannerWindow::BuildFileMenu() {
 
   QMenu* exportMenu = new QMenu(QStringLiteral("&Экспорт"), this);
   exportMenu->setObjectName(QStringLiteral("ExportMenu"));
-  // The core's list: every export it makes goes into the submenu, the PDF report (painted here,
-  // by Qt) stands beside it in the file menu.
+  // The core's list: every export goes into the submenu but the PDF report, which stands beside
+  // it in the file menu with printing.
   QAction* pdf = nullptr;
   for (const planner::ExportEntry& entry : planner::ExportList()) {
     const QString key =
@@ -77,7 +77,7 @@ void PlannerWindow::BuildFileMenu() {
     const QString title =
         QString::fromUtf8(entry.Title.data(), static_cast<qsizetype>(entry.Title.size())) +
         QStringLiteral("…");
-    const bool report = entry.Make == nullptr;
+    const bool report = entry.Kind == ExportKind::Pdf;
     const QString name = (report ? QStringLiteral("Act") : QStringLiteral("ActExport")) +
                          key.left(1).toUpper() + key.mid(1);
     QAction* action = MakeAction(this, name.toLatin1().constData(), title);

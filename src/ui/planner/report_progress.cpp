@@ -4,20 +4,17 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
-#include <cstddef>
 #include <utility>
 
 namespace {
 
-// The longest the painting holds the event loop between two pages.
-constexpr qint64 kSliceMs = 15;
 // A report done sooner than this never shows the dialog (the example's takes a fraction of it).
 constexpr int kShowAfterMs = 400;
-// A plan takes about as long to draw as a hundred table rows to measure and draw: the bar moves
-// with the time, not with the count of steps.
-constexpr std::size_t kRowsPerPlan = 100;
+// How often the dialog learns what the worker has done.
+constexpr int kRefreshMs = 50;
 
 }  // namespace
 
@@ -51,33 +48,43 @@ ReportProgressDialog::ReportProgressDialog(QWidget* window, const QString& title
   dialog_.setLabelText(QStringLiteral("Таблицы отчёта"));
   // Wide enough for the longest label, so that the dialog does not grow while it counts.
   dialog_.setMinimumWidth(
-      dialog_.fontMetrics().horizontalAdvance(QStringLiteral("Планы помещений: 00000 из 00000")) *
-      3 / 2);
+      dialog_.fontMetrics().horizontalAdvance(QStringLiteral("Готово листов: 00000 из 00000")) * 3 /
+      2);
   // The user's cancel is kept until the report is given up or done.
   SetUpProgress(dialog_, title);
-  sinceEvents_.start();
+  QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_,
+                   [this] { cancelled_.store(true); });
 }
 
-bool ReportProgressDialog::Tick(const ReportProgress& progress) {
-  if (!progress.NewPage && sinceEvents_.elapsed() < kSliceMs) {
-    return !dialog_.wasCanceled();
-  }
-  const std::size_t rows = progress.Total - progress.Rooms;
-  const std::size_t rowsDone = progress.Done - progress.Plans;
-  dialog_.setMaximum(static_cast<int>(rows + kRowsPerPlan * progress.Rooms));
-  dialog_.setValue(static_cast<int>(rowsDone + kRowsPerPlan * progress.Plans));
-  const QString pages = QStringLiteral("Готово страниц: %1").arg(progress.Pages - 1);
-  dialog_.setLabelText(rowsDone >= rows ? QStringLiteral("Планы помещений: %1 из %2\n%3")
-                                              .arg(progress.Plans)
-                                              .arg(progress.Rooms)
-                                              .arg(pages)
-                                        : QStringLiteral("Таблицы отчёта\n%1").arg(pages));
-  // Until the dialog shows, the window is not blocked by it: its input waits, so that nothing
-  // starts another command while this one runs. Repaints and timers are served all the time.
-  QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
-                                                      : QEventLoop::ExcludeUserInputEvents);
-  sinceEvents_.restart();
-  return !dialog_.wasCanceled();
+planner::Status ReportProgressDialog::Run(
+    std::function<planner::Status(const planner::ReportTick&)> work) {
+  QTimer refresh;
+  refresh.setInterval(kRefreshMs);
+  QObject::connect(&refresh, &QTimer::timeout, &dialog_, [this] { Show(); });
+  refresh.start();
+  planner::Status outcome = RunAside(dialog_, [this, work = std::move(work)] {
+    const planner::ReportTick tick = [this](const planner::ReportProgress& progress) {
+      done_.store(progress.Done);
+      total_.store(progress.Total);
+      pages_.store(progress.Pages);
+      sheets_.store(progress.Sheets);
+      return !cancelled_.load();
+    };
+    return work(tick);
+  });
+  Show();
+  return outcome;
+}
+
+void ReportProgressDialog::Show() {
+  const auto total = static_cast<int>(std::min<std::size_t>(total_.load(), 1u << 30));
+  const auto done = static_cast<int>(std::min<std::size_t>(done_.load(), 1u << 30));
+  dialog_.setMaximum(std::max(total, 1));
+  dialog_.setValue(std::min(done, std::max(total, 1)));
+  const int sheets = sheets_.load();
+  dialog_.setLabelText(
+      sheets == 0 ? QStringLiteral("Таблицы отчёта")
+                  : QStringLiteral("Готово листов: %1 из %2").arg(pages_.load()).arg(sheets));
 }
 
 planner::Status ReportProgressDialog::WriteAside(std::function<planner::Status()> write) {

@@ -1,17 +1,15 @@
-// Keeps the window answering while the report is painted on its thread: the event loop runs at
-// every page break and whenever a page has held the thread for longer than a frame or two. A
-// window-modal progress dialog shows the plans and pages done and stops the report on «Отмена».
-// The painting stays on the window's thread because the plans are drawn by a QGraphicsScene,
-// which may not be used from another thread. The core's exports, which touch no Qt object, run
-// whole on a worker thread instead (RunAside).
+// Keeps the window answering while the core makes the report: the work runs on a worker thread
+// (the core's report touches no Qt object) and tells a window-modal progress dialog how far it
+// has got; «Отмена» stops it at its next row or page. The core's other exports run whole on a
+// worker thread behind a busy dialog of the same look (RunAside).
 #pragma once
 
-#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <atomic>
 #include <functional>
 
+#include "core/planner/export/pdf_report.h"
 #include "core/planner/model/result.h"
-#include "ui/planner/pdf_report.h"
 
 class QWidget;
 
@@ -29,18 +27,24 @@ class ReportProgressDialog {
  public:
   ReportProgressDialog(QWidget* window, const QString& title);
 
-  // For PaintReport: false once the user has cancelled.
-  bool Tick(const ReportProgress& progress);
-  ReportTick AsTick() {
-    return [this](const ReportProgress& progress) { return Tick(progress); };
-  }
+  // Runs `work` on a worker thread, handing it a tick that reports to the dialog (from any
+  // thread) and says false once the user has cancelled. Gives what `work` gives.
+  planner::Status Run(std::function<planner::Status(const planner::ReportTick&)> work);
+
+  // The user pressed «Отмена» at some time before now: nothing of the report is to be kept.
+  bool Cancelled() const { return dialog_.wasCanceled(); }
 
   // Writes the finished report by `write`, which touches no Qt object, on a worker thread while
-  // the event loop goes on (the 28 MB of 1,000 rooms take about 0.1 s); from here on the report
-  // can no longer be cancelled. Gives what `write` gives.
+  // the event loop goes on; from here on the report can no longer be cancelled.
   planner::Status WriteAside(std::function<planner::Status()> write);
 
  private:
+  void Show();
+
   QProgressDialog dialog_;
-  QElapsedTimer sinceEvents_;
+  std::atomic<std::size_t> done_{0};
+  std::atomic<std::size_t> total_{0};
+  std::atomic<int> pages_{0};
+  std::atomic<int> sheets_{0};
+  std::atomic<bool> cancelled_{false};
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/planner/export/output_files.h"
+#include "core/planner/export/pdf_report.h"
 
 namespace planner {
 namespace {
@@ -35,6 +36,14 @@ Result<std::vector<ExportFile>> MakeText(const Project&, const ProjectResults& r
   return std::vector<ExportFile>{{"", ExportText(results)}};
 }
 
+Result<std::vector<ExportFile>> MakePdf(const Project& project, const ProjectResults& results) {
+  Result<std::string> bytes = PdfReport(project, results, ReportDate());
+  if (!bytes) {
+    return bytes.Err();
+  }
+  return std::vector<ExportFile>{{"", std::move(bytes).Value()}};
+}
+
 constexpr std::array kExports{
     ExportEntry{ExportKind::Csv, "csv", "Таблицы &CSV", "таблицы CSV", true, "", "",
                 "Записать rooms.csv, lines.csv, checks.csv и bill.csv в папку", &MakeCsv},
@@ -50,8 +59,8 @@ constexpr std::array kExports{
                 "JSON (*.json)", "", &MakeJson},
     ExportEntry{ExportKind::Text, "text", "&Текстовые таблицы", "таблицы", false, "txt",
                 "Текст (*.txt)", "", &MakeText},
-    ExportEntry{ExportKind::Pdf, "pdf", "Отчёт P&DF", "отчёт PDF", false, "pdf", "PDF (*.pdf)", "",
-                nullptr},
+    ExportEntry{ExportKind::Pdf, "pdf", "Отчёт P&DF", "отчёт PDF", false, "pdf", "PDF (*.pdf)",
+                "Записать отчёт (A4, PDF): таблицы, проверки и план каждого помещения", &MakePdf},
 };
 
 }  // namespace
@@ -82,9 +91,6 @@ Status StageExport(StagedFiles& staged, const ExportEntry& entry, const std::str
 
 Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
                    const ProjectResults& results, const std::string& keep) {
-  if (entry.Make == nullptr) {
-    return Error{"Этот вид экспорта делает только окно планировщика.", ""};
-  }
   Result<std::vector<ExportFile>> files = entry.Make(project, results);
   if (!files) {
     return files.Err();

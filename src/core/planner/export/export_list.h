@@ -32,7 +32,6 @@ struct ExportEntry {
   std::string_view Suffix;  // of the one file: "xlsx"; empty for a folder
   std::string_view Filter;  // the file dialog's filter: "Книга Excel (*.xlsx)"
   std::string_view CommandLineHelp;  // empty: not an option of pa-plan
-  // Nothing for the PDF report: the window paints it with Qt, which the core does without.
   ExportMaker Make;
 };
 

@@ -10,9 +10,6 @@ Status WriteExports(const std::vector<ExportRequest>& requests, const Project& p
   std::vector<std::vector<ExportFile>> made;
   for (const ExportRequest& request : requests) {
     const ExportEntry& entry = ExportOf(request.Kind);
-    if (entry.Make == nullptr) {
-      return Error{"Этот вид экспорта делает только окно планировщика.", ""};
-    }
     Result<std::vector<ExportFile>> files = entry.Make(project, results);
     if (!files) {
       return files.Err();

@@ -37,14 +37,14 @@ TEST(WriteExports, EachExportWhereItWasAskedFor) {
   EXPECT_EQ(folder.Read("tables.txt").rfind("Проект: Школа № 5\n", 0), 0u);
 }
 
-// The report is painted by the window: the core refuses it with a message instead of writing an
-// empty file.
-TEST(WriteExports, TheReportIsTheWindowsAlone) {
+// The report is one export of the run like the others: staged, then renamed into place.
+TEST(WriteExports, TheReportIsAnExportOfTheCore) {
   TempFolder folder;
-  EXPECT_EQ(testing::FailureOf(WriteExports({{ExportKind::Pdf, folder.File("report.pdf")}},
+  ASSERT_EQ(testing::FailureOf(WriteExports({{ExportKind::Pdf, folder.File("report.pdf")}},
                                             testing::ExportProject(), testing::ExportResults())),
-            "Этот вид экспорта делает только окно планировщика.");
-  EXPECT_TRUE(fs::is_empty(folder.Path()));
+            "");
+  EXPECT_EQ(folder.Read("report.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(WriteExports, TheFirstFailureStopsTheRest) {

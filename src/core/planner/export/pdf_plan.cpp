@@ -1,0 +1,416 @@
+#include "core/planner/export/pdf_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+#include <vector>
+
+#include "core/numbers/numbers.h"
+#include "core/planner/export/pdf_sheet.h"
+#include "core/planner/export/pdf_text.h"
+
+namespace planner::pdf {
+namespace {
+
+const NumberLocale kComma{",", ""};
+
+constexpr double kLegendWidth = 64 * kMm;
+constexpr double kLegendGap = 6 * kMm;
+// Room around the outline for its dimensions and axes.
+constexpr double kDimensionRoom = 13 * kMm;
+constexpr double kEdgeRoom = 3 * kMm;
+
+constexpr unsigned kFailingRgb = 0xB00000;
+constexpr unsigned kZoneRgb = 0x304A80;
+constexpr unsigned kAxisRgb = 0x1F5FBF;
+
+constexpr double kSpeakerRadiusPt = 1.8;
+constexpr Font kNumberFont{kSmallestTextPt, false};
+// DejaVu Sans's digits are 0.636 em wide; the box a loudspeaker's number needs on paper.
+constexpr double kDigitWidthEm = 0.64;
+constexpr double kNumberHeightPt = kSmallestTextPt * 1.2;
+
+struct Box {
+  double X0, Y0, X1, Y1;
+  bool Overlaps(const Box& other) const {
+    return X0 < other.X1 && other.X0 < X1 && Y0 < other.Y1 && other.Y0 < Y1;
+  }
+};
+
+// The boxes already taken on the paper, bucketed, so that placing the numbers of thousands of
+// loudspeakers stays quick.
+class TakenBoxes {
+ public:
+  bool Free(const Box& box) const {
+    bool free = true;
+    ForCells(box, [&](long long key) {
+      const auto found = cells_.find(key);
+      if (found != cells_.end()) {
+        for (const Box& taken : found->second) {
+          free = free && !taken.Overlaps(box);
+        }
+      }
+    });
+    return free;
+  }
+  void Take(const Box& box) {
+    ForCells(box, [&](long long key) { cells_[key].push_back(box); });
+  }
+
+ private:
+  static constexpr double kCellPt = 16;
+  template <typename F>
+  static void ForCells(const Box& box, F&& f) {
+    const auto i0 = static_cast<long long>(std::floor(box.X0 / kCellPt));
+    const auto i1 = static_cast<long long>(std::floor(box.X1 / kCellPt));
+    const auto j0 = static_cast<long long>(std::floor(box.Y0 / kCellPt));
+    const auto j1 = static_cast<long long>(std::floor(box.Y1 / kCellPt));
+    for (long long i = i0; i <= i1; ++i) {
+      for (long long j = j0; j <= j1; ++j) {
+        f(i * 1000003LL + j);
+      }
+    }
+  }
+  std::unordered_map<long long, std::vector<Box>> cells_;
+};
+
+std::string Metres(double metres) {
+  return PlanLength(metres) + " м";
+}
+
+std::string Db(double value) {
+  return FormatNumber(std::round(value * 10) / 10, kComma) + " дБ";
+}
+
+// The band's colour lightened, so that the marks and numbers over it stay legible. Opaque, so
+// that neighbouring cells that overlap by a hair show no darker seam.
+unsigned Pale(unsigned rgb) {
+  unsigned pale = 0;
+  for (int shift : {16, 8, 0}) {
+    const unsigned c = (rgb >> shift) & 0xFF;
+    pale |= (255 - (255 - c) * 45 / 100) << shift;
+  }
+  return pale;
+}
+
+// Paper from the room: x to the right, y up, the origin at the room's corner.
+struct PlanFrame {
+  double OriginX = 0;  // the room's corner on paper
+  double OriginY = 0;
+  double PtPerM = 1;
+  double X(double m) const { return OriginX + m * PtPerM; }
+  double Y(double m) const { return OriginY - m * PtPerM; }
+};
+
+void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+  const double angle = std::atan2(y1 - y0, x1 - x0);
+  const double head = 2.2 * kMm;
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x1 - head * std::cos(angle - 0.4), y1 - head * std::sin(angle - 0.4));
+  cairo_line_to(cr, x1 - head * std::cos(angle + 0.4), y1 - head * std::sin(angle + 0.4));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  for (const BandRun& run : plan.Runs) {
+    if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= plan.Bands.size()) {
+      continue;
+    }
+    const unsigned rgb = plan.Bands[static_cast<std::size_t>(run.Band)].Rgb;
+    SetColour(cr, Pale(rgb));
+    // A hair wider than the cell, so that no white seam shows between neighbours.
+    cairo_rectangle(cr, frame.X(run.X0) - 0.05, frame.Y(run.Y1) - 0.05,
+                    (run.X1 - run.X0) * frame.PtPerM + 0.1, (run.Y1 - run.Y0) * frame.PtPerM + 0.1);
+    cairo_fill(cr);
+  }
+}
+
+void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  cairo_save(cr);
+  // A zone reaches no further than the walls that bound it.
+  cairo_rectangle(cr, frame.X(0), frame.Y(plan.WidthM), plan.LengthM * frame.PtPerM,
+                  plan.WidthM * frame.PtPerM);
+  cairo_clip(cr);
+  SetColour(cr, kZoneRgb);
+  cairo_set_line_width(cr, 0.5);
+  const std::array<double, 2> dash{2.5, 1.5};
+  cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
+  for (const CoveredZone& zone : plan.Zones) {
+    const double cx = frame.X(zone.X);
+    const double cy = frame.Y(zone.Y);
+    const double r = zone.RadiusM * frame.PtPerM;
+    if (!std::isfinite(r) || r <= 0) {
+      continue;
+    }
+    cairo_new_path(cr);
+    if (zone.Circle) {
+      cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
+    } else {
+      // On paper y runs down: the sector's counter-clockwise angles turn the other way.
+      cairo_move_to(cr, cx, cy);
+      cairo_arc_negative(cr, cx, cy, r, -zone.FromRad, -zone.ToRad);
+      cairo_close_path(cr);
+    }
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+void DrawDimensions(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  const double x0 = frame.X(0);
+  const double x1 = frame.X(plan.LengthM);
+  const double y0 = frame.Y(0);
+  const double y1 = frame.Y(plan.WidthM);
+  const double below = y0 + 8 * kMm;
+  const double left = x0 - 8 * kMm;
+  SetColour(cr, 0x000000);
+  cairo_set_line_width(cr, 0.4);
+  const double tick = 1.5 * kMm;
+  cairo_move_to(cr, x0, below);
+  cairo_line_to(cr, x1, below);
+  cairo_move_to(cr, x0, below - tick);
+  cairo_line_to(cr, x0, below + tick);
+  cairo_move_to(cr, x1, below - tick);
+  cairo_line_to(cr, x1, below + tick);
+  cairo_move_to(cr, left, y0);
+  cairo_line_to(cr, left, y1);
+  cairo_move_to(cr, left - tick, y0);
+  cairo_line_to(cr, left + tick, y0);
+  cairo_move_to(cr, left - tick, y1);
+  cairo_line_to(cr, left + tick, y1);
+  cairo_stroke(cr);
+  const Font font{8, false};
+  DrawText(cr, Metres(plan.LengthM), font, (x0 + x1) / 2, below + 0.6 * kMm, 0, Align::Centre);
+  cairo_save(cr);
+  cairo_translate(cr, left - 0.6 * kMm, (y0 + y1) / 2);
+  cairo_rotate(cr, -std::numbers::pi / 2);
+  DrawText(cr, Metres(plan.WidthM), font, 0, -10.5, 0, Align::Centre);
+  cairo_restore(cr);
+
+  // The axes from the room's corner, as the DXF draws them.
+  SetColour(cr, kAxisRgb);
+  cairo_set_line_width(cr, 0.8);
+  const double axisX = std::clamp(x1 - x0, 6 * kMm, 12 * kMm);
+  const double axisY = std::clamp(y0 - y1, 6 * kMm, 12 * kMm);
+  Arrow(cr, x0, y0 + 2.5 * kMm, x0 + axisX, y0 + 2.5 * kMm);
+  Arrow(cr, x0 - 2.5 * kMm, y0, x0 - 2.5 * kMm, y0 - axisY);
+  const Font axisFont{kSmallestTextPt, true};
+  DrawText(cr, "x", axisFont, x0 + axisX + 1 * kMm, y0 + 0.8 * kMm, 0);
+  DrawText(cr, "y", axisFont, x0 - 4.2 * kMm, y0 - axisY - 4 * kMm, 0);
+  DrawText(cr, "0", axisFont, x0 - 4.2 * kMm, y0 + 0.8 * kMm, 0);
+}
+
+// Loudspeakers as small marks, each numbered where its number fits beside it without covering
+// another number or mark: a hall of hundreds of horns stays a row of marks, not a blot.
+int DrawSpeakers(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame,
+                 const Box& drawingArea) {
+  TakenBoxes taken;
+  std::vector<std::array<double, 2>> marks;
+  marks.reserve(plan.Speakers.size());
+  for (const PlacedSpeaker& speaker : plan.Speakers) {
+    const double x = frame.X(speaker.X);
+    const double y = frame.Y(speaker.Y);
+    marks.push_back({x, y});
+    taken.Take(
+        {x - kSpeakerRadiusPt, y - kSpeakerRadiusPt, x + kSpeakerRadiusPt, y + kSpeakerRadiusPt});
+  }
+  cairo_set_line_width(cr, 0.5);
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const auto [x, y] = marks[i];
+    const PlacedSpeaker& speaker = plan.Speakers[i];
+    const double aim = std::hypot(speaker.AimX, speaker.AimY);
+    if (aim > 1e-6) {
+      SetColour(cr, 0x000000);
+      const double length = 3.2 * kMm;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + speaker.AimX / aim * length, y - speaker.AimY / aim * length);
+      cairo_stroke(cr);
+    }
+    cairo_arc(cr, x, y, kSpeakerRadiusPt, 0, 2 * std::numbers::pi);
+    SetColour(cr, 0x000000);
+    cairo_fill_preserve(cr);
+    SetColour(cr, 0xFFFFFF);
+    cairo_stroke(cr);
+  }
+  int numbered = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const auto [x, y] = marks[i];
+    const std::string number = std::to_string(i + 1);
+    const double w = kDigitWidthEm * kNumberFont.SizePt * static_cast<double>(number.size()) + 1;
+    const double h = kNumberHeightPt;
+    const double d = kSpeakerRadiusPt + 0.6;
+    const std::array<Box, 4> places{{
+        {x + d, y - d - h, x + d + w, y - d},
+        {x + d, y + d, x + d + w, y + d + h},
+        {x - d - w, y - d - h, x - d, y - d},
+        {x - d - w, y + d, x - d, y + d + h},
+    }};
+    for (const Box& place : places) {
+      const bool inside = place.X0 >= drawingArea.X0 && place.X1 <= drawingArea.X1 &&
+                          place.Y0 >= drawingArea.Y0 && place.Y1 <= drawingArea.Y1;
+      if (inside && taken.Free(place)) {
+        taken.Take(place);
+        SetColour(cr, 0x000000);
+        DrawText(cr, number, kNumberFont, place.X0 + 0.5, place.Y0 - 0.3, 0);
+        ++numbered;
+        break;
+      }
+    }
+  }
+  return numbered;
+}
+
+double LegendLine(cairo_t* cr, double x, double y, const std::string& text, Font font,
+                  unsigned rgb = 0x000000) {
+  SetColour(cr, rgb);
+  return DrawText(cr, text, font, x, y, kLegendWidth);
+}
+
+void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, double x, double y) {
+  const Font heading{8.5, true};
+  const Font body{7.5, false};
+  if (!plan.Bands.empty()) {
+    y += LegendLine(cr, x, y, "Уровень на высоте " + Metres(plan.CheckHeightM), heading);
+    y += 1 * kMm;
+    for (auto band = plan.Bands.rbegin(); band != plan.Bands.rend(); ++band) {
+      SetColour(cr, Pale(band->Rgb));
+      cairo_rectangle(cr, x, y + 0.5, 6 * kMm, 3.2 * kMm);
+      cairo_fill(cr);
+      SetColour(cr, 0x000000);
+      const double h = DrawText(cr, band->Label + (band->Failing ? " — ниже порога" : ""), body,
+                                x + 8 * kMm, y, kLegendWidth - 8 * kMm);
+      y += std::max(h, 3.6 * kMm) + 0.6 * kMm;
+    }
+    y += 1 * kMm;
+    y += LegendLine(cr, x, y, "Порог: " + Db(plan.ThresholdDb), heading);
+    y += 2 * kMm;
+  }
+  if (!plan.Speakers.empty()) {
+    cairo_arc(cr, x + 3 * kMm, y + 1.8 * kMm, kSpeakerRadiusPt, 0, 2 * std::numbers::pi);
+    SetColour(cr, 0x000000);
+    cairo_fill(cr);
+    const std::size_t count = plan.Speakers.size();
+    std::string words = "громкоговоритель, всего " + std::to_string(count) + " шт.";
+    if (static_cast<std::size_t>(numbered) < count) {
+      words += "; номера там, где помещаются";
+    }
+    y += std::max(DrawText(cr, words, body, x + 8 * kMm, y, kLegendWidth - 8 * kMm), 3.6 * kMm);
+    y += 1 * kMm;
+  }
+  if (!plan.Zones.empty()) {
+    SetColour(cr, kZoneRgb);
+    cairo_set_line_width(cr, 0.5);
+    const std::array<double, 2> dash{2.5, 1.5};
+    cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
+    cairo_move_to(cr, x, y + 1.8 * kMm);
+    cairo_line_to(cr, x + 6 * kMm, y + 1.8 * kMm);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    SetColour(cr, 0x000000);
+    y += std::max(DrawText(cr, "зона озвучивания на высоте " + Metres(plan.CheckHeightM), body,
+                           x + 8 * kMm, y, kLegendWidth - 8 * kMm),
+                  3.6 * kMm);
+    y += 1 * kMm;
+  }
+  y += LegendLine(cr, x, y, "Оси: x вправо, y вверх, от угла помещения (0)", body, kAxisRgb);
+  y += 3 * kMm;
+  if (scale <= 0) {
+    return;
+  }
+  y += LegendLine(cr, x, y, "Масштаб 1:" + FormatNumber(scale, kComma), heading);
+  y += 1.5 * kMm;
+  const double barM = ScaleBarM(scale, kLegendWidth - 10 * kMm);
+  const double barPt = barM * 1000 / scale * kMm;
+  // Two halves, black and white, as a drawing's scale bar.
+  SetColour(cr, 0x000000);
+  cairo_set_line_width(cr, 0.5);
+  cairo_rectangle(cr, x, y, barPt / 2, 1.6 * kMm);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x, y, barPt, 1.6 * kMm);
+  cairo_stroke(cr);
+  y += 2.2 * kMm;
+  const Font small{kSmallestTextPt, false};
+  DrawText(cr, "0", small, x, y, 0, Align::Centre);
+  DrawText(cr, Metres(barM / 2), small, x + barPt / 2, y, 0, Align::Centre);
+  DrawText(cr, Metres(barM), small, x + barPt, y, 0, Align::Centre);
+}
+
+}  // namespace
+
+double PlanScale(double lengthM, double widthM, double widthPt, double heightPt) {
+  if (!(lengthM > 0) || !(widthM > 0) || !(widthPt > 0) || !(heightPt > 0) ||
+      !std::isfinite(lengthM) || !std::isfinite(widthM)) {
+    return 0;
+  }
+  // Millimetres of paper a metre may take: the ratio's denominator is at least this.
+  const double least = std::max(lengthM * 1000 / (widthPt / kMm), widthM * 1000 / (heightPt / kMm));
+  for (double decade = 1; decade < 1e12; decade *= 10) {
+    for (double step : {1.0, 2.0, 2.5, 5.0}) {
+      if (step * decade >= least) {
+        return step * decade;
+      }
+    }
+  }
+  return 0;
+}
+
+double ScaleBarM(double scale, double maxPt) {
+  const double maxM = maxPt / kMm * scale / 1000;
+  double best = 0;
+  for (double decade = 0.01; decade < 1e9; decade *= 10) {
+    for (double step : {1.0, 2.0, 5.0}) {
+      if (step * decade <= maxM) {
+        best = step * decade;
+      }
+    }
+  }
+  return best;
+}
+
+void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan) {
+  double y = kContentTop;
+  SetColour(cr, 0x000000);
+  y += DrawText(cr, heading.Title, {13, true}, kContentLeft, y, kContentWidth);
+  SetColour(cr, heading.Failing ? kFailingRgb : 0x000000);
+  y += DrawText(cr, heading.Verdict, {8.5, heading.Failing}, kContentLeft, y, kContentWidth);
+  SetColour(cr, 0x000000);
+  if (!plan.Subtitle.empty()) {
+    y += DrawText(cr, plan.Subtitle, {8, false}, kContentLeft, y, kContentWidth);
+  }
+  y += 3 * kMm;
+
+  const Box area{kContentLeft, y, kContentLeft + kContentWidth - kLegendWidth - kLegendGap,
+                 kContentBottom};
+  const double availableW = area.X1 - area.X0 - kDimensionRoom - kEdgeRoom;
+  const double availableH = area.Y1 - area.Y0 - kDimensionRoom - kEdgeRoom;
+  const double scale = PlanScale(plan.LengthM, plan.WidthM, availableW, availableH);
+  int numbered = 0;
+  if (scale > 0) {
+    PlanFrame frame;
+    frame.PtPerM = 1000 / scale * kMm;
+    frame.OriginX = area.X0 + kDimensionRoom;
+    frame.OriginY = area.Y0 + kEdgeRoom + plan.WidthM * frame.PtPerM;
+    cairo_save(cr);
+    cairo_rectangle(cr, area.X0, area.Y0, area.X1 - area.X0, area.Y1 - area.Y0);
+    cairo_clip(cr);
+    DrawMap(cr, plan, frame);
+    DrawZones(cr, plan, frame);
+    SetColour(cr, 0x000000);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, frame.X(0), frame.Y(plan.WidthM), plan.LengthM * frame.PtPerM,
+                    plan.WidthM * frame.PtPerM);
+    cairo_stroke(cr);
+    DrawDimensions(cr, plan, frame);
+    numbered = DrawSpeakers(cr, plan, frame, area);
+    cairo_restore(cr);
+  }
+  DrawLegend(cr, plan, scale, numbered, area.X1 + kLegendGap, area.Y0);
+}
+
+}  // namespace planner::pdf

@@ -1,0 +1,32 @@
+// A room's plan on a report page: the room fitted to the sheet at a ratio of the usual series
+// (1:50, 1:100, 1:200, …), x to the right and y up from the room's corner as the DXF draws it,
+// with its dimensions, the level map, the covered zones cut at the walls, the loudspeakers, a
+// legend and a scale bar. Texts keep their paper size at every scale.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "core/planner/export/room_plan.h"
+
+namespace planner::pdf {
+
+// The smallest ratio of the series (1:n, n from 1, 2, 2.5, 5 times a power of ten) at which
+// `lengthM` × `widthM` fits into `widthPt` × `heightPt` of paper; 0 when nothing fits (a room
+// without extent).
+double PlanScale(double lengthM, double widthM, double widthPt, double heightPt);
+
+// A round length for the scale bar: at most `maxPt` of paper at 1:`scale`.
+double ScaleBarM(double scale, double maxPt);
+
+struct PlanHeading {
+  std::string Title;    // "3. Спортзал"
+  std::string Verdict;  // the room's verdict in words
+  bool Failing = false;
+};
+
+// Draws the plan page's content between the top of the content area and its bottom.
+void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan);
+
+}  // namespace planner::pdf

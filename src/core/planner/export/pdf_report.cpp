@@ -1,0 +1,185 @@
+#include "core/planner/export/pdf_report.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "core/planner/export/pdf_layout.h"
+#include "core/planner/export/pdf_plan.h"
+#include "core/planner/export/pdf_sheet.h"
+#include "core/planner/export/pdf_tables.h"
+#include "core/planner/export/room_plan.h"
+#include "core/planner/export/verdicts.h"
+#include "core/planner/model/resolved_room.h"
+#include "core/planner/model/rule_sets.h"
+
+namespace planner {
+
+struct ReportPages::Content {
+  Project Source;
+  ProjectResults Results;
+  pdf::TitleBlock Block;
+  std::vector<pdf::Page> Pages;
+  std::size_t Rows = 0;  // table rows: the steps done before the first plan
+};
+
+namespace {
+
+Error CairoError(cairo_status_t status) {
+  return Error{std::string("Отчёт PDF не удалось составить: ") + cairo_status_to_string(status),
+               ""};
+}
+
+void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index) {
+  const pdf::Page& page = content.Pages[static_cast<std::size_t>(index)];
+  if (page.Room >= 0) {
+    const auto room = static_cast<std::size_t>(page.Room);
+    const RoomResult& result = content.Results.Rooms[room];
+    const Verdict verdict = RoomVerdict(result);
+    const RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
+    pdf::DrawPlanPage(cr,
+                      {std::to_string(room + 1) + ". " + content.Source.Rooms[room].Name,
+                       "Итог: " + verdict.Text(), verdict.Failing()},
+                      plan);
+  } else {
+    pdf::DrawListedPage(cr, page);
+  }
+  pdf::DrawTitleBlock(cr, content.Block, index + 1, static_cast<int>(content.Pages.size()));
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+ReportPages::ReportPages(std::shared_ptr<const Content> content) : content_(std::move(content)) {}
+
+Result<ReportPages> ReportPages::Lay(const Project& project, const ProjectResults& results,
+                                     const std::string& date, const ReportTick& tick) {
+  auto content = std::make_shared<Content>();
+  content->Source = project;
+  content->Results = results;
+  // Every room has a result and every result a room, whatever the caller handed in.
+  const std::size_t rooms = std::min(project.Rooms.size(), results.Rooms.size());
+  content->Source.Rooms.resize(rooms);
+  content->Results.Rooms.resize(rooms);
+  const RuleSet* rules = FindRuleSet(project.Rules);
+  content->Block = {project.Name, rules != nullptr ? std::string(rules->Title) : project.Rules,
+                    date};
+  const std::vector<pdf::ReportTable> tables = pdf::ReportTables(content->Source, content->Results);
+  for (const pdf::ReportTable& table : tables) {
+    content->Rows += table.Rows.size();
+  }
+  if (!pdf::LayPages(project.Name, content->Results.AllOk(), tables, rooms, tick, content->Pages)) {
+    return Error{kReportStopped, ""};
+  }
+  return ReportPages(std::move(content));
+}
+
+int ReportPages::Count() const {
+  return static_cast<int>(content_->Pages.size());
+}
+
+double ReportPages::WidthPt() const {
+  return pdf::kSheetWidthPt;
+}
+
+double ReportPages::HeightPt() const {
+  return pdf::kSheetHeightPt;
+}
+
+Result<std::string> PdfReportBytes(const ReportPages& pages, const ReportTick& tick) {
+  const ReportPages::Content& content = *pages.content_;
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      &AppendBytes, &bytes, pdf::kSheetWidthPt, pdf::kSheetHeightPt);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.Block.Project.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "pa-plan");
+  cairo_t* cr = cairo_create(surface);
+  ReportProgress progress;
+  progress.Done = content.Rows;
+  progress.Total = content.Rows + content.Results.Rooms.size();
+  progress.Sheets = pages.Count();
+  bool stopped = false;
+  for (int i = 0; i < pages.Count() && !stopped; ++i) {
+    DrawPage(cr, content, i);
+    cairo_show_page(cr);
+    progress.Pages = i + 1;
+    if (content.Pages[static_cast<std::size_t>(i)].Room >= 0) {
+      ++progress.Done;
+    }
+    stopped = tick && !tick(progress);
+  }
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) {
+    status = cairo_surface_status(surface);
+  }
+  cairo_surface_destroy(surface);
+  if (stopped) {
+    return Error{kReportStopped, ""};
+  }
+  if (status != CAIRO_STATUS_SUCCESS) {
+    return CairoError(status);
+  }
+  return bytes;
+}
+
+Result<PageImage> RenderReportPage(const ReportPages& pages, int page, double dpi) {
+  if (page < 0 || page >= pages.Count() || !std::isfinite(dpi) || dpi < 10 || dpi > 1200) {
+    return Error{"Нет такой страницы отчёта.", ""};
+  }
+  const double zoom = dpi / 72;
+  PageImage image;
+  image.Width = static_cast<int>(std::ceil(pdf::kSheetWidthPt * zoom));
+  image.Height = static_cast<int>(std::ceil(pdf::kSheetHeightPt * zoom));
+  image.Stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, image.Width);
+  image.Pixels.assign(
+      static_cast<std::size_t>(image.Stride) * static_cast<std::size_t>(image.Height), 0);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      image.Pixels.data(), CAIRO_FORMAT_ARGB32, image.Width, image.Height, image.Stride);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, zoom, zoom);
+  DrawPage(cr, *pages.content_, page);
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  if (status == CAIRO_STATUS_SUCCESS) {
+    status = cairo_surface_status(surface);
+  }
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    return CairoError(status);
+  }
+  return image;
+}
+
+Result<std::string> PdfReport(const Project& project, const ProjectResults& results,
+                              const std::string& date, const ReportTick& tick) {
+  Result<ReportPages> pages = ReportPages::Lay(project, results, date, tick);
+  if (!pages) {
+    return pages.Err();
+  }
+  return PdfReportBytes(*pages, tick);
+}
+
+std::string ReportDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) {
+    return {};
+  }
+  char text[16] = {};
+  std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+  return text;
+}
+
+}  // namespace planner
