@@ -1,8 +1,9 @@
 // How long the planner window stops answering while a generated project of 1,000 rooms is worked
-// out: a 1 ms timer ticks on the window's thread and the longest gap between two ticks is the
-// longest pause of its event loop. Each case runs five times; the table gives the median and the
-// worst of them, with the time until the results were in. The same with the evaluation forced
-// onto the window's thread shows what the worker saves. Last, the same pause while the window
+// out, when it is opened and when one room's length is typed into its cell: a 1 ms timer ticks on
+// the window's thread and the longest gap between two ticks is the longest pause of its event
+// loop. Each case runs five times; the table gives the median and the worst of them, with the time
+// until the results were in. The same with the evaluation forced onto the window's thread shows
+// what the worker saves. Last, the same pause while the window
 // exports that project's SVG and DXF plans, its workbook and its PDF report (about 700 pages),
 // three times each.
 #include <QApplication>

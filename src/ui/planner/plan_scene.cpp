@@ -82,6 +82,7 @@ PlanScene::PlanScene(const NumberLocale& locale, QObject* parent)
 void PlanScene::Clear() {
   clear();
   room_.reset();
+  shown_.reset();
   layout_ = {};
   planRect_ = {};
   setSceneRect(QRectF());
@@ -92,8 +93,12 @@ QPointF PlanScene::MetresOf(const QPointF& scenePoint) {
 }
 
 void PlanScene::Show(const Room& room, const RoomResult& result) {
+  if (shown_ && shown_->first == room && shown_->second == result) {
+    return;
+  }
   Clear();
   room_ = planner::Resolve(room);
+  shown_.emplace(room, result);
   layout_ = result.Layout;
   // What the plan shows is the core's, the same as the SVG and DXF plans draw.
   const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result);

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QPointF>
 #include <optional>
+#include <utility>
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
@@ -27,7 +28,8 @@ class PlanScene : public QGraphicsScene {
 
   explicit PlanScene(const NumberLocale& locale, QObject* parent = nullptr);
 
-  // Draws `room` with its results; an empty scene for no room.
+  // Draws `room` with its results; an empty scene for no room. The same room with the same
+  // results is not drawn again: its map would be worked out anew for nothing.
   void Show(const planner::Room& room, const planner::RoomResult& result);
   void Clear();
 
@@ -48,6 +50,7 @@ class PlanScene : public QGraphicsScene {
 
   NumberLocale locale_;
   std::optional<planner::ResolvedRoom> room_;
+  std::optional<std::pair<planner::Room, planner::RoomResult>> shown_;
   planner::RoomLayout layout_;
   QRectF planRect_;
 };

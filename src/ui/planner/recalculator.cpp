@@ -60,7 +60,9 @@ void Recalculator::Request(const planner::Project& project) {
   CancelRunning();
   std::vector<std::size_t> missing = kept_.Missing(project);
   workedOut_ = missing.size();
-  if (missing.size() <= foregroundRooms_) {
+  // A big project's rooms go to the worker even when an edit changed only one: one room of 60 m
+  // and hundreds of loudspeakers would hold the window for tens of milliseconds.
+  if (missing.empty() || project.Rooms.size() <= foregroundRooms_) {
     auto fresh = planner::EvaluateRooms(project, missing);
     results_ = kept_.Complete(project, missing,
                               std::move(fresh).value_or(std::vector<planner::RoomResult>()));

@@ -1,8 +1,8 @@
 // Works out a project's results after every change. The results of rooms that did not change are
 // kept (by each room's value), so an edit works out the rooms it changed, then the lines and the
-// bill. A few rooms to work out are done at once; more on a worker thread, with their progress
-// polled for the status bar, while the window goes on answering. A newer request cancels the one
-// still running: it begins no further room and its results are dropped.
+// bill. A small project is worked out at once; a big one's rooms on a worker thread, with their
+// progress polled for the status bar, while the window goes on answering. A newer request cancels
+// the one still running: it begins no further room and its results are dropped.
 #pragma once
 
 #include <QFuture>
@@ -20,7 +20,7 @@
 class Recalculator : public QObject {
   Q_OBJECT
  public:
-  // Requests with more rooms to work out than this are worked out off the window's thread.
+  // The rooms of projects of more rooms than this are worked out off the window's thread.
   static constexpr std::size_t kDefaultForegroundRooms = 40;
 
   explicit Recalculator(QObject* parent = nullptr);

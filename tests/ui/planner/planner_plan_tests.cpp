@@ -1,4 +1,6 @@
-// The plan's level under the pointer, worked by hand for one loudspeaker.
+// The plan follows the edits of its room, their undo and the moves of its row; the level under the
+// pointer, worked by hand for one loudspeaker.
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
@@ -8,6 +10,40 @@
 #include "ui/planner/rooms_model.h"
 
 namespace {
+
+// The length of the room the plan shows, from its outline; 0 for an empty plan.
+double PlanLengthM(PlanScene& plan) {
+  for (QGraphicsItem* item : plan.items()) {
+    if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("outline")) {
+      return static_cast<QGraphicsRectItem*>(item)->rect().width() / PlanScene::kUnitsPerMetre;
+    }
+  }
+  return 0;
+}
+
+TEST_F(PlannerWindowTest, ThePlanFollowsItsRoomThroughEditsUndoAndMoves) {
+  OpenProject(SmallProject());
+  Window().SelectRoom(1);
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+  RoomsModel& rooms = Window().Rooms();
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(1, RoomsModel::kLength), QStringLiteral("24"), Qt::EditRole));
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 24);
+  Document().UndoStack()->undo();
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+  // The hall moves up a row and stays the chosen room, also when the corridor, now after it, is
+  // deleted; undoing both takes it back to its row.
+  ASSERT_TRUE(Document().MoveRoom(1, 0, QStringLiteral("move")));
+  EXPECT_EQ(Window().CurrentRoom(), 0);
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+  ASSERT_TRUE(Document().RemoveRoom(1, QStringLiteral("delete")));
+  EXPECT_EQ(Window().CurrentRoom(), 0);
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+  Document().UndoStack()->undo();
+  Document().UndoStack()->undo();
+  EXPECT_EQ(Window().CurrentRoom(), 1);
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+}
 
 // A 2.5 × 2.5 m bedroom under a 3 m ceiling holds one QL-12 (3 W, 90 dB) at its centre. Straight
 // below it, at the head height of 0.6 m, the level is 90 + 10·lg 3 − 20·lg 2.4 = 87.17 dB (at

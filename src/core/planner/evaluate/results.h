@@ -14,6 +14,8 @@ namespace planner {
 struct PlacedSpeaker {
   double X = 0, Y = 0, Z = 0;
   double AimX = 0, AimY = 0, AimZ = -1;
+
+  bool operator==(const PlacedSpeaker&) const = default;
 };
 
 // Rows run along the length (a row is one y), columns across it. For a wall or horn layout, Rows
@@ -23,6 +25,8 @@ struct RoomLayout {
   int Rows = 0;
   int Columns = 0;
   std::vector<PlacedSpeaker> Speakers;
+
+  bool operator==(const RoomLayout&) const = default;
 };
 
 // The first page's four results as its captions show them (15 significant digits).
@@ -31,6 +35,8 @@ struct CoverageFigures {
   double RangeM = 0;  // the wall's reach, the effective range for the others
   double AreaM2 = 0;  // covered by one loudspeaker
   int Count = 0;
+
+  bool operator==(const CoverageFigures&) const = default;
 };
 
 // The level map reduced as it was computed. ShareOk is the share of the points whose level
@@ -45,6 +51,8 @@ struct MapSummary {
   double MeanDb = 0;
   double ShareOk = 0;
   int FailingPoints = 0;  // points below noise + overlap
+
+  bool operator==(const MapSummary&) const = default;
 };
 
 // One rule of the fire code applied to a room: its clause, whether the room meets it, and a
@@ -55,6 +63,8 @@ struct CheckResult {
   std::string Text;
   double Value = 0;  // the figure compared
   double Bound = 0;  // the bound it is compared with
+
+  bool operator==(const CheckResult&) const = default;
 };
 
 struct RoomResult {
@@ -69,6 +79,8 @@ struct RoomResult {
   std::vector<CheckResult> Checks;  // empty for background and stopped rooms
 
   bool ChecksOk() const;
+
+  bool operator==(const RoomResult&) const = default;
 };
 
 struct LineResult {
