@@ -37,6 +37,7 @@ class SilentPrompts : public PlannerPrompts {
   QString ExportFolder(const QString&) override { return {}; }
   bool EditSettings(SettingsTexts&) override { return false; }
   bool SetUpPrinter(QPrinter&) override { return false; }
+  bool AskLongRun(const QString&) override { return false; }
 };
 
 // 1,000 rooms of 3 to 60 m, ceiling and wall loudspeakers, on four lines; the same every run.

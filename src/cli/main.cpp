@@ -7,14 +7,12 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/numbers/numbers.h"
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/run_budget.h"
 #include "core/planner/export/export_list.h"
@@ -102,22 +100,6 @@ class Progress {
   std::chrono::steady_clock::time_point last_{};
 };
 
-// A large count as people write it: "2,35·10¹²".
-std::string PowerOfTen(double value) {
-  static constexpr const char* kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  int exponent = static_cast<int>(std::floor(std::log10(value)));
-  std::string mantissa = FormatFixed(value / std::pow(10.0, exponent), 2, NumberLocale::Russian());
-  if (mantissa == "10,00") {
-    mantissa = "1,00";
-    ++exponent;
-  }
-  std::string power;
-  for (const char digit : std::to_string(exponent)) {
-    power += kSuperscript[digit - '0'];
-  }
-  return mantissa + "·10" + power;
-}
-
 bool WriteOut(const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
          std::fflush(stdout) == 0;
@@ -195,12 +177,9 @@ int main(int argc, char** argv) {
   }
   const planner::Project& project = *read;
 
-  static_assert(planner::kMaxMapPairs == 1e12, "the message below names the bound");
   if (const double pairs = planner::MapPairs(project); pairs > planner::kMaxMapPairs && !noLimit) {
-    return Fail(projectPath + ": карты уровня требуют " + PowerOfTen(pairs) +
-                " пар «точка × громкоговоритель», больше допустимых 10¹²: расчет займет часы и "
-                "много памяти; чтобы все же начать его, добавьте "
-                "--no-limit");
+    return Fail(projectPath + ": " + planner::MapPairsText(pairs) +
+                "; чтобы все же начать его, добавьте --no-limit");
   }
 
   Progress progress(!quiet && ::isatty(STDERR_FILENO) == 1);

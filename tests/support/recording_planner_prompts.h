@@ -18,6 +18,8 @@ class RecordingPlannerPrompts : public PlannerPrompts {
   std::deque<QString> Paths;           // answers of the file and folder dialogs; then: cancel
   // Where the print dialog sends the pages: a PDF file in place of a printer; empty: cancel.
   QString PrintTo;
+  QStringList LongRunQuestions;
+  std::deque<bool> LongRunAnswers;  // when they run out: decline
 
   void ShowError(const QString& text) override { Errors << text; }
   SaveAnswer AskSaveChanges(const QString& fileName) override {
@@ -36,6 +38,10 @@ class RecordingPlannerPrompts : public PlannerPrompts {
     }
     Settings(texts);
     return true;
+  }
+  bool AskLongRun(const QString& why) override {
+    LongRunQuestions << why;
+    return Next(LongRunAnswers, false);
   }
   bool SetUpPrinter(QPrinter& printer) override {
     if (PrintTo.isEmpty()) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <variant>
 
+#include "core/planner/evaluate/run_budget.h"
 #include "core/planner/io/project_file.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_prompts.h"
@@ -56,6 +57,15 @@ bool PlannerFiles::OpenPath(const QString& path) {
                                 QString::fromStdString(planner::ErrorText(
                                     read.Err(), QFileInfo(path).fileName().toStdString()))));
     return false;
+  }
+  // A project whose maps would take hours is opened only when the user asks for that run.
+  if (const double pairs = planner::MapPairs(*read); pairs > planner::kMaxMapPairs) {
+    const QString why =
+        QStringLiteral("Проект %1: %2.\n\nОткрыть его и начать расчет?")
+            .arg(QFileInfo(path).fileName(), QString::fromStdString(planner::MapPairsText(pairs)));
+    if (!prompts_.AskLongRun(why)) {
+      return false;
+    }
   }
   document_.Reset(std::move(read).Value(), QFileInfo(path).absoluteFilePath());
   Remember(document_.Path());

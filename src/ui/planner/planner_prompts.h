@@ -34,4 +34,6 @@ class PlannerPrompts {
   virtual bool EditSettings(SettingsTexts& texts) = 0;
   // The system's print dialog for `printer`; false when the user cancels.
   virtual bool SetUpPrinter(QPrinter& printer) = 0;
+  // Whether to start a calculation that `why` says takes hours; false when the user declines.
+  virtual bool AskLongRun(const QString& why) = 0;
 };

@@ -54,6 +54,17 @@ PlannerPrompts::SaveAnswer QtPlannerPrompts::AskSaveChanges(const QString& fileN
   return SaveAnswer::Cancel;
 }
 
+bool QtPlannerPrompts::AskLongRun(const QString& why) {
+  QMessageBox box(QMessageBox::Question, kTitle, why, QMessageBox::NoButton, parent_.data());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* start = box.addButton(QStringLiteral("&Начать расчет"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == start;
+}
+
 QString QtPlannerPrompts::OpenFileName(const QString& folder) {
   return QFileDialog::getOpenFileName(parent_.data(), QStringLiteral("Открыть проект"), folder,
                                       ProjectFilter());

@@ -19,6 +19,7 @@ class QtPlannerPrompts : public PlannerPrompts {
   QString ExportFolder(const QString& folder) override;
   bool EditSettings(SettingsTexts& texts) override;
   bool SetUpPrinter(QPrinter& printer) override;
+  bool AskLongRun(const QString& why) override;
 
  private:
   QPointer<QWidget> parent_;

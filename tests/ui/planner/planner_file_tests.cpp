@@ -96,6 +96,29 @@ TEST_F(PlannerFileTest, AFileThatCannotBeReadLeavesTheOpenProject) {
   }
 }
 
+// A project whose maps would take hours is opened only when the user starts that run; declined,
+// the open project stays.
+TEST_F(PlannerFileTest, AProjectBeyondTheRunsBoundIsOpenedOnlyWhenAskedFor) {
+  const QString good = OpenProject(SmallProject());
+  const std::string before = Saved();
+  // 4,000 halls of 1000 × 60 m, each 7,518 loudspeakers over 800 × 48 points.
+  std::string big = "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [";
+  for (int i = 0; i < 4000; ++i) {
+    big += std::string(i > 0 ? "," : "") + "{\"name\": \"Цех " + std::to_string(i) +
+           "\", \"length_m\": 1000, \"width_m\": 60, \"ceiling_m\": 3, \"noise_db\": 40}";
+  }
+  folder_.Write("big.paproj", big + "]}");
+  EXPECT_FALSE(Window().Files().OpenPath(QString::fromStdString(folder_.File("big.paproj"))));
+  ASSERT_EQ(prompts_.LongRunQuestions.size(), 1);
+  EXPECT_EQ(prompts_.LongRunQuestions[0].toStdString(),
+            "Проект big.paproj: карты уровня требуют 1,15·10¹² пар «точка × громкоговоритель», "
+            "больше допустимых 10¹²: расчет займет часы и много памяти.\n\n"
+            "Открыть его и начать расчет?");
+  EXPECT_EQ(Document().Path(), good);
+  EXPECT_EQ(Saved(), before);
+  EXPECT_TRUE(prompts_.Errors.isEmpty());
+}
+
 TEST_F(PlannerFileTest, AFailedSaveSaysWhyAndKeepsTheChanges) {
   OpenProject(SmallProject());
   Rename("Школа № 6");

@@ -2,7 +2,11 @@
 // maps are the expensive part, and they are what is counted.
 #include "core/planner/evaluate/run_budget.h"
 
+#include <cmath>
+#include <string>
 #include <variant>
+
+#include "core/numbers/numbers.h"
 
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
@@ -27,6 +31,33 @@ double MapPairs(const Project& project) {
     }
   }
   return pairs;
+}
+
+namespace {
+
+// A large count as people write it: "2,35·10¹²".
+std::string PowerOfTen(double value) {
+  static constexpr const char* kSuperscript[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  std::string mantissa = FormatFixed(value / std::pow(10.0, exponent), 2, NumberLocale::Russian());
+  if (mantissa == "10,00") {
+    mantissa = "1,00";
+    ++exponent;
+  }
+  std::string power;
+  for (const char digit : std::to_string(exponent)) {
+    power += kSuperscript[digit - '0'];
+  }
+  return mantissa + "·10" + power;
+}
+
+}  // namespace
+
+std::string MapPairsText(double pairs) {
+  static_assert(kMaxMapPairs == 1e12, "the text names the bound");
+  return "карты уровня требуют " + PowerOfTen(pairs) +
+         " пар «точка × громкоговоритель», больше допустимых 10¹²: расчет займет часы и много "
+         "памяти";
 }
 
 }  // namespace planner
