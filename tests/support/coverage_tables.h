@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 
 struct ModelEntry {
   std::string_view Name;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 #include "core/numbers/number_locale.h"
 #include "core/planner/model/project.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 
 namespace planner {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/coverage/coverage_state.h"
+#include "core/coverage/coverage_types.h"
 #include "core/planner/model/loudspeaker.h"
 
 namespace planner {
