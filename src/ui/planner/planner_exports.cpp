@@ -118,10 +118,13 @@ bool PlannerExports::ExportTo(ExportKind kind, const QString& path) {
     SetUpProgress(progress, QStringLiteral("Экспорт"));
     // Copies of the project and its results: an edit made while the worker writes must not
     // change them under it.
-    written = RunAside(progress, [kind, target = PathBytes(path), project = document_.Project(),
-                                  results = CurrentResults()] {
-      return planner::WriteExport(planner::ExportOf(kind), target, project, results);
-    });
+    // The project's own file is never an export's target.
+    written = RunAside(
+        progress,
+        [kind, target = PathBytes(path), project = document_.Project(), results = CurrentResults(),
+         keep = document_.Path().isEmpty() ? std::string() : PathBytes(document_.Path())] {
+          return planner::WriteExport(planner::ExportOf(kind), target, project, results, keep);
+        });
   }
   if (!written) {
     return Fail(path, QString::fromStdString(written.Err().Text()));

@@ -255,7 +255,7 @@ TEST_F(PlannerWindowTest, TablesAndTheReportWordTheVerdictsAsTheCore) {
 }
 
 TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
-  OpenProject(SmallProject());
+  const QString project = OpenProject(SmallProject());
   const struct {
     ExportKind Kind;
     const char* Target;
@@ -275,6 +275,18 @@ TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
     EXPECT_FALSE(prompts_.Errors[0].section(QStringLiteral("\n\n"), 1).trimmed().isEmpty());
     EXPECT_FALSE(Window().Exports().Running());
   }
+  // Nor does an export replace the open project's own file.
+  QFile file(project);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  prompts_.Errors.clear();
+  EXPECT_FALSE(Window().Exports().ExportTo(ExportKind::Json, project));
+  ASSERT_EQ(prompts_.Errors.size(), 1);
+  EXPECT_TRUE(prompts_.Errors[0].contains(QStringLiteral("это файл проекта")))
+      << prompts_.Errors[0].toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
 }
 
 // Clicks «Отмена» of the report's progress dialog; false when there is none.
