@@ -35,6 +35,7 @@ struct CoverageFigures {
   double RangeM = 0;  // the wall's reach, the effective range for the others
   double AreaM2 = 0;  // covered by one loudspeaker
   int Count = 0;
+  std::optional<double> ReachM;  // wall: the horizontal reach on the listening plane
 
   bool operator==(const CoverageFigures&) const = default;
 };

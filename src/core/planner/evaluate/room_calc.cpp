@@ -39,6 +39,9 @@ RoomCalculation CalculateRoom(const ResolvedRoom& room) {
     figures.AreaM2 = AsShown(r.CoveredAreaM2);
     // A count beyond any layout is kept as a large whole number, never converted out of range.
     figures.Count = static_cast<int>(std::min(AsShown(r.Count), 1e9));
+    if (r.ReachM) {
+      figures.ReachM = AsShown(*r.ReachM);
+    }
     calc.Figures = figures;
   }
   return calc;

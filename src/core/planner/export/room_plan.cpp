@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/coverage/coverage_mount.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/level_map.h"
 
@@ -94,13 +95,12 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
     zone.Y = speaker.Y;
     const double drop = speaker.Z - checkHeight;
     if (room.Mount == MountType::Ceiling) {
-      zone.RadiusM = drop > 0 ? drop * std::tan(std::min(halfAngle, 1.5)) : 0;
+      zone.RadiusM = drop > 0 ? CeilingCoverOf(drop, std::min(halfAngle, 1.5)).RadiusM : 0;
     } else if (result.Figures) {
-      // A wall loudspeaker's range is already its horizontal reach; a horn's is slant.
-      const double range = result.Figures->RangeM;
-      zone.RadiusM = room.Mount == MountType::Wall
-                         ? range
-                         : std::sqrt(std::max(0.0, range * range - drop * drop));
+      // A wall loudspeaker reaches its horizontal reach on the plane; a horn's range is slant.
+      const CoverageFigures& f = *result.Figures;
+      zone.RadiusM =
+          f.ReachM ? *f.ReachM : std::sqrt(std::max(0.0, f.RangeM * f.RangeM - drop * drop));
       zone.Circle = halfAngle >= std::numbers::pi;
       const double aim = std::atan2(speaker.AimY, speaker.AimX);
       zone.FromRad = aim - halfAngle;
