@@ -47,8 +47,10 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
 
   RoomMeasures measures;
   measures.NoiseDb = r.NoiseDb;
-  measures.AxisLevel3mDb =
-      calc.Values.SensitivityDb + calc.Result.PowerGainDb - DistanceLossDb(3.0);
+  // The tapped power exactly, as the map takes it; the first page's level keeps whole watts.
+  const double gainDb =
+      result.LinePowerW > 0 ? 10 * std::log10(result.LinePowerW) : calc.Result.PowerGainDb;
+  measures.AxisLevel3mDb = calc.Values.SensitivityDb + gainDb - 20 * std::log10(3.0);
   measures.Map = SummariseLevelMap(r, result.Layout, r.NoiseDb + r.OverlapDb);
   measures.WallTopM = r.MountHeightM;
   measures.CeilingM = r.CeilingM;

@@ -38,6 +38,7 @@ struct Source {
   double AimX, AimY, AimZ;
   double HX, HY, HZ;  // across the axis in the horizontal plane of the loudspeaker
   double UX, UY, UZ;  // across the axis in its vertical plane
+  double Share;       // of the tapped power, at the voltage of its tap
 };
 
 struct Field {
@@ -53,7 +54,7 @@ struct Field {
 
   // Every loudspeaker's position again, padded to whole blocks, for the floor term that every
   // pair of point and loudspeaker gets.
-  std::vector<float> BlockX, BlockY, BlockZ;
+  std::vector<float> BlockX, BlockY, BlockZ, BlockShare;
   // The loudspeakers aimed straight down, by square cells of the plan, so that a point looks
   // only at those near enough to be above the floor; the others are looked at one by one.
   double CellM = 0;
@@ -83,11 +84,13 @@ void IndexSources(Field& f) {
   f.BlockX.assign(padded, kFarAway);
   f.BlockY.assign(padded, kFarAway);
   f.BlockZ.assign(padded, kFarAway);
+  f.BlockShare.assign(padded, 0);
   double maxX = 0, maxY = 0;
   for (std::size_t k = 0; k < n; ++k) {
     f.BlockX[k] = static_cast<float>(f.Sources[k].X);
     f.BlockY[k] = static_cast<float>(f.Sources[k].Y);
     f.BlockZ[k] = static_cast<float>(f.Sources[k].Z);
+    f.BlockShare[k] = static_cast<float>(f.Sources[k].Share);
     if (AimedDown(f.Sources[k])) {
       f.HighestDownZ = std::max(f.HighestDownZ, f.Sources[k].Z);
       maxX = std::max(maxX, f.Sources[k].X);
@@ -135,7 +138,9 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
   f.FloorCos2 = smallest > 0 ? std::pow(kFloorEnergy, 1 / smallest) : 0;
   f.Sources.reserve(layout.Speakers.size());
   for (const PlacedSpeaker& s : layout.Speakers) {
-    Source src{s.X, s.Y, s.Z, s.AimX, s.AimY, s.AimZ, 1, 0, 0, 0, 0, 0};
+    // A share that is not a number gives nothing rather than poisoning every sum.
+    const double share = std::isfinite(s.PowerShare) && s.PowerShare > 0 ? s.PowerShare : 0;
+    Source src{s.X, s.Y, s.Z, s.AimX, s.AimY, s.AimZ, 1, 0, 0, 0, 0, 0, share};
     // Horizontal across-axis: aim × up; for an axis straight up or down, along the length.
     double hx = s.AimY, hy = -s.AimX;
     const double hn = std::hypot(hx, hy);
@@ -194,8 +199,8 @@ double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, 
 // Four lanes, the width every x86-64 processor has; two of them per block of eight.
 using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
 
-// Σ floor / max(d², 1) over every loudspeaker, eight at a time in single precision: the floor
-// term is at most a hundredth of a loudspeaker's energy, so its rounding (a relative 1e-7 per
+// Σ floor · share / max(d², 1) over every loudspeaker, eight at a time in single precision: the
+// floor term is at most a hundredth of a loudspeaker's energy, so its rounding (a relative 1e-7 per
 // term) stays far below a thousandth of a decibel.
 double FloorSum(const Field& f, double x, double y, double z) {
   Lanes low{}, high{};
@@ -204,13 +209,14 @@ double FloorSum(const Field& f, double x, double y, double z) {
   const Lanes px = Lanes{} + static_cast<float>(x), py = Lanes{} + static_cast<float>(y),
               pz = Lanes{} + static_cast<float>(z);
   const auto term = [&](std::size_t k) {
-    Lanes sx, sy, sz;
+    Lanes sx, sy, sz, share;
     std::memcpy(&sx, &f.BlockX[k], sizeof sx);
     std::memcpy(&sy, &f.BlockY[k], sizeof sy);
     std::memcpy(&sz, &f.BlockZ[k], sizeof sz);
+    std::memcpy(&share, &f.BlockShare[k], sizeof share);
     const Lanes dx = px - sx, dy = py - sy, dz = pz - sz;
     const Lanes d2 = dx * dx + dy * dy + dz * dz;
-    return floor / (d2 < one ? one : d2);
+    return floor * share / (d2 < one ? one : d2);
   };
   for (std::size_t k = 0; k < f.BlockX.size(); k += kBlock) {
     low += term(k);
@@ -225,7 +231,7 @@ double AboveFloor(const Field& f, const Source& s, double x, double y, double z)
   const double vx = x - s.X, vy = y - s.Y, vz = z - s.Z;
   const double d2 = vx * vx + vy * vy + vz * vz;
   const double g = d2 > 0 ? DirectivityEnergy(f, s, vx, vy, vz, d2) : 1;
-  return (g - kFloorEnergy) / std::max(d2, 1.0);
+  return s.Share * (g - kFloorEnergy) / std::max(d2, 1.0);
 }
 
 // The energy at a point: the floor term of every loudspeaker, and what the loudspeakers the
@@ -262,8 +268,9 @@ double LevelOf(double energy) {
 MapSource MapSourceOf(const ResolvedRoom& r) {
   MapSource source;
   source.SensitivityDb = r.Speaker.SensitivityDb;
-  source.TappedPowerW =
-      std::max<int>(TappedPowerW(r.Speaker.PowerW, TapOfPlace(r.Tap)).value_or(1), 1);
+  // The loudspeaker's transformer gives P × tap; only the first page rounds it to whole watts.
+  const double tapped = r.Speaker.PowerW * TapFactor(TapOfPlace(r.Tap));
+  source.TappedPowerW = std::isfinite(tapped) && tapped > 0 ? tapped : 1;
   source.HorizontalDeg = r.DirectivityDeg;
   // A ceiling loudspeaker has one angle, the same all round its axis.
   source.VerticalDeg = r.Mount == MountType::Ceiling ? r.DirectivityDeg : r.VerticalDeg;

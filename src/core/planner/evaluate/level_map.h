@@ -18,7 +18,7 @@ inline constexpr double kDirectivityFloorDb = -20;
 // What the map needs to know of the loudspeaker model every loudspeaker of the room shares.
 struct MapSource {
   double SensitivityDb = 90;
-  int TappedPowerW = 1;       // whole watts, as the calculation takes it
+  double TappedPowerW = 1;    // P × tap exactly; the first page's figures keep whole watts
   double HorizontalDeg = 90;  // coverage angle in the horizontal plane of the loudspeaker
   double VerticalDeg = 90;    // and in its vertical plane
 };
@@ -42,7 +42,8 @@ MapGrid MapGridOf(const ResolvedRoom& room);
 // never below −20 dB (−20 dB at 90° and beyond). Angles in radians.
 double DirectivityDb(double offAxisRad, double halfAngleRad);
 
-// The level in dB at a point of the room, from every loudspeaker of the layout.
+// The level in dB at a point of the room, from every loudspeaker of the layout, each at its share
+// of the tapped power.
 double LevelAt(const MapSource& source, const RoomLayout& layout, double x, double y, double z);
 
 // The whole map, for drawing one room: Levels[j * PointsX + i] is the level at (X(i), Y(j)).

@@ -10,10 +10,13 @@ namespace planner {
 
 // One loudspeaker of a layout: x along the room's length, y along its width, z up, from a corner
 // on the floor, in metres. The axis points along (AimX, AimY, AimZ), a unit vector: straight down
-// (0, 0, −1) under a ceiling, into the room for a wall or a horn.
+// (0, 0, −1) under a ceiling, into the room for a wall or a horn. PowerShare is the share of its
+// tapped power the loudspeaker gets at the voltage its tap receives, (U_tap / U)²: 1 until the
+// room's line is worked out.
 struct PlacedSpeaker {
   double X = 0, Y = 0, Z = 0;
   double AimX = 0, AimY = 0, AimZ = -1;
+  double PowerShare = 1;
 
   bool operator==(const PlacedSpeaker&) const = default;
 };

@@ -121,6 +121,27 @@ TEST(Evaluate, ClauseFourOneTakesTheLevelThreeMetresOnTheAxisWithTheNoise) {
   EXPECT_EQ(result.Checks[0].Text, "общий уровень в 3 м по оси 90,5 дБА ≥ 75 дБА");
 }
 
+// A QL-12 (3 W, 90 dB) at the tap 1/2 is mapped at 1.5 W, 10·lg 2 = 3.01 dB below the same
+// loudspeaker at the tap 1 everywhere; the whole watts of the first page (2 W) would make it
+// 1.76 dB. Its 4.1 figure: 90 + 10·lg 1.5 − 20·lg 3 = 82.22 dB, with the noise of 70 dB 82.47 dBA.
+TEST(Evaluate, TheMapAndClauseFourOneTakeTheTappedPowerExactly) {
+  Room room;
+  room.Name = "A";
+  room.LengthM = 4;
+  room.WidthM = 4;
+  room.CeilingM = 3;
+  room.NoiseDb = 70;
+  const RoomResult full = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  room.Tap = 2;
+  const RoomResult half = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  ASSERT_TRUE(full.Map && half.Map);
+  ASSERT_EQ(full.Layout.Speakers.size(), half.Layout.Speakers.size());
+  EXPECT_NEAR(full.Map->MaxDb - half.Map->MaxDb, 3.0103, 1e-4);
+  EXPECT_NEAR(full.Map->MinDb - half.Map->MinDb, 3.0103, 1e-4);
+  ASSERT_FALSE(half.Checks.empty());
+  EXPECT_NEAR(half.Checks[0].Value, 82.4715, 1e-3);
+}
+
 TEST(Evaluate, TheBillCountsTheLaidOutLoudspeakers) {
   const Project project = Example();
   const ProjectResults results = Evaluate(project);

@@ -175,15 +175,14 @@ TEST(LevelMap, APointAtTheThresholdReachesIt) {
             0);
 }
 
-TEST(LevelMap, TheSourceIsTheTappedLoudspeakerInWholeWatts) {
+TEST(LevelMap, TheSourceIsTheTappedPowerExactly) {
   Room room;
   room.Speaker = SpeakerFigures{5, 91};
   room.Tap = 2;
-  EXPECT_EQ(MapSourceOf(Resolve(room)).TappedPowerW,
-            2);  // 2.5 W rounds to the even 2, as the level does
+  EXPECT_EQ(MapSourceOf(Resolve(room)).TappedPowerW, 2.5);  // the first page would take 2 W
   room.Tap = 3;
   room.Speaker = SpeakerFigures{10, 91};
-  EXPECT_EQ(MapSourceOf(Resolve(room)).TappedPowerW, 3);
+  EXPECT_NEAR(MapSourceOf(Resolve(room)).TappedPowerW, 10.0 / 3, 1e-12);
   EXPECT_EQ(MapSourceOf(Resolve(room)).SensitivityDb, 91);
   room.Mount = MountType::Wall;
   room.DirectivityDeg = 100;
@@ -192,6 +191,21 @@ TEST(LevelMap, TheSourceIsTheTappedLoudspeakerInWholeWatts) {
   room.Mount = MountType::Ceiling;
   room.VerticalDeg = 40;
   EXPECT_EQ(MapSourceOf(Resolve(room)).VerticalDeg, 100);  // a ceiling loudspeaker is round
+}
+
+// The two loudspeakers of TwoLoudspeakersAddAsEnergies, the first fed at half the voltage: a
+// quarter of its power, 10·lg 0.25 = −6.02 dB off its term alone. Between them 87.72 − 6.02 =
+// 81.70 dB and 87.72 dB, 88.69 dB together; under the weak one 92.50 − 6.02 = 86.48 dB from it
+// and 79.22 dB from the other, 87.23 dB together.
+TEST(LevelMap, EachLoudspeakerTakesItsShareOfThePower) {
+  const MapSource source{90, 4, 90, 90};
+  RoomLayout layout = TwoCeilingSpeakers();
+  layout.Speakers[0].PowerShare = 0.25;
+  EXPECT_NEAR(LevelAt(source, layout, 2, 1, 1.5), 88.6877, 1e-3);
+  EXPECT_NEAR(LevelAt(source, layout, 1, 1, 1.5), 87.2261, 1e-3);
+  // Every loudspeaker at the same share lowers the whole map by 10·lg share.
+  layout.Speakers[1].PowerShare = 0.25;
+  EXPECT_NEAR(LevelAt(source, layout, 2, 1, 1.5), 90.7290 - 6.0206, 1e-3);
 }
 
 }  // namespace
