@@ -1,7 +1,7 @@
 // The first page's two choices: how the loudspeaker is mounted and the tap it is connected at.
 #pragma once
 
-// The mounting type, by the chosen option: Opt1 ceiling, Opt2 wall, Opt3 round horn, Opt4 square.
+// The mounting type, by the chosen option: ceiling, wall, round horn, square horn, in their order.
 enum class MountType { Ceiling, Wall, RoundHorn, SquareHorn };
 
 // The share of the rated power a 100 V loudspeaker's tap takes: "1", "1/2", "1/3". The values are
