@@ -3,9 +3,8 @@
 // the window's thread and the longest gap between two ticks is the longest pause of its event
 // loop. Each case runs five times; the table gives the median and the worst of them, with the time
 // until the results were in. The same with the evaluation forced onto the window's thread shows
-// what the worker saves. Last, the same pause while the window
-// exports that project's SVG and DXF plans, its workbook and its PDF report (about 700 pages),
-// three times each.
+// what the worker saves. Last, the same pause while the window exports that project's SVG and DXF
+// plans, its workbook and its PDF report, three times each.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -175,7 +174,7 @@ int main(int argc, char** argv) {
       {ExportKind::Svg, "svg", "SVG plans"},
       {ExportKind::Dxf, "dxf", "DXF plans"},
       {ExportKind::Workbook, "plan.xlsx", "workbook"},
-      {ExportKind::Pdf, "report.pdf", "PDF report, window's thread"},
+      {ExportKind::Pdf, "report.pdf", "PDF report"},
   };
   for (const auto& entry : exports) {
     const QString target = out.filePath(QString::fromLatin1(entry.Target));
