@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/coverage/coverage_lists.h"
 #include "core/coverage/coverage_startup.h"
 #include "support/coverage_tables.h"
 
@@ -98,7 +99,6 @@ TEST(SpeakerPick, TheLastRowOpensTheBoxesAndKeepsTheirTexts) {
 }
 
 TEST(RoomPick, WritesTheTypesNoiseAndOpensTheBoxForTheLastTypeAlone) {
-  const CoverageState state = StartupCoverageState();
   for (std::size_t i = 0; i < kRoomTable.size(); ++i) {
     const auto pick = PickRoom(static_cast<int>(i));
     ASSERT_TRUE(pick) << i;
@@ -107,6 +107,15 @@ TEST(RoomPick, WritesTheTypesNoiseAndOpensTheBoxForTheLastTypeAlone) {
   }
   EXPECT_FALSE(PickRoom(-1));
   EXPECT_FALSE(PickRoom(15));
+}
+
+// The planner names a room type as the list writes it; the noise is the pick's.
+TEST(RoomTypeNoise, IsTheListsByNameAndNoneForAnotherName) {
+  for (const auto& room : kRoomTable) {
+    EXPECT_EQ(RoomTypeNoiseDb(room.Name), room.Noise) << room.Name;
+  }
+  EXPECT_FALSE(RoomTypeNoiseDb("автостоянка"));  // the list's own spelling only
+  EXPECT_FALSE(RoomTypeNoiseDb(""));
 }
 
 TEST(CoverageKeys, EachBoxTakesItsCharactersAndRunsItsAction) {
