@@ -122,7 +122,7 @@ void PlanScene::DrawMap(const planner::RoomPlan& plan) {
     return;
   }
   // One path per band of colour, and the outline of every failing cell together: the line where
-  // the level falls below noise + overlap.
+  // the level falls below the threshold.
   std::vector<QPainterPath> bands(plan.Bands.size());
   QPainterPath failing;
   for (const auto& run : plan.Runs) {
@@ -228,8 +228,13 @@ void PlanScene::DrawLegend(const planner::RoomPlan& plan) {
     label->setPos(left + swatch + 0.5 * t, y + (swatch - label->boundingRect().height()) / 2);
     y += swatch + 0.3 * t;
   }
+  // The bound the room's checks hold it to, the same words as the SVG and DXF legends.
+  const QString rule =
+      plan.ThresholdClause.empty()
+          ? QStringLiteral("шум + перекрытие")
+          : QStringLiteral("п. %1").arg(QString::fromStdString(plan.ThresholdClause));
   auto* need = addSimpleText(
-      QStringLiteral("нужно не ниже %1 дБ").arg(NumberText(plan.ThresholdDb, locale_)),
+      QStringLiteral("%1: не ниже %2 дБ").arg(rule, NumberText(plan.ThresholdDb, locale_)),
       PlanFont(plan));
   need->setBrush(kFailLine);
   need->setPos(left, y + 0.3 * t);

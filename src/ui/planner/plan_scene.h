@@ -1,5 +1,5 @@
 // The plan of one room, to scale (one scene unit is a centimetre): the level map in the core's
-// bands of colour with their legend in dB, the line where the level falls below noise + overlap,
+// bands of colour with their legend in dB, the line where the level falls below the threshold,
 // the outline with its dimensions, the covered zones and every loudspeaker where the layout puts
 // it. What it shows is the core's room plan, the one the SVG and DXF plans draw.
 #pragma once

@@ -51,7 +51,9 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   const double gainDb =
       result.LinePowerW > 0 ? 10 * std::log10(result.LinePowerW) : calc.Result.PowerGainDb;
   measures.AxisLevel3mDb = calc.Values.SensitivityDb + gainDb - 20 * std::log10(3.0);
-  measures.Map = SummariseLevelMap(r, result.Layout, r.NoiseDb + r.OverlapDb);
+  const MapThreshold threshold = MapThresholdOf(rules, r);
+  measures.Map = SummariseLevelMap(r, result.Layout, threshold.Db);
+  measures.Map.ThresholdClause = threshold.Clause;
   measures.WallTopM = r.MountHeightM;
   measures.CeilingM = r.CeilingM;
   result.Map = measures.Map;

@@ -331,6 +331,10 @@ LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout) {
   return map;
 }
 
+bool ReachesThreshold(double levelDb, double thresholdDb) {
+  return std::round(levelDb * 100) / 100 >= std::round(thresholdDb * 100) / 100;
+}
+
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb) {
   const Field field = FieldOf(MapSourceOf(room), layout);
@@ -340,6 +344,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.StepM = grid.StepM;
   summary.PointsX = grid.PointsX;
   summary.PointsY = grid.PointsY;
+  summary.ThresholdDb = thresholdDb;
   if (layout.Speakers.empty()) {
     return summary;
   }
@@ -353,7 +358,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
       minDb = std::min(minDb, level);
       maxDb = std::max(maxDb, level);
       sum += level;
-      ok += level >= thresholdDb ? 1 : 0;
+      ok += ReachesThreshold(level, thresholdDb) ? 1 : 0;
     }
   }
   const int total = grid.PointsX * grid.PointsY;

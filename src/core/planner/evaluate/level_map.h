@@ -55,8 +55,12 @@ struct LevelMap {
 
 LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout);
 
-// The map's summary, computed point by point without keeping the map; `thresholdDb` is
-// noise + overlap.
+// Whether a point's level reaches the threshold, compared to a hundredth of a decibel as the
+// checks compare their figures, so that the map and the check never disagree on a point.
+bool ReachesThreshold(double levelDb, double thresholdDb);
+
+// The map's summary, computed point by point without keeping the map, its points counted against
+// `thresholdDb` (see MapThresholdOf).
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb);
 

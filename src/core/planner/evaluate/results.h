@@ -44,7 +44,8 @@ struct CoverageFigures {
 };
 
 // The level map reduced as it was computed. ShareOk is the share of the points whose level
-// reaches noise + overlap. Levels are the loudspeakers' alone, without the noise.
+// reaches the threshold, the bound of the rule the room is checked by at every point (see
+// MapThresholdOf). Levels are the loudspeakers' alone, without the noise.
 struct MapSummary {
   double HeightM = 0;
   double StepM = 0;
@@ -54,7 +55,9 @@ struct MapSummary {
   double MaxDb = 0;
   double MeanDb = 0;
   double ShareOk = 0;
-  int FailingPoints = 0;  // points below noise + overlap
+  int FailingPoints = 0;  // points below the threshold
+  double ThresholdDb = 0;
+  std::string ThresholdClause;  // the rule's clause ("4.2"), empty for noise + overlap
 
   bool operator==(const MapSummary&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "core/planner/evaluate/room_checks.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/numbers/numbers.h"
@@ -75,6 +76,27 @@ std::string FigureText(double value, double bound, bool ok, const char* unit) {
 }
 
 }  // namespace
+
+MapThreshold MapThresholdOf(const RuleSet& rules, const ResolvedRoom& room) {
+  std::optional<MapThreshold> bound;
+  for (const Rule& rule : rules.Rules) {
+    if (!InScope(rule.Scope, room) || rule.Bound != RuleBound::AtLeast) {
+      continue;
+    }
+    double db = 0;
+    if (rule.Quantity == Q::MinSignalOverNoise) {
+      db = room.NoiseDb + rule.Limit;
+    } else if (rule.Quantity == Q::MinSignal) {
+      db = rule.Limit;
+    } else {
+      continue;
+    }
+    if (!bound || db > bound->Db) {
+      bound = MapThreshold{db, std::string(rule.Clause)};
+    }
+  }
+  return bound.value_or(MapThreshold{room.NoiseDb + room.OverlapDb, ""});
+}
 
 std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& room,
                                    const RoomMeasures& measures) {

@@ -2,6 +2,7 @@
 // findings.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
@@ -18,6 +19,15 @@ struct RoomMeasures {
   double WallTopM = 0;  // wall loudspeakers: the top of the box above the floor
   double CeilingM = 0;
 };
+
+// The level a room's map is held to at every point: the highest bound that the rules the room is
+// checked by set on the quietest point (4.2: noise + 15; 4.3: the larger of noise + 15 and
+// 70 dBA), or noise + overlap for a room no such rule applies to (background sound).
+struct MapThreshold {
+  double Db = 0;
+  std::string Clause;  // empty for noise + overlap
+};
+MapThreshold MapThresholdOf(const RuleSet& rules, const ResolvedRoom& room);
 
 // Applies every rule of the set whose scope covers the room; background rooms get none.
 std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& room,

@@ -337,6 +337,8 @@ class DxfPlan {
     const double x = plan_.LengthM + 3 * h;
     double y = plan_.WidthM - h;
     Text(x, y, "Уровень, дБ", kLegendLayer, h);
+    y -= 1.8 * h;
+    Text(x, y, plan_.ThresholdText, kFailingLayer, h);
     for (auto band = plan_.Bands.rbegin(); band != plan_.Bands.rend(); ++band) {
       y -= 1.8 * h;
       Fill(x, y, x + h, y + h, kLegendLayer, band->Aci);

@@ -77,7 +77,7 @@ class SvgPlan {
     scale_ =
         std::clamp(std::min(kDrawingWidth / length, kDrawingHeight / width), kMinScale, kMaxScale);
     legendX_ = kMarginLeft + plan.LengthM * scale_ + kLegendGap;
-    const double legendHeight = (static_cast<double>(plan.Bands.size()) + 5) * kLegendRow;
+    const double legendHeight = (static_cast<double>(plan.Bands.size()) + 6) * kLegendRow;
     width_ = legendX_ + kLegendWidth;
     height_ =
         std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom, kMarginTop + legendHeight + 20);
@@ -233,6 +233,8 @@ class SvgPlan {
     out_ += "<g id=\"legend\">\n";
     double y = kMarginTop;
     Text(legendX_, y, "Уровень, дБ", " font-weight=\"bold\"");
+    y += kLegendRow;
+    Text(legendX_, y, plan_.ThresholdText, " fill=\"#c80000\"");
     for (auto band = plan_.Bands.rbegin(); band != plan_.Bands.rend(); ++band) {
       y += kLegendRow;
       Swatch(y, Colour(band->Rgb), " fill-opacity=\"0.55\" stroke=\"#808080\"");

@@ -59,6 +59,7 @@ ExportTable RoomsTable(const ProjectResults& results) {
                      "Наименьший уровень, дБ",
                      "Наибольший уровень, дБ",
                      "Средний уровень, дБ",
+                     "Порог, дБ",
                      "Точек с достаточным уровнем, %",
                      "Точек с недостаточным уровнем",
                      "Проверки",
@@ -90,10 +91,11 @@ ExportTable RoomsTable(const ProjectResults& results) {
       row.push_back(Number(map.MinDb, 1));
       row.push_back(Number(map.MaxDb, 1));
       row.push_back(Number(map.MeanDb, 1));
+      row.push_back(Number(map.ThresholdDb, 1));
       row.push_back(Number(map.ShareOk * 100, 1));
       row.push_back(Number(map.FailingPoints, 0));
     } else {
-      row.resize(row.size() + 7);
+      row.resize(row.size() + 8);
     }
     row.push_back(Text(room.Assessment.Text()));
     row.push_back(Text(room.Stopped.value_or("")));

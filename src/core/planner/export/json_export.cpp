@@ -69,6 +69,9 @@ ordered_json RoomValue(const RoomResult& room) {
                   {"min_db", Round(m.MinDb, 2)},
                   {"max_db", Round(m.MaxDb, 2)},
                   {"mean_db", Round(m.MeanDb, 2)},
+                  {"threshold_db", Round(m.ThresholdDb, 2)},
+                  {"threshold_clause", m.ThresholdClause.empty() ? ordered_json(nullptr)
+                                                                 : ordered_json(m.ThresholdClause)},
                   {"share_ok", Round(m.ShareOk, 4)},
                   {"failing_points", m.FailingPoints}};
   } else {

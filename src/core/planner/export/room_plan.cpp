@@ -154,13 +154,14 @@ void AddMap(RoomPlan& plan, const LevelMap& map) {
       runStart = -1;
     };
     for (int i = 0; i < grid.PointsX; ++i) {
-      const double level = map.At(i, j);
+      // To a hundredth of a decibel, as the checks and the summary count the points.
+      const double level = std::round(map.At(i, j) * 100) / 100;
       if (!std::isfinite(level)) {
         close(i);
         continue;
       }
       ++plan.MapPoints;
-      plan.FailingPoints += level < plan.ThresholdDb ? 1 : 0;
+      plan.FailingPoints += ReachesThreshold(level, plan.ThresholdDb) ? 0 : 1;
       const int band = BandIndex(level, plan.ThresholdDb, width);
       if (runStart >= 0 && band != runBand) {
         close(i);
@@ -185,7 +186,16 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   plan.LengthM = room.LengthM;
   plan.WidthM = room.WidthM;
   plan.CheckHeightM = CheckHeight(room);
+  // The evaluation worked the threshold out from the room's rules; a room without a map is held
+  // to noise + overlap, which only the subtitle shows.
   plan.ThresholdDb = room.NoiseDb + room.OverlapDb;
+  if (result.Map) {
+    plan.ThresholdDb = result.Map->ThresholdDb;
+    plan.ThresholdClause = result.Map->ThresholdClause;
+  }
+  const std::string& clause = plan.ThresholdClause;
+  plan.ThresholdText = (clause.empty() ? std::string("шум + перекрытие") : "п. " + clause) +
+                       ": не ниже " + Db(plan.ThresholdDb);
   plan.Title = ShownText(result.Name.empty() ? room.Name : result.Name);
   if (result.Stopped) {
     plan.Subtitle = "Расчет остановлен: " + *result.Stopped;
@@ -196,10 +206,12 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   if (!plan.Speakers.empty()) {
     const LevelMap map = ComputeLevelMap(room, result.Layout);
     AddMap(plan, map);
+    const std::string why = clause.empty()
+                                ? " (шум " + FormatNumber(room.NoiseDb, kComma) + " + перекрытие " +
+                                      FormatNumber(room.OverlapDb, kComma) + ")"
+                                : " по п. " + clause;
     plan.Subtitle = "Уровень на высоте " + PlanLength(map.Grid.HeightM) + " м, шаг " +
-                    PlanLength(map.Grid.StepM) + " м; порог " + Db(plan.ThresholdDb) + " (шум " +
-                    FormatNumber(room.NoiseDb, kComma) + " + перекрытие " +
-                    FormatNumber(room.OverlapDb, kComma) + ")";
+                    PlanLength(map.Grid.StepM) + " м; порог " + Db(plan.ThresholdDb) + why;
   }
   return plan;
 }

@@ -43,7 +43,11 @@ struct RoomPlan {
   double LengthM = 0;
   double WidthM = 0;
   double CheckHeightM = 1.5;
-  double ThresholdDb = 0;  // noise + overlap
+  // The level the room is held to at every point, as its checks hold it (MapThresholdOf), and
+  // what it is in words for the legend: "п. 4.2: не ниже 75 дБ".
+  double ThresholdDb = 0;
+  std::string ThresholdClause;  // empty for noise + overlap
+  std::string ThresholdText;
   std::vector<PlacedSpeaker> Speakers;
   std::vector<CoveredZone> Zones;
   std::vector<LevelBand> Bands;  // the bands the map uses, from the lowest up

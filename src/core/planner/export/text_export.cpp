@@ -26,11 +26,11 @@ std::string Whole(double v) {
 
 std::string RoomsTable(const ProjectResults& results) {
   TextTable table({"№", "Помещение", "Уровень, дБ", "Дальность, м", "Площадь, м²", "Расчет, шт",
-                   "Раскладка, шт", "Шаг карты, м", "Мин, дБ", "Сред, дБ", "Макс, дБ",
+                   "Раскладка, шт", "Шаг карты, м", "Мин, дБ", "Сред, дБ", "Макс, дБ", "Порог, дБ",
                    "Доля ≥ порога, %", "Нормы"},
                   {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
                    Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
-                   Align::Right, Align::Right, Align::Left});
+                   Align::Right, Align::Right, Align::Right, Align::Left});
   std::string notes;
   for (const RoomRow& room : RoomRows(results)) {
     const std::string number = std::to_string(room.Number);
@@ -49,9 +49,10 @@ std::string RoomsTable(const ProjectResults& results) {
       row.push_back(Fixed(room.Map->MinDb, 1));
       row.push_back(Fixed(room.Map->MeanDb, 1));
       row.push_back(Fixed(room.Map->MaxDb, 1));
+      row.push_back(Fixed(room.Map->ThresholdDb, 1));
       row.push_back(Fixed(room.Map->ShareOk * 100, 1));
     } else {
-      row.insert(row.end(), 5, "—");
+      row.insert(row.end(), 6, "—");
     }
     row.push_back(room.Assessment.Short());
     table.AddRow(std::move(row));
@@ -99,7 +100,7 @@ std::string LinesTable(const ProjectResults& results) {
     if (line.Cable) {
       const CableFigures& cable = *line.Cable;
       row.insert(row.end(),
-                 {Fixed(cable.EffectiveResistanceOhm, 3), Fixed(cable.LossPercent, 2),
+                 {Fixed(cable.ResistanceOhm, 3), Fixed(cable.LossPercent, 2),
                   Fixed(cable.LossDb, 2), Fixed(cable.EndVoltageV, 1), Fixed(cable.CurrentA, 2),
                   cable.CurrentNormA ? Fixed(*cable.CurrentNormA, 1) : "—"});
     } else {

@@ -157,9 +157,10 @@ TEST(LevelMap, TheSummaryIsTheWholeMapReduced) {
   EXPECT_EQ(summary.HeightM, 1.5);
 }
 
-// A point exactly at the threshold reaches it: with the quietest point's own level as the
-// threshold no point fails.
-TEST(LevelMap, APointAtTheThresholdReachesIt) {
+// A point at the threshold to a hundredth of a decibel reaches it, as the checks compare their
+// figures: with the quietest point's level a few thousandths above as the threshold no point
+// fails, a hundredth above it does.
+TEST(LevelMap, APointAtTheThresholdToAHundredthReachesIt) {
   Room room;
   room.LengthM = 4;
   room.WidthM = 2;
@@ -168,11 +169,14 @@ TEST(LevelMap, APointAtTheThresholdReachesIt) {
   room.DirectivityDeg = 90;
   const RoomLayout layout = TwoCeilingSpeakers();
   const double quietest = SummariseLevelMap(Resolve(room), layout, 0).MinDb;
-  const MapSummary atTie = SummariseLevelMap(Resolve(room), layout, quietest);
+  const double hundredth = std::round(quietest * 100) / 100;
+  const MapSummary atTie = SummariseLevelMap(Resolve(room), layout, hundredth);
   EXPECT_EQ(atTie.FailingPoints, 0);
   EXPECT_EQ(atTie.ShareOk, 1);
-  EXPECT_GT(SummariseLevelMap(Resolve(room), layout, std::nextafter(quietest, 200.0)).FailingPoints,
-            0);
+  EXPECT_EQ(atTie.ThresholdDb, hundredth);
+  EXPECT_GT(SummariseLevelMap(Resolve(room), layout, hundredth + 0.01).FailingPoints, 0);
+  EXPECT_TRUE(ReachesThreshold(74.996, 75));
+  EXPECT_FALSE(ReachesThreshold(74.994, 75));
 }
 
 TEST(LevelMap, TheSourceIsTheTappedPowerExactly) {

@@ -138,5 +138,32 @@ TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
   }
 }
 
+// The map's threshold is the bound the room's own rules set on its quietest point, whatever the
+// overlap: 4.2 noise + 15, 4.3 the larger of noise + 15 and 70 dBA; noise + overlap only where no
+// rule applies.
+TEST(MapThreshold, TheBoundOfTheRuleTheRoomIsCheckedBy) {
+  struct Case {
+    RoomPurpose Purpose;
+    double NoiseDb, OverlapDb;
+    double ThresholdDb;
+    const char* Clause;
+  };
+  const Case cases[] = {
+      {RoomPurpose::Evacuation, 68, 10, 83, "4.2"},  // not 78: the overlap is not the rule
+      {RoomPurpose::Evacuation, 60, 20, 75, "4.2"},  // a larger overlap neither
+      {RoomPurpose::Sleeping, 35, 10, 70, "4.3"},    // 70 dBA above 35 + 15
+      {RoomPurpose::Sleeping, 60, 10, 75, "4.3"},    // 60 + 15 above 70 dBA
+      {RoomPurpose::Background, 45, 10, 55, ""},
+  };
+  for (const Case& c : cases) {
+    Room room = RoomOf(c.Purpose, MountType::Ceiling);
+    room.NoiseDb = c.NoiseDb;
+    room.OverlapDb = c.OverlapDb;
+    const MapThreshold threshold = MapThresholdOf(Sp3(), Resolve(room));
+    EXPECT_EQ(threshold.Db, c.ThresholdDb) << c.NoiseDb;
+    EXPECT_EQ(threshold.Clause, c.Clause) << c.NoiseDb;
+  }
+}
+
 }  // namespace
 }  // namespace planner

@@ -120,22 +120,21 @@ TEST(RoomSvg, ALongCorridorFitsTheDrawingByItsLength) {
 }
 
 TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
-  const Project project = testing::ExportProject();
-  const RoomResult result = testing::ExportResults().Rooms[0];
-  Room loud = project.Rooms[0];
-  loud.NoiseDb = 0;
-  loud.OverlapDb = 0;
-  Room drowned = project.Rooms[0];
-  drowned.NoiseDb = 150;
+  // The plan holds the map to the threshold the evaluation worked out, whatever the noise.
+  const Room room = testing::ExportProject().Rooms[0];
+  RoomResult heardResult = testing::ExportResults().Rooms[0];
+  heardResult.Map->ThresholdDb = 0;
+  RoomResult unheardResult = heardResult;
+  unheardResult.Map->ThresholdDb = 150;
 
-  const MapGrid grid = MapGridOf(Resolve(loud));
+  const MapGrid grid = MapGridOf(Resolve(room));
   const std::string points = std::to_string(grid.PointsX * grid.PointsY);
 
-  const std::string heard = *RoomSvg(loud, result);
+  const std::string heard = *RoomSvg(room, heardResult);
   EXPECT_EQ(Group(heard, "failing").find("<rect"), std::string::npos);
   EXPECT_NE(heard.find("ниже порога: 0 из " + points + " точек"), std::string::npos);
 
-  const std::string unheard = *RoomSvg(drowned, result);
+  const std::string unheard = *RoomSvg(room, unheardResult);
   EXPECT_EQ(Count(Group(unheard, "failing"), "<rect"), Count(Group(unheard, "map"), "<rect"));
   EXPECT_NE(unheard.find("ниже порога: " + points + " из " + points + " точек"), std::string::npos);
 }
@@ -166,7 +165,8 @@ TEST(RoomPlan, BandRunsTileTheRoomAndHoldTheirCellsLevels) {
       for (int i = 0; i < map.Grid.PointsX; ++i) {
         const double x = map.Grid.X(i);
         const double y = map.Grid.Y(j);
-        const double level = map.At(i, j);
+        // To a hundredth of a decibel, as the checks compare.
+        const double level = std::round(map.At(i, j) * 100) / 100;
         failing += level < plan.ThresholdDb ? 1 : 0;
         int found = 0;
         for (const auto& run : plan.Runs) {

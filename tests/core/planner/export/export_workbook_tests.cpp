@@ -45,7 +45,7 @@ book = openpyxl.load_workbook(sys.argv[1])
 print("|".join(book.sheetnames))
 rooms, lines, checks, bill = (book[name] for name in book.sheetnames)
 for cell in (rooms["B1"], rooms["B2"], rooms["C2"], rooms["E2"], rooms["M2"], rooms["C3"],
-             rooms["S3"], lines["J2"], lines["J3"], checks["E3"], bill["A3"], bill["B3"]):
+             rooms["T3"], lines["J2"], lines["J3"], checks["E3"], bill["A3"], bill["B3"]):
     print(repr(cell.value))
 )";
 

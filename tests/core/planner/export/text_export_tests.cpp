@@ -32,8 +32,8 @@ std::vector<std::string> WordsAfter(const std::string& text, const std::string& 
 TEST(ExportText, WhatCouldNotBeWorkedOutIsADash) {
   const std::string text = ExportText(testing::ExportResults());
   const std::string dash = "—";
-  // The stopped room: the first page's four figures, the layout and the map's five, none there.
-  std::vector<std::string> room(10, dash);
+  // The stopped room: the first page's four figures, the layout and the map's six, none there.
+  std::vector<std::string> room(11, dash);
   room.insert(room.end(), {"не", "рассчитано"});
   EXPECT_EQ(WordsAfter(text, "2  " + std::string(testing::kStoreName)), room);
   // The line whose cable is unknown: its load and amplifier, but no loss, voltage or current.
