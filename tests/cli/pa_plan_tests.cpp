@@ -221,3 +221,28 @@ TEST(PaPlan, ExportsGoWhereTheOptionsSay) {
   EXPECT_EQ(missing.Out, "");
   EXPECT_FALSE(fs::exists(folder.File("late.xlsx")));
 }
+
+// The report without the window: the same tables on stdout, a PDF of the example's rooms, and a
+// report that cannot be written leaves nothing behind.
+TEST(PaPlan, WritesThePdfReportWithoutTheWindow) {
+  TempFolder folder;
+  const Outcome run = PaPlan("--pdf report.pdf '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Out, ReadFile(CLI_FIXTURES "/school.txt"));
+  EXPECT_EQ(ReadFile(folder.File("report.pdf")).substr(0, 5), "%PDF-");
+  const std::string text = folder.File("report.txt");
+  ASSERT_EQ(std::system(("pdftotext '" + folder.File("report.pdf") + "' '" + text + "'").c_str()),
+            0);
+  for (const char* room : {"1. Коридор 1 этажа", "8. Спортзал", "Спальня интерната"}) {
+    EXPECT_NE(ReadFile(text).find(room), std::string::npos) << room;
+  }
+  fs::remove(text);
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"report.pdf"});
+
+  const Outcome missing = PaPlan("--pdf nowhere/report.pdf '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(missing.Code, 2);
+  EXPECT_NE(missing.Err.find("nowhere"), std::string::npos) << missing.Err;
+  EXPECT_EQ(PaPlan("--pdf '' '" PLANNER_EXAMPLE "'", folder).Err,
+            "pa-plan: --pdf: не указан файл; справка: pa-plan --help\n");
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"report.pdf"});
+}

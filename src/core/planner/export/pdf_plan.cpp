@@ -10,6 +10,7 @@
 #include "core/numbers/numbers.h"
 #include "core/planner/export/pdf_sheet.h"
 #include "core/planner/export/pdf_text.h"
+#include "core/planner/export/plan_scale.h"
 
 namespace planner::pdf {
 namespace {
@@ -209,7 +210,7 @@ void DrawDimensions(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
 // Loudspeakers as small marks, each numbered where its number fits beside it without covering
 // another number or mark: a hall of hundreds of horns stays a row of marks, not a blot.
 int DrawSpeakers(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame,
-                 const Box& drawingArea) {
+                 const Box& numbersArea) {
   TakenBoxes taken;
   std::vector<std::array<double, 2>> marks;
   marks.reserve(plan.Speakers.size());
@@ -252,8 +253,8 @@ int DrawSpeakers(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame,
         {x - d - w, y + d, x - d, y + d + h},
     }};
     for (const Box& place : places) {
-      const bool inside = place.X0 >= drawingArea.X0 && place.X1 <= drawingArea.X1 &&
-                          place.Y0 >= drawingArea.Y0 && place.Y1 <= drawingArea.Y1;
+      const bool inside = place.X0 >= numbersArea.X0 && place.X1 <= numbersArea.X1 &&
+                          place.Y0 >= numbersArea.Y0 && place.Y1 <= numbersArea.Y1;
       if (inside && taken.Free(place)) {
         taken.Take(place);
         SetColour(cr, 0x000000);
@@ -320,7 +321,7 @@ void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, d
   }
   y += LegendLine(cr, x, y, "Оси: x вправо, y вверх, от угла помещения (0)", body, kAxisRgb);
   y += 3 * kMm;
-  if (scale <= 0) {
+  if (!(scale > 0 && scale < 1e300)) {
     return;
   }
   y += LegendLine(cr, x, y, "Масштаб 1:" + FormatNumber(scale, kComma), heading);
@@ -342,23 +343,6 @@ void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, d
 }
 
 }  // namespace
-
-double PlanScale(double lengthM, double widthM, double widthPt, double heightPt) {
-  if (!(lengthM > 0) || !(widthM > 0) || !(widthPt > 0) || !(heightPt > 0) ||
-      !std::isfinite(lengthM) || !std::isfinite(widthM)) {
-    return 0;
-  }
-  // Millimetres of paper a metre may take: the ratio's denominator is at least this.
-  const double least = std::max(lengthM * 1000 / (widthPt / kMm), widthM * 1000 / (heightPt / kMm));
-  for (double decade = 1; decade < 1e12; decade *= 10) {
-    for (double step : {1.0, 2.0, 2.5, 5.0}) {
-      if (step * decade >= least) {
-        return step * decade;
-      }
-    }
-  }
-  return 0;
-}
 
 double ScaleBarM(double scale, double maxPt) {
   const double maxM = maxPt / kMm * scale / 1000;
@@ -389,9 +373,12 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
                  kContentBottom};
   const double availableW = area.X1 - area.X0 - kDimensionRoom - kEdgeRoom;
   const double availableH = area.Y1 - area.Y0 - kDimensionRoom - kEdgeRoom;
-  const double scale = PlanScale(plan.LengthM, plan.WidthM, availableW, availableH);
+  const bool drawable = plan.LengthM > 0 && plan.WidthM > 0 && std::isfinite(plan.LengthM) &&
+                        std::isfinite(plan.WidthM);
+  const double scale =
+      drawable ? PlanScale(plan.LengthM, plan.WidthM, availableW / kMm, availableH / kMm) : 0;
   int numbered = 0;
-  if (scale > 0) {
+  if (scale > 0 && scale < 1e300) {
     PlanFrame frame;
     frame.PtPerM = 1000 / scale * kMm;
     frame.OriginX = area.X0 + kDimensionRoom;
@@ -407,7 +394,9 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
                     plan.WidthM * frame.PtPerM);
     cairo_stroke(cr);
     DrawDimensions(cr, plan, frame);
-    numbered = DrawSpeakers(cr, plan, frame, area);
+    // Numbers stay inside the outline, clear of the dimensions and axes around it.
+    numbered = DrawSpeakers(cr, plan, frame,
+                            {frame.X(0), frame.Y(plan.WidthM), frame.X(plan.LengthM), frame.Y(0)});
     cairo_restore(cr);
   }
   DrawLegend(cr, plan, scale, numbered, area.X1 + kLegendGap, area.Y0);

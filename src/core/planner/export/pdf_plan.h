@@ -12,11 +12,6 @@
 
 namespace planner::pdf {
 
-// The smallest ratio of the series (1:n, n from 1, 2, 2.5, 5 times a power of ten) at which
-// `lengthM` × `widthM` fits into `widthPt` × `heightPt` of paper; 0 when nothing fits (a room
-// without extent).
-double PlanScale(double lengthM, double widthM, double widthPt, double heightPt);
-
 // A round length for the scale bar: at most `maxPt` of paper at 1:`scale`.
 double ScaleBarM(double scale, double maxPt);
 

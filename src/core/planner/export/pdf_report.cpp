@@ -39,7 +39,10 @@ void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index) {
     const auto room = static_cast<std::size_t>(page.Room);
     const RoomResult& result = content.Results.Rooms[room];
     const Verdict verdict = RoomVerdict(result);
-    const RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
+    RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
+    if (result.Stopped) {
+      plan.Subtitle.clear();  // the verdict gives the calculation's message already
+    }
     pdf::DrawPlanPage(cr,
                       {std::to_string(room + 1) + ". " + content.Source.Rooms[room].Name,
                        "Итог: " + verdict.Text(), verdict.Failing()},

@@ -1,0 +1,264 @@
+// The PDF report read back as a reviewer and a viewer would: pdftotext finds every room with its
+// inputs, every check's words, every line column and the title block; no text is set below 7 pt;
+// the pages render; plans keep y up from the room's corner at a ratio of the series and number
+// their loudspeakers only where the numbers fit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "core/planner/export/check_rows.h"
+#include "core/planner/export/pdf_plan.h"
+#include "core/planner/export/pdf_report.h"
+#include "export_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace planner {
+namespace {
+
+constexpr const char* kDate = "31.12.2026";
+
+// The fixture with the figures of a known case: the school's L1, a spread load whose loop is
+// 4.234 Ω while the loss is worked out with 2.170 Ω.
+void UseSchoolLine(Project& project, ProjectResults& results) {
+  LineResult& line = results.Lines[0];
+  line.ResistanceOhm = 4.234;
+  line.EffectiveResistanceOhm = 2.170;
+  line.LossPercent = 5.55;
+  line.LossDb = 0.25;
+  line.EndVoltageV = 94.4;
+  line.CurrentA = 2.56;
+  line.CurrentNormA = 2;
+  line.CurrentOk = false;
+  Line cable;
+  cable.Id = "L1";
+  cable.Name = line.Name;
+  cable.Material = "Медь";
+  cable.SectionMm2 = 1.5;
+  cable.LengthM = 180;
+  cable.Load = LineLoadModel::Spread;
+  project.Lines = {cable};
+}
+
+std::string Collapsed(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+std::string WritePdf(const TempFolder& folder, const Project& project,
+                     const ProjectResults& results) {
+  Result<std::string> pdf = PdfReport(project, results, kDate);
+  EXPECT_TRUE(pdf) << pdf.Err().Text();
+  folder.Write("report.pdf", pdf ? *pdf : std::string());
+  return folder.File("report.pdf");
+}
+
+TEST(PdfReport, ItsTextHoldsEveryRoomCheckAndLineColumnAndTheTitleBlock) {
+  Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  project.Rooms[2].Tap = 2;
+  UseSchoolLine(project, results);
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, project, results);
+  // -raw keeps the order the texts are set in: cell by cell, a wrapped cell whole.
+  const std::string text = Collapsed(testing::CommandOutput("pdftotext -raw " + pdf + " -"));
+
+  for (const Room& room : project.Rooms) {
+    EXPECT_NE(text.find(Collapsed(room.Name)), std::string::npos) << room.Name;
+  }
+  for (const CheckRow& check : CheckRows(results)) {
+    EXPECT_NE(text.find(Collapsed(check.Text)), std::string::npos) << check.Text;
+  }
+  for (const char* expected :
+       {// the inputs that decide a room
+        "12 × 2,4 × 3", "потолочный, 3", "настенный, 2,5", "6 Вт, 90 дБ", "1/2", "60 + 15",
+        "эвакуация", "слушатель 1,5; проверка 1,5",
+        // the verdicts with their reasons, a stopped room with its message
+        "не соответствует — п. 4.2: превышение 6,2 дБА < 15 дБА", testing::kStopMessage,
+        // every line column and the figures of L1
+        "Кабель", "Мин. усилитель, Вт", "R шлейфа, Ом", "Потери, %", "Потери, дБ", "U в конце, В",
+        "Ток, А", "Норма тока, А", "Медь 1,5 мм², 180 м", "4,234", "5,55", "0,25", "94,4", "2,56",
+        "ток 2,56 А выше нормы сечения 2,0 А", "неизвестный материал «Серебро»",
+        // the bill and the title block
+        "Кабель Медь 1,5 мм²", "СП 3.13130.2009", kDate, "Лист", "1 из "}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  // The loop's own resistance, not the spread load's arithmetic.
+  EXPECT_EQ(text.find("2,170"), std::string::npos);
+}
+
+TEST(PdfReport, NoTextIsSmallerThanSevenPointsAndEveryPageRenders) {
+  Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  // A hall so big that its plan is drawn at 1:2000, where a text that followed the drawing's
+  // scale would shrink far below 7 pt.
+  project.Rooms[0].LengthM = 300;
+  project.Rooms[0].WidthM = 200;
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, project, results);
+  const std::string sizes = testing::CommandOutput("python3 '" PDF_TEXT_SIZES "' " + pdf + " 2>&1");
+  // "7.000 1951": the smallest size and the count, read without the C locale's separator.
+  double smallest = 0;
+  int texts = 0;
+  const char* end = sizes.data() + sizes.size();
+  const auto first = std::from_chars(sizes.data(), end, smallest);
+  ASSERT_EQ(first.ec, std::errc()) << sizes;
+  ASSERT_EQ(std::from_chars(first.ptr + 1, end, texts).ec, std::errc()) << sizes;
+  EXPECT_GT(texts, 100);
+  EXPECT_GE(smallest, 7 - 1e-6);
+
+  const std::string pages = testing::CommandOutput("pdfinfo " + pdf + " | grep '^Pages:'");
+  EXPECT_EQ(Collapsed(pages), "Pages: 4 ");  // the tables fit on one sheet, then three plans
+  EXPECT_EQ(testing::CommandOutput("pdftoppm -r 20 -png " + pdf + " " + folder.File("page") +
+                                   " && ls " + folder.Path() + " | grep -c '^page'"),
+            "4\n");
+}
+
+struct Word {
+  double X0, Y0, X1, Y1;
+  std::string Text;
+};
+
+// The words of one page as pdftotext places them: y grows down the page.
+std::vector<Word> PageWords(const std::string& pdf, int page) {
+  const std::string html = testing::CommandOutput("pdftotext -bbox -f " + std::to_string(page) +
+                                                  " -l " + std::to_string(page) + " " + pdf + " -");
+  const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
+  std::vector<Word> words;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator();
+       ++it) {
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                     std::stod((*it)[4]), (*it)[5]});
+  }
+  return words;
+}
+
+const Word* Find(const std::vector<Word>& words, const std::string& text) {
+  const auto found =
+      std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.Text == text; });
+  return found == words.end() ? nullptr : &*found;
+}
+
+ProjectResults PlanResults(const std::vector<PlacedSpeaker>& speakers) {
+  ProjectResults results;
+  results.Name = "Планы";
+  results.Rules = "sp3-2009";
+  RoomResult room;
+  room.Name = "Альфа";
+  room.Figures = CoverageFigures{97, 3, 12, static_cast<int>(speakers.size()), std::nullopt};
+  room.Layout.Count = static_cast<int>(speakers.size());
+  room.Layout.Rows = 1;
+  room.Layout.Columns = room.Layout.Count;
+  room.Layout.Speakers = speakers;
+  results.Rooms = {room};
+  return results;
+}
+
+Project PlanProject(double length, double width) {
+  Project project;
+  project.Name = "Планы";
+  Room room;
+  room.Name = "Альфа";
+  room.LengthM = length;
+  room.WidthM = width;
+  room.CeilingM = 3;
+  project.Rooms = {room};
+  return project;
+}
+
+// Loudspeaker 1 near the room's corner at the origin, 2 near the opposite one: on paper 1 is to
+// the left of 2 and below it, as the DXF draws them.
+TEST(PdfReport, PlansPutXToTheRightAndYUpFromTheRoomsCorner) {
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, PlanProject(10, 5),
+                                   PlanResults({{1, 0.5, 3, 0, 0, -1}, {9, 4.5, 3, 0, 0, -1}}));
+  const std::vector<Word> words = PageWords(pdf, 2);
+  const Word* first = Find(words, "1");
+  const Word* second = Find(words, "2");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_LT(first->X0, second->X0);
+  EXPECT_GT(first->Y0, second->Y0 + 100);    // lower on the page: y runs up
+  EXPECT_NE(Find(words, "1:100"), nullptr);  // 10 × 5 m at 1:100 is 100 × 50 mm
+}
+
+// Hundreds of loudspeakers 0.5 m apart: each is a mark, numbered only where its number does not
+// cover another, and nothing of it reaches the title.
+TEST(PdfReport, ACrowdedPlanNumbersOnlyWhereTheNumbersFit) {
+  std::vector<PlacedSpeaker> speakers;
+  for (int i = 0; i < 20; ++i) {
+    for (int j = 0; j < 20; ++j) {
+      speakers.push_back({0.25 + 0.5 * i, 0.25 + 0.5 * j, 3, 0, 0, -1});
+    }
+  }
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, PlanProject(10, 10), PlanResults(speakers));
+  const std::vector<Word> words = PageWords(pdf, 2);
+  const Word* title = Find(words, "Альфа");
+  ASSERT_NE(title, nullptr);
+  std::vector<const Word*> numbers;
+  for (const Word& word : words) {
+    if (word.Y0 > title->Y1 && std::regex_match(word.Text, std::regex("[0-9]+"))) {
+      numbers.push_back(&word);
+    }
+  }
+  EXPECT_GT(numbers.size(), 10u);
+  EXPECT_LT(numbers.size(), speakers.size());
+  for (std::size_t a = 0; a < numbers.size(); ++a) {
+    for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+      const bool apart = numbers[a]->X1 <= numbers[b]->X0 || numbers[b]->X1 <= numbers[a]->X0 ||
+                         numbers[a]->Y1 <= numbers[b]->Y0 || numbers[b]->Y1 <= numbers[a]->Y0;
+      EXPECT_TRUE(apart) << numbers[a]->Text << " and " << numbers[b]->Text;
+    }
+  }
+  for (const Word& word : words) {
+    if (&word != title && word.Y0 < title->Y1) {
+      EXPECT_LE(word.Y1, title->Y1 + 1) << word.Text;
+    }
+  }
+}
+
+// The scale bar: the longest round length within its room on paper.
+TEST(PdfPlan, TheScaleBarIsARoundLengthThatFits) {
+  constexpr double kMm = 72 / 25.4;
+  EXPECT_EQ(pdf::ScaleBarM(100, 51 * kMm), 5);
+  EXPECT_EQ(pdf::ScaleBarM(250, 45 * kMm), 10);  // 11.25 m would fit, 20 would not
+  EXPECT_EQ(pdf::ScaleBarM(2000, 54 * kMm), 100);
+}
+
+TEST(PdfReport, ATickThatSaysStopEndsItWithoutAFile) {
+  int ticks = 0;
+  const Result<std::string> stopped =
+      PdfReport(testing::ExportProject(), testing::ExportResults(), kDate,
+                [&](const ReportProgress&) { return ++ticks < 3; });
+  ASSERT_FALSE(stopped);
+  EXPECT_EQ(stopped.Err().Text(), kReportStopped);
+  EXPECT_EQ(ticks, 3);
+}
+
+// A printer's page: the same sheet at its resolution, white paper with the report drawn on it.
+TEST(PdfReport, APageRendersAtTheAskedResolution) {
+  Result<ReportPages> pages =
+      ReportPages::Lay(testing::ExportProject(), testing::ExportResults(), kDate);
+  ASSERT_TRUE(pages);
+  const Result<PageImage> image = RenderReportPage(*pages, 0, 144);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->Width, 1684);  // 297 mm at 144 dpi
+  EXPECT_EQ(image->Height, 1191);
+  std::size_t dark = 0;
+  for (std::size_t i = 0; i + 3 < image->Pixels.size(); i += 4) {
+    dark += image->Pixels[i] < 128 && image->Pixels[i + 1] < 128 && image->Pixels[i + 2] < 128;
+  }
+  EXPECT_GT(dark, 1000u);
+  EXPECT_LT(dark, image->Pixels.size() / 4 / 5);  // mostly white paper
+  EXPECT_FALSE(RenderReportPage(*pages, pages->Count(), 144));
+  EXPECT_FALSE(RenderReportPage(*pages, 0, NAN));
+}
+
+}  // namespace
+}  // namespace planner
