@@ -157,25 +157,23 @@ void ExpectFigure(const char* name, double actual, double expected) {
 
 TEST_P(Horn, CoversItsZone) {
   const HornCase& c = GetParam();
-  {
-    const MountStepOutcome out = RunStep(c.Type, {.MountHeight = 4,
-                                                  .DirAngle = c.DirAngle,
-                                                  .VertAngle = c.VertAngle,
-                                                  .TiltAngle = c.TiltAngle,
-                                                  .EffRange = c.EffRange});
-    ASSERT_FALSE(out.Stopped.has_value());
-    const MountFigures& f = out.Figures;
-    const MountFigures& e = c.Expected;
-    ExpectFigure("NearDistance", f.NearDistance, e.NearDistance);
-    ExpectFigure("FarDistance", f.FarDistance, e.FarDistance);
-    ExpectFigure("CoverDepth", f.CoverDepth, e.CoverDepth);
-    ExpectFigure("FarWidth", f.FarWidth, e.FarWidth);
-    ExpectFigure("FarEdge", f.FarEdge, e.FarEdge);
-    ExpectFigure("NearEdge", f.NearEdge, e.NearEdge);
-    EXPECT_EQ(out.AreaM2, c.SpkArea);
-    EXPECT_EQ(out.HalfWidthM, c.SpkHalfWidth);
-    EXPECT_FALSE(out.ReachM);
-  }
+  const MountStepOutcome out = RunStep(c.Type, {.MountHeight = 4,
+                                                .DirAngle = c.DirAngle,
+                                                .VertAngle = c.VertAngle,
+                                                .TiltAngle = c.TiltAngle,
+                                                .EffRange = c.EffRange});
+  ASSERT_FALSE(out.Stopped.has_value());
+  const MountFigures& f = out.Figures;
+  const MountFigures& e = c.Expected;
+  ExpectFigure("NearDistance", f.NearDistance, e.NearDistance);
+  ExpectFigure("FarDistance", f.FarDistance, e.FarDistance);
+  ExpectFigure("CoverDepth", f.CoverDepth, e.CoverDepth);
+  ExpectFigure("FarWidth", f.FarWidth, e.FarWidth);
+  ExpectFigure("FarEdge", f.FarEdge, e.FarEdge);
+  ExpectFigure("NearEdge", f.NearEdge, e.NearEdge);
+  EXPECT_EQ(out.AreaM2, c.SpkArea);
+  EXPECT_EQ(out.HalfWidthM, c.SpkHalfWidth);
+  EXPECT_FALSE(out.ReachM);
 }
 
 INSTANTIATE_TEST_SUITE_P(
