@@ -175,7 +175,8 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
       if (target.empty()) {
         return Failure(shown, "На месте файла находится ссылка, которая никуда не ведет.");
       }
-      if (withinFolder && !target.starts_with(realFolder + "/")) {
+      const std::string inside = realFolder == "/" ? realFolder : realFolder + "/";
+      if (withinFolder && !target.starts_with(inside)) {
         return Failure(shown, "Ссылка ведет за пределы папки " + folder + ", в " + target +
                                   "; по такой ссылке экспорт не пишет.");
       }
