@@ -233,6 +233,8 @@ int DrawSpeakers(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame,
       cairo_line_to(cr, x + speaker.AimX / aim * length, y - speaker.AimY / aim * length);
       cairo_stroke(cr);
     }
+    // A text drawn before leaves its point in the path: an arc would be joined to it.
+    cairo_new_path(cr);
     cairo_arc(cr, x, y, kSpeakerRadiusPt, 0, 2 * std::numbers::pi);
     SetColour(cr, 0x000000);
     cairo_fill_preserve(cr);
@@ -289,10 +291,14 @@ void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, d
       y += std::max(h, 3.6 * kMm) + 0.6 * kMm;
     }
     y += 1 * kMm;
-    y += LegendLine(cr, x, y, "Порог: " + Db(plan.ThresholdDb), heading);
+    y += LegendLine(cr, x, y,
+                    plan.ThresholdText.empty() ? "Порог: " + Db(plan.ThresholdDb)
+                                               : "Порог — " + plan.ThresholdText,
+                    heading, kFailingRgb);
     y += 2 * kMm;
   }
   if (!plan.Speakers.empty()) {
+    cairo_new_path(cr);
     cairo_arc(cr, x + 3 * kMm, y + 1.8 * kMm, kSpeakerRadiusPt, 0, 2 * std::numbers::pi);
     SetColour(cr, 0x000000);
     cairo_fill(cr);

@@ -125,6 +125,7 @@ double DrawText(cairo_t* cr, std::string_view text, Font font, double x, double 
   pango_layout_get_extents(layout, nullptr, &logical);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
+  cairo_new_path(cr);  // no current point left for the next line or arc to start from
   g_object_unref(layout);
   return static_cast<double>(logical.height) / PANGO_SCALE;
 }
