@@ -1,11 +1,12 @@
 // The evaluation of a project: every room on its own (in parallel), then the lines from the
-// rooms' layouts, then the bill.
+// rooms' layouts, then each loudspeaker's level at the voltage of its tap, then the bill.
 #include "core/planner/evaluate/evaluate.h"
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -17,6 +18,7 @@
 #include "core/planner/evaluate/bill.h"
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/line_feed.h"
 #include "core/planner/evaluate/lines.h"
 #include "core/planner/evaluate/room_calc.h"
 #include "core/planner/evaluate/room_checks.h"
@@ -45,12 +47,23 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   }
   result.Layout = std::move(std::get<RoomLayout>(attempt));
 
+  MapAndCheckRoom(r, rules, result);
+  return result;
+}
+
+void MapAndCheckRoom(const ResolvedRoom& r, const RuleSet& rules, RoomResult& result) {
   RoomMeasures measures;
   measures.NoiseDb = r.NoiseDb;
-  // The tapped power exactly, as the map takes it; the first page's level keeps whole watts.
-  const double gainDb =
-      result.LinePowerW > 0 ? 10 * std::log10(result.LinePowerW) : calc.Result.PowerGainDb;
-  measures.AxisLevel3mDb = calc.Values.SensitivityDb + gainDb - 20 * std::log10(3.0);
+  // The tapped power exactly, as the map takes it (the first page's level keeps whole watts), at
+  // the share of it the room's least fed loudspeaker receives.
+  double share = 1;
+  for (const PlacedSpeaker& s : result.Layout.Speakers) {
+    share = std::min(share, s.PowerShare);
+  }
+  const double gainDb = result.LinePowerW > 0 && share > 0
+                            ? 10 * std::log10(result.LinePowerW * share)
+                            : PowerGainDb(std::max(result.TappedPowerW, 1));
+  measures.AxisLevel3mDb = r.Speaker.SensitivityDb + gainDb - 20 * std::log10(3.0);
   const MapThreshold threshold = MapThresholdOf(rules, r);
   measures.Map = SummariseLevelMap(r, result.Layout, threshold.Db);
   measures.Map.ThresholdClause = threshold.Clause;
@@ -58,7 +71,6 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   measures.CeilingM = r.CeilingM;
   result.Map = measures.Map;
   result.Checks = CheckRoom(rules, r, measures);
-  return result;
 }
 
 std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
@@ -110,7 +122,8 @@ std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
   return rooms;
 }
 
-ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms) {
+ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms,
+                            const EvaluateOptions& options) {
   ProjectResults results;
   results.Name = project.Name;
   results.Rules = project.Rules;
@@ -121,13 +134,18 @@ ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> room
     if (room.Line.empty()) {
       continue;
     }
+    const RoomResult& r = results.Rooms[i];
     LineLoad& load = loads[room.Line];
-    load.Speakers += results.Rooms[i].Layout.Count;
-    load.PowerW += results.Rooms[i].Layout.Count * results.Rooms[i].LinePowerW;
+    load.Speakers += r.Layout.Count;
+    load.PowerW += r.Layout.Count * r.LinePowerW;
+    if (!r.Layout.Speakers.empty()) {
+      load.Runs.push_back({r.Layout.Speakers.size(), r.LinePowerW});
+    }
   }
   for (const Line& line : project.Lines) {
     results.Lines.push_back(EvaluateLine(line, loads[line.Id], project));
   }
+  FeedRooms(project, results.Lines, results.Rooms, options);
   results.Bill = MakeBill(project, results.Rooms, results.Lines);
   return results;
 }
@@ -137,8 +155,8 @@ ProjectResults Evaluate(const Project& project, const EvaluateOptions& options) 
   std::iota(all.begin(), all.end(), std::size_t{0});
   auto rooms = EvaluateRooms(project, all, options);
   // Cancelled: the rooms not worked out are left empty, as the caller who cancelled expects.
-  return CombineRooms(project,
-                      rooms ? std::move(*rooms) : std::vector<RoomResult>(project.Rooms.size()));
+  return CombineRooms(
+      project, rooms ? std::move(*rooms) : std::vector<RoomResult>(project.Rooms.size()), options);
 }
 
 }  // namespace planner

@@ -13,6 +13,7 @@
 
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/project.h"
+#include "core/planner/model/resolved_room.h"
 #include "core/planner/model/rule_sets.h"
 
 namespace planner {
@@ -39,8 +40,15 @@ std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
                                                      std::span<const std::size_t> which,
                                                      const EvaluateOptions& options = {});
 
-// The project's results from its rooms' results (one per room, in the project's order): the
-// lines they load and the bill.
-ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms);
+// The project's results from its rooms' results (one per room, in the project's order, each
+// worked out at the line's nominal voltage): the lines they load, the rooms' maps and checks
+// again at the voltages their loudspeakers receive, and the bill. Threads and Cancel hold for
+// the maps worked out again.
+ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> rooms,
+                            const EvaluateOptions& options = {});
+
+// The level map's summary and the checks of a laid-out room, each loudspeaker at its share of
+// the tapped power.
+void MapAndCheckRoom(const ResolvedRoom& room, const RuleSet& rules, RoomResult& result);
 
 }  // namespace planner

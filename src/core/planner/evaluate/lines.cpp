@@ -1,5 +1,5 @@
 // A line's load and amplifier, and the loss in the loop of both conductors with the whole load at
-// the end or spread evenly along the cable.
+// the end or tapped along the cable, solved as a ladder.
 #include "core/planner/evaluate/lines.h"
 
 #include <cmath>
@@ -48,19 +48,25 @@ LineResult EvaluateLine(const Line& line, const LineLoad& load, const Project& p
   }
   r.ResistanceOhm = *resistance;
   r.EffectiveResistanceOhm = *resistance;
-  if (line.Load == LineLoadModel::Spread && load.Speakers > 0) {
-    const double n = load.Speakers;
-    r.EffectiveResistanceOhm = *resistance * (n + 1) / (2 * n);
+  std::vector<TapRun> runs = load.Runs;
+  if (runs.empty() && load.Speakers > 0) {
+    runs.push_back({static_cast<std::size_t>(load.Speakers), load.PowerW / load.Speakers});
   }
-  if (load.PowerW > 0 && line.VoltageV > 0) {
-    const double u = line.VoltageV;
+  const double u = line.VoltageV;
+  LadderSolution ladder = SolveLadder(u, *resistance, runs, line.Load != LineLoadModel::Spread);
+  r.TapVoltageV = std::move(ladder.TapVoltageV);
+  if (load.PowerW > 0 && u > 0) {
     const double z = u * u / load.PowerW;
-    const double total = r.EffectiveResistanceOhm + z;
     r.LoadImpedanceOhm = z;
-    r.LossPercent = 100 * r.EffectiveResistanceOhm / total;
-    r.LossDb = 10 * std::log10(total / z);
-    r.EndVoltageV = u * z / total;
-    r.CurrentA = u / total;
+    r.LossPercent = 100 * ladder.WireShare;
+    r.LossDb = ladder.FarDropDb;
+    r.EndVoltageV = r.TapVoltageV.empty() ? u : r.TapVoltageV.back();
+    r.CurrentA = ladder.CurrentA;
+    // Z·s / (1 − s) with s the cable's share: the whole load at the end behind it loses as much.
+    if (const double e = z * ladder.WireShare / ladder.LoadShare;
+        ladder.LoadShare > 0 && std::isfinite(e)) {
+      r.EffectiveResistanceOhm = e;
+    }
   }
   r.LossBoundPercent = project.MaxLossPercent;
   r.LossOk = r.LossPercent <= project.MaxLossPercent;

@@ -1,19 +1,25 @@
 // A 100 V line's load, the amplifier it needs and the loss in its cable: the loop of both
-// conductors at the line's temperature, the load at the end or spread evenly along it.
+// conductors at the line's temperature, the load at the end or tapped at equal steps along it,
+// and the voltage each loudspeaker receives.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "core/planner/evaluate/ladder.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/project.h"
 
 namespace planner {
 
-// The loudspeakers one room puts on its line.
+// The loudspeakers the rooms put on a line, in the order they are tapped from the amplifier out.
 struct LineLoad {
   int Speakers = 0;
   double PowerW = 0;  // Σ layout count × tapped power
+  // Runs of loudspeakers of one power, one per room; without them the line's loudspeakers are
+  // taken as Speakers of PowerW / Speakers each.
+  std::vector<TapRun> Runs;
 };
 
 // The line's figures for the load its rooms put on it, checked against the project's headroom

@@ -94,16 +94,21 @@ struct LineResult {
   std::string Id;
   std::string Name;
   int Speakers = 0;          // N, the loudspeakers on the line
-  double LoadW = 0;          // Σ layout count × tapped power
+  double LoadW = 0;          // Σ layout count × tapped power, at the nominal voltage
   double AmplifierMinW = 0;  // LoadW × headroom
   std::optional<double> AmplifierW;
-  bool AmplifierOk = true;            // no amplifier given, or it is at least AmplifierMinW
-  double ResistanceOhm = 0;           // the loop at the line's temperature, before the load model
-  double EffectiveResistanceOhm = 0;  // after the load model: R, or R·(N + 1)/(2N)
-  double LoadImpedanceOhm = 0;        // Z = U² / load; 0 when there is no load
-  double LossPercent = 0;
-  double LossDb = 0;
-  double EndVoltageV = 0;
+  bool AmplifierOk = true;   // no amplifier given, or it is at least AmplifierMinW
+  double ResistanceOhm = 0;  // the loop at the line's temperature, before the load model
+  // The resistance that, with the whole load Z at the end, would take the same share of the power
+  // as the cable does: R itself for the load at the end.
+  double EffectiveResistanceOhm = 0;
+  double LoadImpedanceOhm = 0;  // Z = U² / load; 0 when there is no load
+  double LossPercent = 0;       // the share of the amplifier's power the cable takes
+  double LossDb = 0;            // the level drop at the farthest loudspeaker, 20·lg(U / U_end)
+  double EndVoltageV = 0;       // at the farthest loudspeaker
+  // Each loudspeaker's voltage at its tap, in the project's order of rooms and each room's
+  // layout order; empty when the figures could not be worked out.
+  std::vector<double> TapVoltageV;
   double CurrentA = 0;
   std::optional<double> CurrentNormA;  // the table norm of the section, when the table has one
   double LossBoundPercent = 10;        // the project's bound the loss is held to

@@ -57,7 +57,8 @@ TEST(Evaluate, EveryCoreGivesWhatOneCoreGivesAndReportsEachRoomOnce) {
 // copper 1.5 mm² that leave the voltage and temperature to the file's defaults (100 V, 20 °C) or
 // give 70 V. Worked by hand: 33.33 W on each line; the loop of 200 m is 2 · 0.0175 · 200 / 1.5 · (1
 // + 0.004 · 2) = 4.704 Ω, of 900 m 21.168 Ω; Z = U² / P is 300 Ω at 100 V and 147 Ω at 70 V; the
-// loss 100 · R / (R + Z).
+// loss 100 · R / (R + Z), and 20 · lg((R + Z) / Z) in dB: the level the loudspeaker loses at
+// the end voltage U · Z / (R + Z).
 constexpr const char* kThreeLines = R"({"format": "pa-project", "version": 1,
   "lines": [{"id": "L1", "length_m": 200},
             {"id": "L2", "length_m": 200, "voltage_v": 70},
@@ -82,9 +83,9 @@ TEST(Evaluate, ALinesFiguresFromItsRoomsAndTheFilesDefaults) {
     double Resistance, Impedance, Loss, LossDb, EndVoltage, Current;
     bool LossOk;  // against the default bound of 10 %
   } expected[] = {
-      {4.704, 300, 1.543793, 0.067569, 98.45621, 0.3281874, true},
-      {4.704, 147, 3.100775, 0.136797, 67.82946, 0.4614249, true},
-      {21.168, 147, 12.587413, 0.584260, 61.18881, 0.4162504, false},
+      {4.704, 300, 1.543793, 0.135138, 98.45621, 0.3281874, true},
+      {4.704, 147, 3.100775, 0.273594, 67.82946, 0.4614249, true},
+      {21.168, 147, 12.587413, 1.168520, 61.18881, 0.4162504, false},
   };
   ASSERT_EQ(results.Lines.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -100,6 +101,14 @@ TEST(Evaluate, ALinesFiguresFromItsRoomsAndTheFilesDefaults) {
     EXPECT_NEAR(line.EndVoltageV, e.EndVoltage, 1e-4) << line.Id;
     EXPECT_NEAR(line.CurrentA, e.Current, 1e-6) << line.Id;
     EXPECT_EQ(line.LossOk, e.LossOk) << line.Id;
+    // The room's map and its 4.1 figure lose the line's drop, against the room at full voltage.
+    const RoomResult& fed = results.Rooms[i];
+    const RoomResult full = EvaluateRoom(read->Rooms[i], *FindRuleSet("sp3-2009"));
+    ASSERT_TRUE(fed.Map && full.Map);
+    EXPECT_NEAR(full.Map->MinDb - fed.Map->MinDb, e.LossDb, 1e-4) << line.Id;
+    EXPECT_NEAR(full.Map->MaxDb - fed.Map->MaxDb, e.LossDb, 1e-4) << line.Id;
+    ASSERT_FALSE(fed.Checks.empty());
+    EXPECT_LT(fed.Checks[0].Value, full.Checks[0].Value) << line.Id;
   }
 }
 

@@ -1,0 +1,23 @@
+// The rooms' loudspeakers at the voltages their lines deliver: each one's share of its tapped
+// power, (U_tap / U)², and the maps and checks of the rooms it changes worked out again.
+#pragma once
+
+#include <vector>
+
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/evaluate/results.h"
+#include "core/planner/model/project.h"
+
+namespace planner {
+
+// Below this share a loudspeaker is taken at it (−120 dB): a line that delivers nothing still
+// gives its rooms levels that are numbers, far below any bound.
+inline constexpr double kLeastPowerShare = 1e-12;
+
+// `rooms` are the project's rooms' results at the nominal voltage, `lines` the project's lines'
+// results for them; rooms on no line, or on one whose figures could not be worked out, stay as
+// they are.
+void FeedRooms(const Project& project, const std::vector<LineResult>& lines,
+               std::vector<RoomResult>& rooms, const EvaluateOptions& options);
+
+}  // namespace planner
