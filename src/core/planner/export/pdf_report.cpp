@@ -1,4 +1,5 @@
 #include "core/planner/export/pdf_report.h"
+#include "core/planner/export/shown_text.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -44,7 +45,7 @@ void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index) {
       plan.Subtitle.clear();  // the verdict gives the calculation's message already
     }
     pdf::DrawPlanPage(cr,
-                      {std::to_string(room + 1) + ". " + content.Source.Rooms[room].Name,
+                      {std::to_string(room + 1) + ". " + ShownText(content.Source.Rooms[room].Name),
                        "Итог: " + verdict.Text(), verdict.Failing()},
                       plan);
   } else {
@@ -72,13 +73,14 @@ Result<ReportPages> ReportPages::Lay(const Project& project, const ProjectResult
   content->Source.Rooms.resize(rooms);
   content->Results.Rooms.resize(rooms);
   const RuleSet* rules = FindRuleSet(project.Rules);
-  content->Block = {project.Name, rules != nullptr ? std::string(rules->Title) : project.Rules,
-                    date};
+  content->Block = {ShownText(project.Name),
+                    rules != nullptr ? std::string(rules->Title) : project.Rules, date};
   const std::vector<pdf::ReportTable> tables = pdf::ReportTables(content->Source, content->Results);
   for (const pdf::ReportTable& table : tables) {
     content->Rows += table.Rows.size();
   }
-  if (!pdf::LayPages(project.Name, content->Results.AllOk(), tables, rooms, tick, content->Pages)) {
+  if (!pdf::LayPages(ShownText(project.Name), content->Results.AllOk(), tables, rooms, tick,
+                     content->Pages)) {
     return Error{kReportStopped, ""};
   }
   return ReportPages(std::move(content));

@@ -1,4 +1,5 @@
 #include "core/planner/export/pdf_tables.h"
+#include "core/planner/export/shown_text.h"
 
 #include <cmath>
 
@@ -109,7 +110,7 @@ ReportTable ChecksTable(const ProjectResults& results) {
 
 std::string CableWords(const Project& project, const std::string& id) {
   for (const Line& line : project.Lines) {
-    if (line.Id == id) {
+    if (ShownText(line.Id) == id) {  // the row holds the id as it is shown
       return line.Material + " " + Given(line.SectionMm2) + " мм², " + Given(line.LengthM) +
              " м, " + Given(line.VoltageV) + " В, " + Given(line.TemperatureC) + " °C" +
              (line.Load == LineLoadModel::Spread ? ", нагрузка вдоль линии" : "");

@@ -2,11 +2,14 @@
 // them as their code, and file names leave them out.
 #include <gtest/gtest.h>
 
+#include "command_output.h"
 #include "core/planner/export/export_tables.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/pdf_report.h"
 #include "core/planner/io/project_file.h"
 #include "core/report/cp1251.h"
 #include "export_fixtures.h"
+#include "support/temp_folder.h"
 
 namespace planner {
 namespace {
@@ -75,6 +78,16 @@ TEST(HiddenCharacters, EveryOutputShowsTheirCodes) {
   const std::string dxf = *RoomDxf(project.Rooms[0], results.Rooms[0]);
   EXPECT_NE(dxf.find("\n" + kShown + "\n"), std::string::npos);
   ExpectNoneRaw(dxf, "dxf");
+
+  // The report's text as pdftotext reads it: the codes, none of the characters.
+  TempFolder folder;
+  folder.Write("report.pdf", *PdfReport(project, results, "31.12.2026"));
+  const std::string pdf =
+      testing::CommandOutput("pdftotext -raw " + folder.File("report.pdf") + " -");
+  EXPECT_NE(pdf.find("U+202EGU+2066HU+FEFFI"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("1. AU+001B[31mB"), std::string::npos);       // the room's plan page
+  EXPECT_NE(pdf.find("\nAU+001B[31mBU+0007"), std::string::npos);  // the title block
+  ExpectNoneRaw(pdf, "pdf");
 
   EXPECT_EQ(ExportSvg(project, results)->front().Name, "01-A_[31mB_C_D_E_FGHI.svg");
   EXPECT_EQ(ExportDxf(project, results)->front().Name, "01-A_[31mB_C_D_E_FGHI.dxf");

@@ -15,6 +15,7 @@
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_report.h"
+#include "core/planner/export/shown_text.h"
 #include "export_fixtures.h"
 #include "support/temp_folder.h"
 
@@ -68,7 +69,8 @@ TEST(PdfReport, ItsTextHoldsEveryRoomCheckAndLineColumnAndTheTitleBlock) {
   const std::string text = Collapsed(testing::CommandOutput("pdftotext -raw " + pdf + " -"));
 
   for (const Room& room : project.Rooms) {
-    EXPECT_NE(text.find(Collapsed(room.Name)), std::string::npos) << room.Name;
+    // As every output shows a name: the hall's line break as its code.
+    EXPECT_NE(text.find(Collapsed(ShownText(room.Name))), std::string::npos) << room.Name;
   }
   for (const CheckRow& check : CheckRows(results)) {
     EXPECT_NE(text.find(Collapsed(check.Text)), std::string::npos) << check.Text;
