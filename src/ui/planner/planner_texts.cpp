@@ -20,7 +20,8 @@ QStringList PurposeNames() {
 
 QStringList SpacingNames() {
   return {QStringLiteral("Расчётная"), QStringLiteral("Край к краю"),
-          QStringLiteral("Минимальное перекрытие"), QStringLiteral("Центр к центру")};
+          QStringLiteral("Минимальное перекрытие"), QStringLiteral("Центр к центру"),
+          QStringLiteral("Подбор по проверкам")};
 }
 
 QStringList LoadNames() {

@@ -16,6 +16,7 @@
 #include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/bill.h"
+#include "core/planner/evaluate/fewest_layout.h"
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/line_feed.h"
@@ -24,6 +25,54 @@
 #include "core/planner/evaluate/room_checks.h"
 
 namespace planner {
+
+namespace {
+
+// A sleeping room is laid out for the head height it is checked at; the first page's figures
+// stay those of its listening height.
+// The page takes listening heights from 1.2 m only, and what it works out depends on the height
+// of the loudspeaker above the ear alone: the head's drop is given as a listening height of 1.5 m
+// under a mounting height raised by as much. (Where the calculation stops even so, the listening
+// height's stands.)
+std::optional<RoomCalculation> HeadCalculation(const ResolvedRoom& r) {
+  if (r.Purpose != RoomPurpose::Sleeping) {
+    return std::nullopt;
+  }
+  ResolvedRoom atHead = r;
+  atHead.ListeningHeightCm = 150;
+  atHead.MountHeightM = r.MountHeightM - r.HeadHeightM + 1.5;
+  RoomCalculation calc = CalculateRoom(atHead);
+  if (calc.Result.Stopped) {
+    return std::nullopt;
+  }
+  return calc;
+}
+
+std::string Metres(double value) {
+  return FormatNumber(std::round(value * 100) / 100, NumberLocale::Russian());
+}
+
+// The figures of a room's rules that do not depend on where its loudspeakers hang, but for the
+// line's share of the power.
+RoomMeasures FixedMeasures(const ResolvedRoom& r, const RoomResult& result) {
+  RoomMeasures measures;
+  measures.NoiseDb = r.NoiseDb;
+  // The tapped power exactly, as the map takes it (the first page's level keeps whole watts), at
+  // the share of it the room's least fed loudspeaker receives.
+  double share = 1;
+  for (const PlacedSpeaker& s : result.Layout.Speakers) {
+    share = std::min(share, s.PowerShare);
+  }
+  const double gainDb = result.LinePowerW > 0 && share > 0
+                            ? 10 * std::log10(result.LinePowerW * share)
+                            : PowerGainDb(std::max(result.TappedPowerW, 1));
+  measures.AxisLevel3mDb = r.Speaker.SensitivityDb + gainDb - 20 * std::log10(3.0);
+  measures.WallTopM = r.MountHeightM;
+  measures.CeilingM = r.CeilingM;
+  return measures;
+}
+
+}  // namespace
 
 RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   // The defaults are applied here once; every step below takes the resolved room.
@@ -39,36 +88,59 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
   result.Figures = calc.Figures;
   result.TappedPowerW = calc.Result.TappedPowerW;
   result.LinePowerW = r.Speaker.PowerW * TapFactor(calc.Values.Tap);
-
-  auto attempt = TryLayOut(r, calc.Figures->Count, calc.Result);
-  if (auto* problem = std::get_if<std::string>(&attempt)) {
-    result.Stopped = *problem;
-    return result;
+  const std::optional<RoomCalculation> head = HeadCalculation(r);
+  const RoomCalculation& laid = head ? *head : calc;
+  if (head && laid.Figures) {
+    result.HeadFigures = laid.Figures;
+    result.Warnings.push_back("Раскладка рассчитана на высоте головы " + Metres(r.HeadHeightM) +
+                              " м: по расчету " + std::to_string(laid.Figures->Count) +
+                              " шт. (на высоте прослушивания " +
+                              FormatNumber(r.ListeningHeightCm, NumberLocale::Russian()) +
+                              " см — " + std::to_string(calc.Figures->Count) + " шт.)");
   }
-  result.Layout = std::move(std::get<RoomLayout>(attempt));
+
+  const bool ownLayout = !r.Speakers.empty() || r.Count.has_value();
+  std::optional<RoomLayout> found;
+  if (r.Spacing == LayoutSpacing::Fewest && !ownLayout) {
+    FewestOutcome fewest = FindFewestLayout(r, rules, FixedMeasures(r, result));
+    found = std::move(fewest.Layout ? fewest.Layout : fewest.Best);
+    if (!fewest.Layout) {
+      result.Warnings.push_back("Подбор: ни одна раскладка до " +
+                                std::to_string(kMaxLayoutSpeakers) +
+                                " громкоговорителей не проходит проверки по карте; показана " +
+                                (found ? "лучшая найденная" : "расчетная"));
+    }
+  }
+  if (found) {
+    result.Layout = std::move(*found);
+  } else {
+    const int count = laid.Figures ? laid.Figures->Count : calc.Figures->Count;
+    auto attempt = TryLayOut(r, count, laid.Result);
+    if (auto* problem = std::get_if<std::string>(&attempt)) {
+      result.Stopped = *problem;
+      return result;
+    }
+    result.Layout = std::move(std::get<RoomLayout>(attempt));
+  }
+  if (r.Mount == MountType::Wall && !ownLayout) {
+    const double reach = laid.Result.ReachM.value_or(0);
+    if (r.WidthM > 2 * reach) {
+      result.Warnings.push_back(
+          "Помещение глубиной " + Metres(r.WidthM) + " м больше двух дальностей настенного " +
+          "громкоговорителя (2 × " + Metres(reach) +
+          " м): середину не озвучить со стен, возьмите потолочные или рупорные громкоговорители");
+    }
+  }
 
   MapAndCheckRoom(r, rules, result);
   return result;
 }
 
 void MapAndCheckRoom(const ResolvedRoom& r, const RuleSet& rules, RoomResult& result) {
-  RoomMeasures measures;
-  measures.NoiseDb = r.NoiseDb;
-  // The tapped power exactly, as the map takes it (the first page's level keeps whole watts), at
-  // the share of it the room's least fed loudspeaker receives.
-  double share = 1;
-  for (const PlacedSpeaker& s : result.Layout.Speakers) {
-    share = std::min(share, s.PowerShare);
-  }
-  const double gainDb = result.LinePowerW > 0 && share > 0
-                            ? 10 * std::log10(result.LinePowerW * share)
-                            : PowerGainDb(std::max(result.TappedPowerW, 1));
-  measures.AxisLevel3mDb = r.Speaker.SensitivityDb + gainDb - 20 * std::log10(3.0);
+  RoomMeasures measures = FixedMeasures(r, result);
   const MapThreshold threshold = MapThresholdOf(rules, r);
   measures.Map = SummariseLevelMap(r, result.Layout, threshold.Db);
   measures.Map.ThresholdClause = threshold.Clause;
-  measures.WallTopM = r.MountHeightM;
-  measures.CeilingM = r.CeilingM;
   result.Map = measures.Map;
   result.Checks = CheckRoom(rules, r, measures);
 }

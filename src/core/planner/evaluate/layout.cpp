@@ -27,55 +27,17 @@ std::string TooMany(double count) {
          " громкоговорителей, больше " + std::to_string(kMaxLayoutSpeakers) + " в одном помещении";
 }
 
-RoomLayout Grid(const ResolvedRoom& room, GridShape shape) {
-  RoomLayout layout;
-  layout.Rows = shape.Rows;
-  layout.Columns = shape.Columns;
-  layout.Count = shape.Rows * shape.Columns;
-  layout.Speakers.reserve(static_cast<std::size_t>(layout.Count));
-  const double dx = room.LengthM / shape.Columns;
-  const double dy = room.WidthM / shape.Rows;
-  for (int j = 0; j < shape.Rows; ++j) {
-    for (int i = 0; i < shape.Columns; ++i) {
-      layout.Speakers.push_back({(i + 0.5) * dx, (j + 0.5) * dy, room.MountHeightM, 0, 0, -1});
-    }
-  }
-  return layout;
-}
-
-// Wall loudspeakers aim straight into the room, tilted down by the room's tilt.
+// One long wall, or both staggered when the room is deeper than the reach.
 RoomLayout Walls(const ResolvedRoom& room, int count, double reachM) {
-  const double tilt = Radians(room.TiltDeg);
-  const double z = room.MountHeightM;
-  RoomLayout layout;
   if (room.WidthM <= reachM) {
-    layout.Rows = 1;
-    layout.Columns = count;
-    for (int i = 0; i < count; ++i) {
-      layout.Speakers.push_back(
-          {(i + 0.5) * room.LengthM / count, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
-    }
-  } else {
-    // Both long walls, the same number on each, half a pitch apart: the room is covered from
-    // both sides and no two loudspeakers face each other.
-    const int perWall = static_cast<int>(CeilDiv(count, 2));
-    layout.Rows = 2;
-    layout.Columns = perWall;
-    const double pitch = room.LengthM / (2.0 * perWall);
-    for (int i = 0; i < perWall; ++i) {
-      layout.Speakers.push_back({(2 * i + 0.5) * pitch, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
-    }
-    for (int i = 0; i < perWall; ++i) {
-      layout.Speakers.push_back(
-          {(2 * i + 1.5) * pitch, room.WidthM, z, 0, -std::cos(tilt), -std::sin(tilt)});
-    }
+    return WallLayout(room, count, 0);
   }
-  layout.Count = static_cast<int>(layout.Speakers.size());
-  return layout;
+  const int perWall = static_cast<int>(CeilDiv(count, 2));
+  return WallLayout(room, perWall, perWall);
 }
 
 // Horns stand side by side on a short wall and aim down the room's length at their tilt.
-RoomLayout Horns(const ResolvedRoom& room, int count) {
+RoomLayout ShortWallHorns(const ResolvedRoom& room, int count) {
   const double tilt = Radians(room.TiltDeg);
   const double z = room.MountHeightM;
   RoomLayout layout;
@@ -104,12 +66,163 @@ double SpacingStep(LayoutSpacing spacing, double coverRadiusM) {
       return coverRadiusM * std::numbers::sqrt2;
     case LayoutSpacing::CentreToCentre:
     case LayoutSpacing::Calculated:
+    case LayoutSpacing::Fewest:
       break;
   }
   return coverRadiusM;
 }
 
+// The divisor pair rows × columns of `count` with the smallest larger cell side: a fixed count is
+// laid out whole, without a loudspeaker to spare.
+GridShape ExactGrid(int count, double lengthM, double widthM) {
+  GridShape best{1, count};
+  double bestSide = std::numeric_limits<double>::infinity();
+  for (int rows = 1; rows <= count; ++rows) {
+    if (count % rows != 0) {
+      continue;
+    }
+    const double side = std::max(lengthM / (count / rows), widthM / rows);
+    if (side < bestSide) {
+      best = {rows, count / rows};
+      bestSide = side;
+    }
+  }
+  return best;
+}
+
+RoomLayout FixedCount(const ResolvedRoom& room, int count, const CoverageResult& calculation) {
+  count = std::clamp(count, 1, kMaxLayoutSpeakers);
+  switch (room.Mount) {
+    case MountType::Ceiling:
+      return GridLayout(room, ExactGrid(count, room.LengthM, room.WidthM));
+    case MountType::Wall:
+      if (count > 1 && room.WidthM > calculation.ReachM.value_or(0)) {
+        return WallLayout(room, (count + 1) / 2, count / 2);
+      }
+      return WallLayout(room, count, 0);
+    case MountType::RoundHorn:
+    case MountType::SquareHorn: {
+      // As many rows as the length holds footprints, of as many horns each as the count allows.
+      const double depth = HornFootprintM(room, calculation.RangeM);
+      const double along = std::max(room.LengthM, room.WidthM);
+      const int wanted = depth > 0 ? static_cast<int>(std::min(std::ceil(along / depth), 1e6)) : 1;
+      int rows = 1;
+      for (int r = 1; r <= count; ++r) {
+        if (count % r == 0 && std::abs(r - wanted) < std::abs(rows - wanted)) {
+          rows = r;
+        }
+      }
+      return HornRowsLayout(room, rows, count / rows);
+    }
+  }
+  return RoomLayout{};
+}
+
 }  // namespace
+
+RoomLayout GridLayout(const ResolvedRoom& room, GridShape shape) {
+  RoomLayout layout;
+  layout.Rows = shape.Rows;
+  layout.Columns = shape.Columns;
+  layout.Count = shape.Rows * shape.Columns;
+  layout.Speakers.reserve(static_cast<std::size_t>(layout.Count));
+  const double dx = room.LengthM / shape.Columns;
+  const double dy = room.WidthM / shape.Rows;
+  for (int j = 0; j < shape.Rows; ++j) {
+    for (int i = 0; i < shape.Columns; ++i) {
+      layout.Speakers.push_back({(i + 0.5) * dx, (j + 0.5) * dy, room.MountHeightM, 0, 0, -1});
+    }
+  }
+  return layout;
+}
+
+RoomLayout WallLayout(const ResolvedRoom& room, int first, int second) {
+  const double tilt = Radians(room.TiltDeg);
+  const double z = room.MountHeightM;
+  RoomLayout layout;
+  layout.Rows = second > 0 ? 2 : 1;
+  layout.Columns = std::max(first, second);
+  layout.Speakers.reserve(static_cast<std::size_t>(first + second));
+  // With as many on each wall the second wall's stand half a pitch on: the room is covered from
+  // both sides and no two loudspeakers face each other.
+  const bool staggered = first == second;
+  const double pitch = room.LengthM / (2.0 * first);
+  for (int i = 0; i < first; ++i) {
+    const double x = staggered ? (2 * i + 0.5) * pitch : (i + 0.5) * room.LengthM / first;
+    layout.Speakers.push_back({x, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
+  }
+  for (int i = 0; i < second; ++i) {
+    const double x = staggered ? (2 * i + 1.5) * pitch : (i + 0.5) * room.LengthM / second;
+    layout.Speakers.push_back({x, room.WidthM, z, 0, -std::cos(tilt), -std::sin(tilt)});
+  }
+  layout.Count = first + second;
+  return layout;
+}
+
+RoomLayout HornRowsLayout(const ResolvedRoom& room, int rows, int perRow) {
+  const double tilt = Radians(room.TiltDeg);
+  const double z = room.MountHeightM;
+  const bool alongX = room.LengthM >= room.WidthM;
+  const double along = alongX ? room.LengthM : room.WidthM;
+  const double across = alongX ? room.WidthM : room.LengthM;
+  RoomLayout layout;
+  layout.Rows = rows;
+  layout.Columns = perRow;
+  layout.Count = rows * perRow;
+  layout.Speakers.reserve(static_cast<std::size_t>(layout.Count));
+  for (int k = 0; k < rows; ++k) {
+    const double u = k * along / rows;
+    for (int j = 0; j < perRow; ++j) {
+      const double v = (j + 0.5) * across / perRow;
+      if (alongX) {
+        layout.Speakers.push_back({u, v, z, std::cos(tilt), 0, -std::sin(tilt)});
+      } else {
+        layout.Speakers.push_back({v, u, z, 0, std::cos(tilt), -std::sin(tilt)});
+      }
+    }
+  }
+  return layout;
+}
+
+RoomLayout FacingHornsLayout(const ResolvedRoom& room, int perWall) {
+  const double tilt = Radians(room.TiltDeg);
+  const double z = room.MountHeightM;
+  const bool alongX = room.LengthM >= room.WidthM;
+  const double along = alongX ? room.LengthM : room.WidthM;
+  const double across = alongX ? room.WidthM : room.LengthM;
+  RoomLayout layout;
+  layout.Rows = 2;
+  layout.Columns = perWall;
+  layout.Count = 2 * perWall;
+  for (int side = 0; side < 2; ++side) {
+    const double v = side == 0 ? 0 : across;
+    const double sign = side == 0 ? 1 : -1;
+    for (int i = 0; i < perWall; ++i) {
+      const double u = (i + 0.5) * along / perWall;
+      if (alongX) {
+        layout.Speakers.push_back({u, v, z, 0, sign * std::cos(tilt), -std::sin(tilt)});
+      } else {
+        layout.Speakers.push_back({v, u, z, sign * std::cos(tilt), 0, -std::sin(tilt)});
+      }
+    }
+  }
+  return layout;
+}
+
+double HornFootprintM(const ResolvedRoom& room, double rangeM) {
+  const double drop = room.MountHeightM - CheckHeight(room);
+  const double tilt = Radians(room.TiltDeg);
+  const double half = Radians(room.VerticalDeg) / 2;
+  if (!(drop > 0) || !(rangeM > drop)) {
+    return 0;
+  }
+  const double reach = std::sqrt(rangeM * rangeM - drop * drop);
+  const double nearAngle = tilt + half;
+  const double nearM = nearAngle >= std::numbers::pi / 2 ? 0 : drop / std::tan(nearAngle);
+  const double farAngle = tilt - half;
+  const double farM = farAngle > 0 ? std::min(drop / std::tan(farAngle), reach) : reach;
+  return std::max(0.0, farM - nearM);
+}
 
 GridShape CalculatedGrid(int count, double lengthM, double widthM) {
   GridShape best;
@@ -150,14 +263,26 @@ GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM,
 
 std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
                                                 const CoverageResult& calculation) {
+  if (!room.Speakers.empty()) {
+    RoomLayout own;
+    own.Count = static_cast<int>(room.Speakers.size());
+    own.Rows = 1;
+    own.Columns = own.Count;
+    own.Speakers = room.Speakers;
+    return own;
+  }
+  if (room.Count) {
+    return FixedCount(room, *room.Count, calculation);
+  }
   if (count > kMaxLayoutSpeakers) {
     return TooMany(count);
   }
   count = std::max(count, 1);
   switch (room.Mount) {
     case MountType::Ceiling: {
-      if (room.Spacing == LayoutSpacing::Calculated) {
-        return Grid(room, CalculatedGrid(count, room.LengthM, room.WidthM));
+      // A fewest search that found nothing falls back on the calculated grid.
+      if (room.Spacing == LayoutSpacing::Calculated || room.Spacing == LayoutSpacing::Fewest) {
+        return GridLayout(room, CalculatedGrid(count, room.LengthM, room.WidthM));
       }
       const double drop = room.MountHeightM - CheckHeight(room);
       const double halfAngle = Radians(room.DirectivityDeg) / 2;
@@ -172,13 +297,13 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
         const double step = SpacingStep(room.Spacing, radius);
         return TooMany(std::ceil(room.LengthM / step) * std::ceil(room.WidthM / step));
       }
-      return Grid(room, shape);
+      return GridLayout(room, shape);
     }
     case MountType::Wall:
       return Walls(room, count, calculation.ReachM.value_or(0));
     case MountType::RoundHorn:
     case MountType::SquareHorn:
-      return Horns(room, count);
+      return ShortWallHorns(room, count);
   }
   return RoomLayout{};
 }

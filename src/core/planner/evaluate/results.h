@@ -6,20 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/planner/model/placed_speaker.h"
+
 namespace planner {
-
-// One loudspeaker of a layout: x along the room's length, y along its width, z up, from a corner
-// on the floor, in metres. The axis points along (AimX, AimY, AimZ), a unit vector: straight down
-// (0, 0, −1) under a ceiling, into the room for a wall or a horn. PowerShare is the share of its
-// tapped power the loudspeaker gets at the voltage its tap receives, (U_tap / U)²: 1 until the
-// room's line is worked out.
-struct PlacedSpeaker {
-  double X = 0, Y = 0, Z = 0;
-  double AimX = 0, AimY = 0, AimZ = -1;
-  double PowerShare = 1;
-
-  bool operator==(const PlacedSpeaker&) const = default;
-};
 
 // Rows run along the length (a row is one y), columns across it. For a wall or horn layout, Rows
 // is the number of walls used (1 or 2) and Columns the loudspeakers on the fuller one.
@@ -79,6 +68,8 @@ struct RoomResult {
   std::optional<std::string> Stopped;  // the calculation's message when it stopped
   std::vector<std::string> Warnings;   // shown on the way; the calculation went on
   std::optional<CoverageFigures> Figures;
+  // A sleeping room: the page's figures at the head height, for which it is laid out.
+  std::optional<CoverageFigures> HeadFigures;
   int TappedPowerW = 0;   // one loudspeaker's tapped power in whole watts, as the level takes it
   double LinePowerW = 0;  // one loudspeaker's tapped power as the line sees it, P × tap
   RoomLayout Layout;      // empty when the calculation stopped

@@ -83,6 +83,37 @@ class Checker : public FirstFault {
   }
 };
 
+// A count the engineer fixed, or loudspeakers the engineer placed: inside the room, under its
+// ceiling, each aimed somewhere.
+void CheckOwnLayout(Checker& c, const Room& room, const std::string& path) {
+  const auto at = [&path](const char* key) { return PlaceOf(path, key); };
+  if (room.Count && !room.Speakers.empty()) {
+    c.Fail(at("loudspeakers"), "задается либо count, либо loudspeakers");
+  }
+  if (room.Count && (*room.Count < 1 || *room.Count > kMaxRoomSpeakers)) {
+    c.Fail(at("count"), "ожидается целое число от 1 до " + BoundText(kMaxRoomSpeakers));
+  }
+  if (room.Speakers.size() > static_cast<std::size_t>(kMaxRoomSpeakers)) {
+    c.Fail(at("loudspeakers"),
+           "больше " + BoundText(kMaxRoomSpeakers) + " громкоговорителей в одном помещении");
+  }
+  for (std::size_t i = 0; i < room.Speakers.size() && !c.Failed(); ++i) {
+    const PlacedSpeaker& s = room.Speakers[i];
+    const std::string place = PlaceOf(PlaceOf(path, "loudspeakers"), i);
+    c.Between(PlaceOf(place, "x"), s.X, 0, room.LengthM);
+    c.Between(PlaceOf(place, "y"), s.Y, 0, room.WidthM);
+    c.Between(PlaceOf(place, "z"), s.Z, 0, room.CeilingM);
+    const double aim[] = {s.AimX, s.AimY, s.AimZ};
+    const char* keys[] = {"aim_x", "aim_y", "aim_z"};
+    for (int k = 0; k < 3; ++k) {
+      c.Between(PlaceOf(place, keys[k]), aim[k], -1, 1);
+    }
+    if (std::fabs(s.AimX) + std::fabs(s.AimY) + std::fabs(s.AimZ) < 1e-6) {
+      c.Fail(PlaceOf(place, "aim_z"), "направление не задано: все три составляющие равны 0");
+    }
+  }
+}
+
 void CheckRoom(Checker& c, const Room& room, const std::string& path,
                const std::set<std::string>& lineIds) {
   const auto at = [&path](const char* key) { return PlaceOf(path, key); };
@@ -138,6 +169,7 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
   if (!room.Line.empty() && lineIds.count(room.Line) == 0) {
     c.Fail(at("line"), "линия «" + room.Line + "» не описана в lines");
   }
+  CheckOwnLayout(c, room, path);
 }
 
 void CheckLine(Checker& c, const Line& line, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -142,9 +143,9 @@ constexpr std::array<MountType, 4> kMounts{MountType::Ceiling, MountType::Wall,
                                            MountType::RoundHorn, MountType::SquareHorn};
 constexpr std::array<RoomPurpose, 3> kPurposes{RoomPurpose::Evacuation, RoomPurpose::Sleeping,
                                                RoomPurpose::Background};
-constexpr std::array<LayoutSpacing, 4> kSpacings{
+constexpr std::array<LayoutSpacing, 5> kSpacings{
     LayoutSpacing::Calculated, LayoutSpacing::EdgeToEdge, LayoutSpacing::MinimumOverlap,
-    LayoutSpacing::CentreToCentre};
+    LayoutSpacing::CentreToCentre, LayoutSpacing::Fewest};
 constexpr std::array<LineLoadModel, 2> kLoads{LineLoadModel::End, LineLoadModel::Spread};
 
 Loudspeaker ReadLoudspeaker(FirstFault& faults, const json& value, const std::string& path) {
@@ -168,12 +169,42 @@ Loudspeaker ReadLoudspeaker(FirstFault& faults, const json& value, const std::st
   return figures;
 }
 
+// A loudspeaker as the JSON output writes it; an aim left out points straight down.
+PlacedSpeaker ReadPlacedSpeaker(FirstFault& faults, const json& value, const std::string& path) {
+  const ObjectReader in(faults, value, path, {"x", "y", "z", "aim_x", "aim_y", "aim_z"});
+  PlacedSpeaker s;
+  s.X = in.Number("x");
+  s.Y = in.Number("y");
+  s.Z = in.Number("z");
+  s.AimX = in.Number("aim_x", s.AimX);
+  s.AimY = in.Number("aim_y", s.AimY);
+  s.AimZ = in.Number("aim_z", s.AimZ);
+  return s;
+}
+
 Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
-  const ObjectReader in(
-      faults, value, path,
-      {"name", "length_m", "width_m", "ceiling_m", "mount", "mount_height_m", "loudspeaker", "tap",
-       "directivity_deg", "vertical_deg", "tilt_deg", "overlap_db", "listening_height_cm",
-       "noise_db", "room_type", "purpose", "head_height_m", "spacing", "line"});
+  const ObjectReader in(faults, value, path,
+                        {"name",
+                         "length_m",
+                         "width_m",
+                         "ceiling_m",
+                         "mount",
+                         "mount_height_m",
+                         "loudspeaker",
+                         "tap",
+                         "directivity_deg",
+                         "vertical_deg",
+                         "tilt_deg",
+                         "overlap_db",
+                         "listening_height_cm",
+                         "noise_db",
+                         "room_type",
+                         "purpose",
+                         "head_height_m",
+                         "spacing",
+                         "line",
+                         "count",
+                         "loudspeakers"});
   Room room;
   room.Name = in.String("name");
   room.LengthM = in.Number("length_m");
@@ -212,6 +243,28 @@ Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
   room.HeadHeightM = in.Number("head_height_m", room.HeadHeightM);
   room.Spacing = in.Choice("spacing", kSpacings, SpacingText, room.Spacing);
   room.Line = in.String("line", "");
+  if (in.Has("count")) {
+    const json& count = in.Required("count");
+    // Whole numbers only; the checker bounds them. A huge one reads as out of range, not wrapped.
+    if (count.is_number_integer() || count.is_number_unsigned()) {
+      room.Count = count.is_number_unsigned() && count.get<std::uint64_t>() > 1000000000u
+                       ? 1000000000
+                       : static_cast<int>(
+                             std::clamp<std::int64_t>(count.get<std::int64_t>(), -1, 1000000000));
+    } else {
+      faults.Fail(in.PathOf("count"), "ожидается целое число");
+    }
+  }
+  if (in.Has("loudspeakers")) {
+    const json& speakers = in.Array("loudspeakers");
+    for (std::size_t i = 0; i < speakers.size() && !faults.Failed(); ++i) {
+      room.Speakers.push_back(
+          ReadPlacedSpeaker(faults, speakers[i], PlaceOf(in.PathOf("loudspeakers"), i)));
+    }
+    if (speakers.empty() && speakers.is_array() && in.Required("loudspeakers").is_array()) {
+      faults.Fail(in.PathOf("loudspeakers"), "ожидается хотя бы один громкоговоритель");
+    }
+  }
   return room;
 }
 

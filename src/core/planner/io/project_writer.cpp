@@ -77,6 +77,20 @@ ordered_json RoomValue(const Room& room) {
   if (!room.Line.empty()) {
     out["line"] = room.Line;
   }
+  if (room.Count) {
+    out["count"] = *room.Count;
+  }
+  if (!room.Speakers.empty()) {
+    out["loudspeakers"] = ordered_json::array();
+    for (const PlacedSpeaker& s : room.Speakers) {
+      out["loudspeakers"].push_back({{"x", NumberValue(s.X)},
+                                     {"y", NumberValue(s.Y)},
+                                     {"z", NumberValue(s.Z)},
+                                     {"aim_x", NumberValue(s.AimX)},
+                                     {"aim_y", NumberValue(s.AimY)},
+                                     {"aim_z", NumberValue(s.AimZ)}});
+    }
+  }
   return out;
 }
 

@@ -39,6 +39,8 @@ const char* SpacingText(LayoutSpacing spacing) {
       return "minimum-overlap";
     case LayoutSpacing::CentreToCentre:
       return "centre-to-centre";
+    case LayoutSpacing::Fewest:
+      return "fewest";
   }
   return "calculated";
 }

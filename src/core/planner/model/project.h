@@ -9,6 +9,7 @@
 
 #include "core/coverage/coverage_types.h"
 #include "core/planner/model/loudspeaker.h"
+#include "core/planner/model/placed_speaker.h"
 
 namespace planner {
 
@@ -17,8 +18,10 @@ namespace planner {
 enum class RoomPurpose { Evacuation, Sleeping, Background };
 
 // How the ceiling grid is spaced: `Calculated` takes the first page's count and shapes the grid
-// around it; the others derive the spacing from the covered radius at the check height.
-enum class LayoutSpacing { Calculated, EdgeToEdge, MinimumOverlap, CentreToCentre };
+// around it; the next three derive the spacing from the covered radius at the check height;
+// `Fewest` searches the fewest loudspeakers of any mounting type with which the room's checks
+// pass on the level map.
+enum class LayoutSpacing { Calculated, EdgeToEdge, MinimumOverlap, CentreToCentre, Fewest };
 
 // Where a line's load sits: all at the far end, or spread evenly along the cable.
 enum class LineLoadModel { End, Spread };
@@ -46,6 +49,10 @@ struct Room {
   double HeadHeightM = 0.6;  // sleeping rooms: the check height
   LayoutSpacing Spacing = LayoutSpacing::Calculated;
   std::string Line;  // the id of the line the room's loudspeakers hang on; empty: none
+  // A layout the engineer owns: a count laid out in the room's usual shape, or the loudspeakers
+  // themselves where they hang (then mapped and checked as they are). At most one of the two.
+  std::optional<int> Count;
+  std::vector<PlacedSpeaker> Speakers;
 
   bool operator==(const Room&) const = default;
 };

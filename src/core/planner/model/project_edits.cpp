@@ -38,6 +38,8 @@ std::string UniqueRoomName(const Project& project, const std::string& base) {
 Room NewRoom(const Project& project, int row) {
   Room room;
   room.Name = UniqueRoomName(project, "Помещение " + std::to_string(project.Rooms.size() + 1));
+  // A room the user adds is laid out with the fewest loudspeakers that pass its checks.
+  room.Spacing = LayoutSpacing::Fewest;
   if (ValidRoom(project, row)) {
     room.Line = project.Rooms[static_cast<std::size_t>(row)].Line;
   } else if (!project.Lines.empty()) {

@@ -11,7 +11,8 @@
 namespace planner {
 
 // The room that goes after `row` (at the end for −1 or any row out of range): the core's defaults
-// (a QL-12 under the ceiling), a name no other room has, and the line of the room it follows (the
+// (a QL-12 under the ceiling) laid out with the fewest loudspeakers that pass, a name no other room
+// has, and the line of the room it follows (the
 // first line at the end).
 Room NewRoom(const Project& project, int row);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "core/coverage/coverage_lists.h"
@@ -47,6 +48,17 @@ ResolvedRoom Resolve(const Room& room) {
   out.HeadHeightM = room.HeadHeightM;
   out.Spacing = room.Spacing;
   out.Line = room.Line;
+  out.Count = room.Count;
+  out.Speakers = room.Speakers;
+  for (PlacedSpeaker& s : out.Speakers) {
+    // A file may give the aim to a few decimals; the map takes a unit vector.
+    const double norm = std::sqrt(s.AimX * s.AimX + s.AimY * s.AimY + s.AimZ * s.AimZ);
+    if (norm > 0 && std::isfinite(norm)) {
+      s.AimX /= norm;
+      s.AimY /= norm;
+      s.AimZ /= norm;
+    }
+  }
   return out;
 }
 

@@ -4,7 +4,9 @@
 // again.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/planner/model/project.h"
 
@@ -29,6 +31,8 @@ struct ResolvedRoom {
   double HeadHeightM = 0;
   LayoutSpacing Spacing = LayoutSpacing::Calculated;
   std::string Line;
+  std::optional<int> Count;
+  std::vector<PlacedSpeaker> Speakers;  // aims of unit length
 
   bool operator==(const ResolvedRoom&) const = default;
 };

@@ -99,6 +99,24 @@ TEST(ProjectFile, MissingKeysTakeTheFirstPagesDefaultsAndStayMissing) {
 
 // Figures that happen to be a catalogue model's stay figures, a model stays a model, and the
 // room without a loudspeaker has the catalogue's QL-12, which a save then names.
+TEST(ProjectFile, ALayoutTheEngineerOwnsIsReadAndWrittenBack) {
+  const Project counted = Parsed(WithRoom(", \"count\": 7, \"spacing\": \"fewest\""));
+  EXPECT_EQ(counted.Rooms[0].Count, 7);
+  EXPECT_EQ(counted.Rooms[0].Spacing, LayoutSpacing::Fewest);
+  EXPECT_EQ(Parsed(SerializeProject(counted)), counted);
+  // As the JSON output writes them; an aim left out points down.
+  const Project placed = Parsed(
+      WithRoom(", \"loudspeakers\": [{\"x\": 0, \"y\": 6, \"z\": 2.5, \"aim_x\": 0, \"aim_y\": "
+               "-0.866, \"aim_z\": -0.5}, {\"x\": 3.25, \"y\": 1, \"z\": 3}]"));
+  ASSERT_EQ(placed.Rooms[0].Speakers.size(), 2u);
+  EXPECT_EQ(placed.Rooms[0].Speakers[0], (PlacedSpeaker{0, 6, 2.5, 0, -0.866, -0.5}));
+  EXPECT_EQ(placed.Rooms[0].Speakers[1], (PlacedSpeaker{3.25, 1, 3, 0, 0, -1}));
+  EXPECT_FALSE(placed.Rooms[0].Count);
+  const std::string saved = SerializeProject(placed);
+  EXPECT_EQ(Parsed(saved), placed);
+  EXPECT_EQ(SerializeProject(Parsed(WithRoom(""))).find("loudspeakers"), std::string::npos);
+}
+
 TEST(ProjectFile, ALoudspeakerIsSavedAsTheRoomHoldsIt) {
   const struct {
     std::string Member;
@@ -183,6 +201,32 @@ TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {
        "p.json: rooms[0].room_type: неизвестный тип помещения «ЦИРК»"},
       {WithRoom(", \"line\": \"L9\""), "p.json: rooms[0].line: линия «L9» не описана в lines"},
       {WithRoom(", \"overlap_db\": \"15\""), "p.json: rooms[0].overlap_db: ожидается число"},
+      {WithRoom(", \"spacing\": \"densest\""),
+       "p.json: rooms[0].spacing: ожидается одно из: calculated, edge-to-edge, minimum-overlap, "
+       "centre-to-centre, fewest"},
+      {WithRoom(", \"count\": 0"), "p.json: rooms[0].count: ожидается целое число от 1 до 10000"},
+      {WithRoom(", \"count\": 10001"),
+       "p.json: rooms[0].count: ожидается целое число от 1 до 10000"},
+      {WithRoom(", \"count\": 9999999999"),
+       "p.json: rooms[0].count: ожидается целое число от 1 до 10000"},
+      {WithRoom(", \"count\": 2.5"), "p.json: rooms[0].count: ожидается целое число"},
+      {WithRoom(", \"loudspeakers\": []"),
+       "p.json: rooms[0].loudspeakers: ожидается хотя бы один громкоговоритель"},
+      {WithRoom(", \"loudspeakers\": {}"), "p.json: rooms[0].loudspeakers: ожидается массив"},
+      {WithRoom(", \"count\": 2, \"loudspeakers\": [{\"x\": 1, \"y\": 1, \"z\": 3}]"),
+       "p.json: rooms[0].loudspeakers: задается либо count, либо loudspeakers"},
+      {WithRoom(", \"loudspeakers\": [{\"x\": 1, \"y\": 1, \"z\": 3}, {\"x\": 6.5, \"y\": 1, "
+                "\"z\": 3}]"),
+       "p.json: rooms[0].loudspeakers[1].x: ожидается число от 0 до 6"},
+      {WithRoom(", \"loudspeakers\": [{\"x\": 1, \"y\": 1, \"z\": 3.1}]"),
+       "p.json: rooms[0].loudspeakers[0].z: ожидается число от 0 до 3"},
+      {WithRoom(", \"loudspeakers\": [{\"x\": 1, \"z\": 3}]"),
+       "p.json: rooms[0].loudspeakers[0].y: обязательный ключ не задан"},
+      {WithRoom(", \"loudspeakers\": [{\"x\": 1, \"y\": 1, \"z\": 3, \"aim_z\": 0}]"),
+       "p.json: rooms[0].loudspeakers[0].aim_z: направление не задано: все три составляющие "
+       "равны 0"},
+      {WithRoom(", \"loudspeakers\": [{\"x\": 1, \"y\": 1, \"z\": 3, \"colour\": 1}]"),
+       "p.json: rooms[0].loudspeakers[0].colour: неизвестный ключ"},
       {WithRoom(", \"overlap_db\": true"), "p.json: rooms[0].overlap_db: ожидается число"},
       {WithRoom("", "\"rules\": \"nfpa-72\","),
        "p.json: rules: неизвестный набор правил «nfpa-72» (есть: sp3-2009)"},

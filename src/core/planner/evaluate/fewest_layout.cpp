@@ -1,0 +1,267 @@
+// The fewest-loudspeaker search. Most candidates fail at a few points of the map already (a
+// corner, the middle between four loudspeakers), so each is first tried at those points, and only
+// one that passes there is mapped whole. A map point's level can only fall short of the probes'
+// summary as a whole map's minimum, and a maximum can only exceed it, so a candidate the probes
+// fail would fail on the whole map too.
+#include "core/planner/evaluate/fewest_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "core/planner/evaluate/layout.h"
+#include "core/planner/evaluate/level_map.h"
+
+namespace planner {
+
+namespace {
+
+bool OnTheMap(RuleQuantity quantity) {
+  return quantity == RuleQuantity::MaxTotalLevel || quantity == RuleQuantity::MinSignalOverNoise ||
+         quantity == RuleQuantity::MinSignal;
+}
+
+// The rules measured on the map, those that bound its quietest point and those that bound its
+// loudest; the others do not depend on where the loudspeakers hang.
+struct MapRules {
+  std::vector<Rule> All, Lower, Upper;
+  RuleSet AllSet, LowerSet, UpperSet;
+};
+
+void SplitRules(const RuleSet& rules, MapRules& out) {
+  for (const Rule& rule : rules.Rules) {
+    if (!OnTheMap(rule.Quantity)) {
+      continue;
+    }
+    out.All.push_back(rule);
+    (rule.Bound == RuleBound::AtLeast ? out.Lower : out.Upper).push_back(rule);
+  }
+  out.AllSet = {rules.Id, rules.Title, out.All};
+  out.LowerSet = {rules.Id, rules.Title, out.Lower};
+  out.UpperSet = {rules.Id, rules.Title, out.Upper};
+}
+
+class Search {
+ public:
+  Search(const ResolvedRoom& room, const RuleSet& rules, const RoomMeasures& base)
+      : room_(room), base_(base), grid_(MapGridOf(room)), source_(MapSourceOf(room)) {
+    SplitRules(rules, rules_);
+    RoomMeasures probe = base_;
+    byRules_ = !CheckRoom(rules_.AllSet, room_, probe).empty();
+    threshold_ = MapThresholdOf(rules, room_).Db;
+  }
+
+  FewestOutcome Run() {
+    FewestOutcome out;
+    const int first = FewestPossible();
+    if (first > kMaxLayoutSpeakers || TooLoudAlways()) {
+      return out;
+    }
+    int bestFailing = std::numeric_limits<int>::max();
+    double bestMin = -std::numeric_limits<double>::infinity();
+    for (int count = first; count <= kMaxLayoutSpeakers; ++count) {
+      for (RoomLayout& layout : CandidateLayouts(room_, count)) {
+        if (!Passes(ProbeSummary(layout), nullptr)) {
+          continue;
+        }
+        ++out.Mapped;
+        const MapSummary map = SummariseLevelMap(room_, layout, threshold_);
+        int failing = 0;
+        if (Passes(map, &failing)) {
+          out.Layout = std::move(layout);
+          out.Best.reset();
+          return out;
+        }
+        if (failing < bestFailing || (failing == bestFailing && map.MinDb > bestMin)) {
+          bestFailing = failing;
+          bestMin = map.MinDb;
+          out.Best = std::move(layout);
+        }
+      }
+    }
+    return out;
+  }
+
+ private:
+  // Whether the map's figures pass; `failing` gets how many of its checks (or points) do not.
+  bool Passes(const MapSummary& map, int* failing) const {
+    if (!byRules_) {
+      if (failing != nullptr) {
+        *failing = map.FailingPoints;
+      }
+      return map.FailingPoints == 0;
+    }
+    return PassesRules(rules_.AllSet, map, failing);
+  }
+
+  bool PassesRules(const RuleSet& set, const MapSummary& map, int* failing) const {
+    RoomMeasures measures = base_;
+    measures.Map = map;
+    int bad = 0;
+    for (const CheckResult& check : CheckRoom(set, room_, measures)) {
+      bad += check.Ok ? 0 : 1;
+    }
+    if (failing != nullptr) {
+      *failing = bad;
+    }
+    return bad == 0;
+  }
+
+  // No point can take more than every loudspeaker on its axis at the nearest distance the map
+  // allows: the fewest count whose ceiling on the quietest point meets the lower bounds.
+  int FewestPossible() const {
+    const double drop = std::fabs(room_.MountHeightM - grid_.HeightM);
+    const double oneDb = source_.SensitivityDb + 10 * std::log10(source_.TappedPowerW) -
+                         10 * std::log10(std::max(drop * drop, 1.0));
+    const auto enough = [&](int count) {
+      MapSummary map;
+      map.MinDb = oneDb + 10 * std::log10(count);
+      map.MaxDb = -std::numeric_limits<double>::max();
+      map.FailingPoints = map.MinDb >= threshold_ ? 0 : 1;
+      if (!byRules_) {
+        return map.FailingPoints == 0;
+      }
+      return PassesRules(rules_.LowerSet, map, nullptr);
+    };
+    int low = 1, high = kMaxLayoutSpeakers + 1;
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      if (enough(middle)) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return low;
+  }
+
+  // Every candidate has a loudspeaker whose axis meets the check plane inside the room, and the
+  // map has a point within half a step of where it does: one loudspeaker alone there already
+  // gives the map's loudest point at least that level.
+  bool TooLoudAlways() const {
+    if (rules_.Upper.empty() || !byRules_) {
+      return false;
+    }
+    const std::vector<RoomLayout> one = CandidateLayouts(room_, 1);
+    if (one.empty() || one.front().Speakers.empty()) {
+      return false;
+    }
+    const PlacedSpeaker& s = one.front().Speakers.front();
+    if (!(s.AimZ < 0)) {
+      return false;
+    }
+    const double t = (grid_.HeightM - s.Z) / s.AimZ;
+    const double reach = std::hypot(t * s.AimX, t * s.AimY);
+    if (!(t > 0) || !(reach <= std::min(room_.LengthM, room_.WidthM))) {
+      return false;
+    }
+    RoomLayout alone;
+    alone.Count = 1;
+    alone.Speakers = {s};
+    const double cx = s.X + t * s.AimX, cy = s.Y + t * s.AimY;
+    const double r = grid_.StepM * std::numbers::sqrt2 / 2;
+    double lowest = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < 8; ++k) {
+      const double a = k * std::numbers::pi / 4;
+      lowest = std::min(lowest, LevelAt(source_, alone, cx + r * std::cos(a), cy + r * std::sin(a),
+                                        grid_.HeightM));
+    }
+    MapSummary map;
+    map.MaxDb = lowest;
+    return !PassesRules(rules_.UpperSet, map, nullptr);
+  }
+
+  // The points of the map where a regular layout is quietest (corners, edges, the middle, between
+  // neighbours) and loudest (under or in front of a loudspeaker).
+  MapSummary ProbeSummary(const RoomLayout& layout) const {
+    const int px = grid_.PointsX, py = grid_.PointsY;
+    const auto nearest = [this](double v, int points) {
+      return std::clamp(static_cast<int>(std::floor(v / grid_.StepM)), 0, points - 1);
+    };
+    std::vector<std::pair<int, int>> points = {
+        {0, 0},           {px - 1, 0}, {0, py - 1},      {px - 1, py - 1}, {px / 2, 0},
+        {px / 2, py - 1}, {0, py / 2}, {px - 1, py / 2}, {px / 2, py / 2}};
+    if (layout.Rows > 0 && layout.Columns > 0) {
+      points.emplace_back(nearest(room_.LengthM / layout.Columns, px),
+                          nearest(room_.WidthM / layout.Rows, py));
+    }
+    const PlacedSpeaker& s = layout.Speakers.front();
+    if (s.AimZ < 0) {
+      const double t = (grid_.HeightM - s.Z) / s.AimZ;
+      points.emplace_back(nearest(s.X + t * s.AimX, px), nearest(s.Y + t * s.AimY, py));
+    }
+    MapSummary map;
+    map.MinDb = std::numeric_limits<double>::infinity();
+    map.MaxDb = -map.MinDb;
+    for (const auto& [i, j] : points) {
+      const double level = LevelAt(source_, layout, grid_.X(i), grid_.Y(j), grid_.HeightM);
+      map.MinDb = std::min(map.MinDb, level);
+      map.MaxDb = std::max(map.MaxDb, level);
+      map.FailingPoints += level >= threshold_ ? 0 : 1;
+    }
+    return map;
+  }
+
+  const ResolvedRoom& room_;
+  const RoomMeasures& base_;
+  MapGrid grid_;
+  MapSource source_;
+  MapRules rules_;
+  bool byRules_ = false;
+  double threshold_ = 0;
+};
+
+}  // namespace
+
+std::vector<RoomLayout> CandidateLayouts(const ResolvedRoom& room, int count) {
+  std::vector<RoomLayout> out;
+  if (count < 1) {
+    return out;
+  }
+  switch (room.Mount) {
+    case MountType::Ceiling: {
+      // Squarer cells first: they are the likeliest to pass.
+      std::vector<GridShape> shapes;
+      for (int rows = 1; rows <= count; ++rows) {
+        if (count % rows == 0) {
+          shapes.push_back({rows, count / rows});
+        }
+      }
+      const auto side = [&room](const GridShape& g) {
+        return std::max(room.LengthM / g.Columns, room.WidthM / g.Rows);
+      };
+      std::stable_sort(shapes.begin(), shapes.end(),
+                       [&](const GridShape& a, const GridShape& b) { return side(a) < side(b); });
+      for (const GridShape& shape : shapes) {
+        out.push_back(GridLayout(room, shape));
+      }
+      break;
+    }
+    case MountType::Wall:
+      out.push_back(WallLayout(room, count, 0));
+      if (count > 1) {
+        out.push_back(WallLayout(room, (count + 1) / 2, count / 2));
+      }
+      break;
+    case MountType::RoundHorn:
+    case MountType::SquareHorn:
+      for (int rows = 1; rows <= count; ++rows) {
+        if (count % rows == 0) {
+          out.push_back(HornRowsLayout(room, rows, count / rows));
+        }
+      }
+      if (count % 2 == 0) {
+        out.push_back(FacingHornsLayout(room, count / 2));
+      }
+      break;
+  }
+  return out;
+}
+
+FewestOutcome FindFewestLayout(const ResolvedRoom& room, const RuleSet& rules,
+                               const RoomMeasures& base) {
+  return Search(room, rules, base).Run();
+}
+
+}  // namespace planner
