@@ -28,9 +28,11 @@
 #include "core/planner/evaluate/level_map.h"
 #include "planner_fixture.h"
 #include "ui/planner/lines_model.h"
+#include "ui/planner/pdf_report.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_texts.h"
+#include "ui/planner/report_progress.h"
 #include "ui/planner/rooms_model.h"
 
 namespace {
@@ -287,6 +289,34 @@ TEST_F(PlannerWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
       << prompts_.Errors[0].toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
+}
+
+// A printer's pages are the core's sheets rendered at its resolution: as many pages, A4 landscape,
+// each one picture of the whole sheet.
+TEST_F(PlannerWindowTest, PrintedPagesAreTheReportsSheetsAsPictures) {
+  const planner::Project project = SmallProject();
+  OpenProject(project);
+  const planner::Result<planner::ReportPages> pages =
+      planner::ReportPages::Lay(project, Window().Recalculation().Results(), "31.12.2026");
+  ASSERT_TRUE(pages) << pages.Err().Text();
+  const QString printed = QString::fromStdString(folder_.File("printed.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetReportPageLayout(printer);
+  printer.setResolution(100);
+  printer.setOutputFileName(printed);
+  ReportProgressDialog progress(&Window(), QStringLiteral("Печать отчёта"));
+  planner::Error error;
+  ASSERT_EQ(PrintReportPages(printer, *pages, progress, error), PrintOutcome::Done) << error.Text();
+  const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {printed}));
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1").arg(pages->Count())))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();  // landscape
+  // pdfimages lists two header lines, then one line per picture.
+  const QStringList images =
+      QString::fromUtf8(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), printed}))
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size() - 2, pages->Count());
 }
 
 // Clicks «Отмена» of the report's progress dialog; false when there is none.
