@@ -10,8 +10,7 @@ ProjectSettings SettingsOf(const planner::Project& project) {
 }
 
 // What every edit shares: the document it changes, and the changes the document lets its edits
-// make. Each command keeps only what it needs to go back and forth, never a copy
-// of the project.
+// make. Each command keeps only what it needs to go back and forth, never a copy of the project.
 class DocumentEdit : public QUndoCommand {
  public:
   DocumentEdit(PlannerDocument& document, const QString& what)

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QtGlobal>
 
+#include "core/planner/evaluate/evaluate.h"
 #include "planner_fixture.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/rooms_model.h"
@@ -123,6 +124,31 @@ TEST_F(PlannerModelTest, AnEditTellsTheRowsItChanged) {
   Document().UndoStack()->undo();
   EXPECT_EQ(Document().Project().Rooms[1].Line, "L2");
   EXPECT_EQ(reset.count(), 0);
+}
+
+// A project too big for the window's thread: an edit of one room sends that room alone to the
+// worker, and the results are those of a whole evaluation.
+TEST_F(PlannerModelTest, AnEditOfABigProjectWorksOutItsRoomAloneOnTheWorker) {
+  planner::Project big = SmallProject();
+  while (big.Rooms.size() <= Recalculator::kDefaultForegroundRooms) {
+    planner::Room room = big.Rooms[big.Rooms.size() % 3];
+    room.Name = QStringLiteral("Помещение %1").arg(big.Rooms.size() + 1).toStdString();
+    big.Rooms.push_back(room);
+  }
+  OpenProject(big);
+  EXPECT_EQ(Window().Recalculation().RoomsWorkedOut(), big.Rooms.size());
+  RoomsModel& rooms = Window().Rooms();
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(7, RoomsModel::kLength), QStringLiteral("33"), Qt::EditRole));
+  EXPECT_TRUE(Window().Recalculation().Busy());
+  WaitForResults();
+  EXPECT_EQ(Window().Recalculation().RoomsWorkedOut(), 1u);
+  const planner::ProjectResults whole = planner::Evaluate(Document().Project());
+  ASSERT_EQ(Window().Recalculation().Results().Rooms.size(), whole.Rooms.size());
+  for (std::size_t i = 0; i < whole.Rooms.size(); ++i) {
+    EXPECT_TRUE(Window().Recalculation().Results().Rooms[i] == whole.Rooms[i]) << i;
+  }
+  EXPECT_DOUBLE_EQ(Window().Lines().ResultOf(0)->LoadW, whole.Lines[0].LoadW);
 }
 
 }  // namespace
