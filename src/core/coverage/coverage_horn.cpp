@@ -69,6 +69,8 @@ MountStepOutcome HornStep(const MountStart& start) {
   const double farFoot = std::sqrt(f.FarDistance * f.FarDistance - h * h);
   const double nearFoot = std::sqrt(f.NearDistance * f.NearDistance - h * h);
   f.CoverDepth = inFront ? farFoot - nearFoot : nearFoot + farFoot;
+  f.NearFoot = inFront ? nearFoot : -nearFoot;
+  f.FarFoot = farFoot;
 
   double area = 0;
   if (v.Mount == MountType::RoundHorn) {

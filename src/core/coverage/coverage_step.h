@@ -17,6 +17,8 @@ struct MountFigures {
   double NearDistance = 0;  // horns: along the lower beam edge to the listening plane
   double FarDistance = 0;   // horns: along the upper beam edge, at most the effective range
   double CoverDepth = 0;    // horns: depth of the zone along the horn's axis
+  double NearFoot = 0;      // horns: the zone's near end from the foot of the horn, < 0 behind it
+  double FarFoot = 0;       // horns: the zone's far end from the foot of the horn
   double FarWidth = 0;      // round horn: width of the zone at its far end
   double FarEdge = 0;       // square horn: along the beam's side edge to the far end
   double NearEdge = 0;      // square horn: along the beam's side edge to the near end

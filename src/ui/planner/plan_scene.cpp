@@ -9,6 +9,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -52,28 +53,6 @@ QColor BandColor(const planner::LevelBand& band) {
   return QColor::fromRgb(static_cast<QRgb>(band.Rgb));
 }
 
-QPointF At(double xM, double yM) {
-  return {xM * kU, yM * kU};
-}
-
-// A covered zone: a circle, or a sector of the loudspeaker's horizontal angle.
-QPainterPath ZonePath(const planner::CoveredZone& zone) {
-  QPainterPath path;
-  const double r = zone.RadiusM;
-  if (zone.Circle) {
-    path.addEllipse(At(zone.X, zone.Y), r * kU, r * kU);
-    return path;
-  }
-  path.moveTo(At(zone.X, zone.Y));
-  constexpr int kSteps = 48;
-  for (int k = 0; k <= kSteps; ++k) {
-    const double a = zone.FromRad + (zone.ToRad - zone.FromRad) * k / kSteps;
-    path.lineTo(At(zone.X + r * std::cos(a), zone.Y + r * std::sin(a)));
-  }
-  path.closeSubpath();
-  return path;
-}
-
 }  // namespace
 
 PlanScene::PlanScene(const NumberLocale& locale, QObject* parent)
@@ -85,11 +64,16 @@ void PlanScene::Clear() {
   shown_.reset();
   layout_ = {};
   planRect_ = {};
+  widthM_ = 0;
   setSceneRect(QRectF());
 }
 
-QPointF PlanScene::MetresOf(const QPointF& scenePoint) {
-  return scenePoint / kU;
+QPointF PlanScene::MetresOf(const QPointF& scenePoint) const {
+  return {scenePoint.x() / kU, widthM_ - scenePoint.y() / kU};
+}
+
+QPointF PlanScene::SceneOf(double xM, double yM) const {
+  return {xM * kU, (widthM_ - yM) * kU};
 }
 
 void PlanScene::Show(const Room& room, const RoomResult& result) {
@@ -100,6 +84,7 @@ void PlanScene::Show(const Room& room, const RoomResult& result) {
   room_ = planner::Resolve(room);
   shown_.emplace(room, result);
   layout_ = result.Layout;
+  widthM_ = room_->WidthM;
   // What the plan shows is the core's, the same as the SVG and DXF plans draw.
   const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result);
   DrawMap(plan);
@@ -126,7 +111,7 @@ void PlanScene::DrawMap(const planner::RoomPlan& plan) {
   std::vector<QPainterPath> bands(plan.Bands.size());
   QPainterPath failing;
   for (const auto& run : plan.Runs) {
-    const QRectF cell(At(run.X0, run.Y0), At(run.X1, run.Y1));
+    const QRectF cell(SceneOf(run.X0, run.Y1), SceneOf(run.X1, run.Y0));
     bands[static_cast<std::size_t>(run.Band)].addRect(cell);
     if (plan.Bands[static_cast<std::size_t>(run.Band)].Failing) {
       failing.addRect(cell);
@@ -177,8 +162,18 @@ void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
 
 void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
   for (std::size_t i = 0; i < plan.Zones.size(); ++i) {
-    auto* zone = Tagged(
-        addPath(ZonePath(plan.Zones[i]), CosmeticPen(QColor(0, 0, 96), 1, Qt::DashLine)), "circle");
+    // The zone's outline as the core cut it at the walls.
+    QPolygonF outline;
+    for (const planner::PlanPoint& p : plan.Zones[i].Outline) {
+      outline << SceneOf(p.X, p.Y);
+    }
+    if (outline.isEmpty()) {
+      continue;
+    }
+    QPainterPath path;
+    path.addPolygon(outline);
+    path.closeSubpath();
+    auto* zone = Tagged(addPath(path, CosmeticPen(QColor(0, 0, 96), 1, Qt::DashLine)), "circle");
     zone->setData(kIndexKey, static_cast<int>(i));
   }
   const double mark = std::max(0.18 * kU, 0.6 * TextHeight(plan));
@@ -187,7 +182,7 @@ void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
     auto* body = Tagged(addEllipse(-mark, -mark, 2 * mark, 2 * mark, CosmeticPen(Qt::black, 1.5),
                                    QBrush(Qt::white)),
                         "speaker");
-    body->setPos(At(speaker.X, speaker.Y));
+    body->setPos(SceneOf(speaker.X, speaker.Y));
     body->setData(kIndexKey, index);
     body->setZValue(2);
     body->setToolTip(QStringLiteral("Громкоговоритель %1: x %2 м, y %3 м, высота %4 м")
@@ -196,8 +191,9 @@ void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
                               FixedText(speaker.Z, 2, locale_)));
     const double horizontal = std::hypot(speaker.AimX, speaker.AimY);
     if (horizontal > 1e-9) {
+      // The scene's y runs down, the room's up.
       auto* aim = new QGraphicsLineItem(0, 0, speaker.AimX / horizontal * 2 * mark,
-                                        speaker.AimY / horizontal * 2 * mark, body);
+                                        -speaker.AimY / horizontal * 2 * mark, body);
       aim->setPen(CosmeticPen(Qt::black, 1.5));
     }
     auto* number = new QGraphicsSimpleTextItem(QString::number(index + 1), body);

@@ -36,8 +36,11 @@ class PlanScene : public QGraphicsScene {
   // The loudspeakers' level at a point of the plan, at the room's check height; no value outside
   // the room or for a room without a layout.
   std::optional<double> LevelAt(const QPointF& scenePoint) const;
-  // The metres along the length and the width of a point of the plan.
-  static QPointF MetresOf(const QPointF& scenePoint);
+  // The plan is drawn as the SVG, DXF and PDF plans draw it: x along the length to the right, y
+  // along the width up, from the room's corner at the bottom left. The room's metres of a point
+  // of the scene, and the point of a room's metres.
+  QPointF MetresOf(const QPointF& scenePoint) const;
+  QPointF SceneOf(double xM, double yM) const;
 
   // The part of the scene the room and its legend take.
   QRectF PlanRect() const { return planRect_; }
@@ -53,4 +56,5 @@ class PlanScene : public QGraphicsScene {
   std::optional<std::pair<planner::Room, planner::RoomResult>> shown_;
   planner::RoomLayout layout_;
   QRectF planRect_;
+  double widthM_ = 0;  // the room's width: the scene's y runs down from its far wall
 };

@@ -50,7 +50,7 @@ void PlanView::mouseMoveEvent(QMouseEvent* event) {
     emit HoverText(QString());
     return;
   }
-  const QPointF m = PlanScene::MetresOf(point);
+  const QPointF m = plan_->MetresOf(point);
   emit HoverText(QStringLiteral("x %1 м, y %2 м: %3 дБ")
                      .arg(FixedText(m.x(), 2, locale_), FixedText(m.y(), 2, locale_),
                           FixedText(*level, 1, locale_)));

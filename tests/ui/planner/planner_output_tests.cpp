@@ -75,7 +75,7 @@ TEST_F(PlannerWindowTest, PlanHoldsALoudspeakerAtEveryPositionOfTheLayout) {
     std::vector<QPointF> drawn;
     for (QGraphicsItem* item : Window().Plan().items()) {
       if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker")) {
-        drawn.push_back(item->pos() / PlanScene::kUnitsPerMetre);
+        drawn.push_back(Window().Plan().MetresOf(item->pos()));
       }
     }
     ASSERT_EQ(drawn.size(), result->Layout.Speakers.size());

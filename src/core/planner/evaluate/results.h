@@ -21,13 +21,28 @@ struct RoomLayout {
   bool operator==(const RoomLayout&) const = default;
 };
 
+// A horn's footprint on the listening plane as the calculation takes it: from NearM to FarM along
+// its aim from the foot of the horn (NearM negative when the lower beam edge points back under
+// it), NearHalfWidthM and FarHalfWidthM across the aim at those ends. A round horn's is the
+// ellipse in that box, as wide as at its far end.
+struct HornFootprint {
+  double NearM = 0;
+  double FarM = 0;
+  double NearHalfWidthM = 0;
+  double FarHalfWidthM = 0;
+  bool Ellipse = false;
+
+  bool operator==(const HornFootprint&) const = default;
+};
+
 // The first page's four results as its captions show them (15 significant digits).
 struct CoverageFigures {
   double LevelDb = 0;
   double RangeM = 0;  // the wall's reach, the effective range for the others
   double AreaM2 = 0;  // covered by one loudspeaker
   int Count = 0;
-  std::optional<double> ReachM;  // wall: the horizontal reach on the listening plane
+  std::optional<double> ReachM;            // wall: the horizontal reach on the listening plane
+  std::optional<HornFootprint> Footprint;  // horns
 
   bool operator==(const CoverageFigures&) const = default;
 };

@@ -3,7 +3,9 @@
 #include "core/planner/evaluate/room_calc.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/coverage/coverage_angles.h"
 #include "core/coverage/coverage_figures.h"
 #include "core/coverage/coverage_level.h"
 
@@ -41,6 +43,17 @@ RoomCalculation CalculateRoom(const ResolvedRoom& room) {
     figures.Count = static_cast<int>(std::min(AsShown(r.Count), 1e9));
     if (r.ReachM) {
       figures.ReachM = AsShown(*r.ReachM);
+    }
+    if (room.Mount == MountType::RoundHorn || room.Mount == MountType::SquareHorn) {
+      const MountFigures& m = r.Figures;
+      const double sinHalf = std::sin(PageRadians(calc.Values.DirectivityDeg) / 2);
+      HornFootprint foot;
+      foot.NearM = m.NearFoot;
+      foot.FarM = m.FarFoot;
+      foot.Ellipse = room.Mount == MountType::RoundHorn;
+      foot.NearHalfWidthM = foot.Ellipse ? m.FarWidth / 2 : sinHalf * m.NearEdge;
+      foot.FarHalfWidthM = foot.Ellipse ? m.FarWidth / 2 : sinHalf * m.FarEdge;
+      figures.Footprint = foot;
     }
     calc.Figures = figures;
   }

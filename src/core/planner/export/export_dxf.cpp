@@ -280,21 +280,19 @@ class DxfPlan {
 
   void Outline() { Box(0, 0, plan_.LengthM, plan_.WidthM, kOutlineLayer); }
 
+  // Each zone's outline, already cut at the walls, as one closed polyline: zoom to extents shows
+  // the room, not the reach of a wall loudspeaker far beyond it.
   void Zones() {
     for (const auto& zone : plan_.Zones) {
-      if (zone.Circle) {
-        dxf_.writeCircle(*dw_, DL_CircleData(zone.X, zone.Y, 0, zone.RadiusM), On(kCoverageLayer));
+      if (zone.Outline.empty()) {
         continue;
       }
-      const double r = zone.RadiusM;
-      dxf_.writeArc(*dw_,
-                    DL_ArcData(zone.X, zone.Y, 0, r, zone.FromRad * 180 / std::numbers::pi,
-                               zone.ToRad * 180 / std::numbers::pi),
-                    On(kCoverageLayer));
-      for (double angle : {zone.FromRad, zone.ToRad}) {
-        Line(zone.X, zone.Y, zone.X + r * std::cos(angle), zone.Y + r * std::sin(angle),
-             kCoverageLayer);
+      dxf_.writePolyline(*dw_, DL_PolylineData(static_cast<int>(zone.Outline.size()), 0, 0, 1),
+                         On(kCoverageLayer));
+      for (const PlanPoint& p : zone.Outline) {
+        dxf_.writeVertex(*dw_, DL_VertexData(p.X, p.Y, 0, 0));
       }
+      dxf_.writePolylineEnd(*dw_);
     }
   }
 

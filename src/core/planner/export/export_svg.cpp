@@ -92,9 +92,7 @@ class SvgPlan {
     out_ += "<title>" + Escaped(plan_.Title) + "</title>\n";
     out_ +=
         "<defs><pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">"
-        "<path d=\"M0,6 L6,0\" stroke=\"#000000\" stroke-width=\"1\"/></pattern>\n"
-        "<clipPath id=\"room\">" +
-        RoomRect("") + "</clipPath></defs>\n";
+        "<path d=\"M0,6 L6,0\" stroke=\"#000000\" stroke-width=\"1\"/></pattern></defs>\n";
     out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     Text(kMarginLeft, 24, plan_.Title, " font-size=\"16\" font-weight=\"bold\"");
     Text(kMarginLeft, 44, plan_.Subtitle, "");
@@ -158,25 +156,17 @@ class SvgPlan {
   std::string Point(double x, double y) const { return N(X(x)) + "," + N(Y(y)); }
 
   void Zones() {
-    // A wall loudspeaker's sector reaches past the walls; only the room is drawn.
-    out_ +=
-        "<g id=\"zones\" fill=\"none\" stroke=\"#1f4e9e\" stroke-dasharray=\"5 3\" "
-        "clip-path=\"url(#room)\">\n";
+    // Each zone's outline, already cut at the walls.
+    out_ += "<g id=\"zones\" fill=\"none\" stroke=\"#1f4e9e\" stroke-dasharray=\"5 3\">\n";
     for (const auto& zone : plan_.Zones) {
-      if (zone.Circle) {
-        out_ += "<circle cx=\"" + N(X(zone.X)) + "\" cy=\"" + N(Y(zone.Y)) + "\" r=\"" +
-                N(zone.RadiusM * scale_) + "\"/>\n";
+      if (zone.Outline.empty()) {
         continue;
       }
-      // Counter-clockwise on the plan is counter-clockwise on the screen too, as y is flipped:
-      // SVG's sweep flag 0.
-      const double r = zone.RadiusM;
-      const bool large = zone.ToRad - zone.FromRad > std::numbers::pi;
-      out_ += "<path d=\"M" + Point(zone.X, zone.Y) + " L" +
-              Point(zone.X + r * std::cos(zone.FromRad), zone.Y + r * std::sin(zone.FromRad)) +
-              " A" + N(r * scale_) + "," + N(r * scale_) + " 0 " + (large ? "1" : "0") + " 0 " +
-              Point(zone.X + r * std::cos(zone.ToRad), zone.Y + r * std::sin(zone.ToRad)) +
-              " Z\"/>\n";
+      std::string d;
+      for (const PlanPoint& p : zone.Outline) {
+        d += (d.empty() ? "M" : " L") + Point(p.X, p.Y);
+      }
+      out_ += "<path d=\"" + d + " Z\"/>\n";
     }
     out_ += "</g>\n";
   }

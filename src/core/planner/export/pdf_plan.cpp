@@ -143,21 +143,15 @@ void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   const std::array<double, 2> dash{2.5, 1.5};
   cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
   for (const CoveredZone& zone : plan.Zones) {
-    const double cx = frame.X(zone.X);
-    const double cy = frame.Y(zone.Y);
-    const double r = zone.RadiusM * frame.PtPerM;
-    if (!std::isfinite(r) || r <= 0) {
+    // The outline the other plans draw, already cut at the walls.
+    if (zone.Outline.empty()) {
       continue;
     }
     cairo_new_path(cr);
-    if (zone.Circle) {
-      cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
-    } else {
-      // On paper y runs down: the sector's counter-clockwise angles turn the other way.
-      cairo_move_to(cr, cx, cy);
-      cairo_arc_negative(cr, cx, cy, r, -zone.FromRad, -zone.ToRad);
-      cairo_close_path(cr);
+    for (const PlanPoint& p : zone.Outline) {
+      cairo_line_to(cr, frame.X(p.X), frame.Y(p.Y));
     }
+    cairo_close_path(cr);
     cairo_stroke(cr);
   }
   cairo_restore(cr);

@@ -85,6 +85,85 @@ LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, 
   return band;
 }
 
+// Points along an arc around (cx, cy), counter-clockwise from `from` to `to`.
+void AddArc(std::vector<PlanPoint>& out, double cx, double cy, double r, double from, double to) {
+  constexpr int kStepsPerTurn = 96;
+  const int steps = std::max(
+      4, static_cast<int>(std::ceil(kStepsPerTurn * (to - from) / (2 * std::numbers::pi))));
+  for (int k = 0; k <= steps; ++k) {
+    const double a = from + (to - from) * k / steps;
+    out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+}
+
+// A horn's footprint turned to its aim: (along, across) from the foot of the horn.
+std::vector<PlanPoint> Footprint(const HornFootprint& f, const PlacedSpeaker& s) {
+  const double aim = std::atan2(s.AimY, s.AimX);
+  const double ux = std::cos(aim), uy = std::sin(aim);
+  std::vector<PlanPoint> local;
+  if (f.Ellipse) {
+    const double centre = (f.NearM + f.FarM) / 2;
+    const double depth = (f.FarM - f.NearM) / 2;
+    constexpr int kSteps = 96;
+    for (int k = 0; k < kSteps; ++k) {
+      const double a = 2 * std::numbers::pi * k / kSteps;
+      local.push_back({centre + depth * std::cos(a), f.FarHalfWidthM * std::sin(a)});
+    }
+  } else {
+    local = {{f.NearM, -f.NearHalfWidthM},
+             {f.FarM, -f.FarHalfWidthM},
+             {f.FarM, f.FarHalfWidthM},
+             {f.NearM, f.NearHalfWidthM}};
+  }
+  std::vector<PlanPoint> out;
+  for (const PlanPoint& p : local) {
+    out.push_back({s.X + p.X * ux - p.Y * uy, s.Y + p.X * uy + p.Y * ux});
+  }
+  return out;
+}
+
+// The polygon cut at one side of the room (Sutherland and Hodgman): `inside` says whether a point
+// is on the room's side, `cross` where an edge meets the wall.
+template <typename Inside, typename Cross>
+std::vector<PlanPoint> CutAt(const std::vector<PlanPoint>& polygon, Inside inside, Cross cross) {
+  std::vector<PlanPoint> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const PlanPoint& a = polygon[i];
+    const PlanPoint& b = polygon[(i + 1) % polygon.size()];
+    if (inside(a)) {
+      out.push_back(a);
+      if (!inside(b)) {
+        out.push_back(cross(a, b));
+      }
+    } else if (inside(b)) {
+      out.push_back(cross(a, b));
+    }
+  }
+  return out;
+}
+
+std::vector<PlanPoint> ClippedToRoom(std::vector<PlanPoint> polygon, double length, double width) {
+  const auto atX = [](double x) {
+    return [x](const PlanPoint& a, const PlanPoint& b) {
+      return PlanPoint{x, a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X)};
+    };
+  };
+  const auto atY = [](double y) {
+    return [y](const PlanPoint& a, const PlanPoint& b) {
+      return PlanPoint{a.X + (b.X - a.X) * (y - a.Y) / (b.Y - a.Y), y};
+    };
+  };
+  polygon = CutAt(
+      polygon, [](const PlanPoint& p) { return p.X >= 0; }, atX(0));
+  polygon = CutAt(
+      polygon, [&](const PlanPoint& p) { return p.X <= length; }, atX(length));
+  polygon = CutAt(
+      polygon, [](const PlanPoint& p) { return p.Y >= 0; }, atY(0));
+  polygon = CutAt(
+      polygon, [&](const PlanPoint& p) { return p.Y <= width; }, atY(width));
+  return polygon.size() >= 3 ? polygon : std::vector<PlanPoint>{};
+}
+
 std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& result,
                                double checkHeight) {
   std::vector<CoveredZone> zones;
@@ -94,8 +173,11 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
     zone.X = speaker.X;
     zone.Y = speaker.Y;
     const double drop = speaker.Z - checkHeight;
+    std::vector<PlanPoint> outline;
     if (room.Mount == MountType::Ceiling) {
       zone.RadiusM = drop > 0 ? CeilingCoverOf(drop, std::min(halfAngle, 1.5)).RadiusM : 0;
+      AddArc(outline, zone.X, zone.Y, zone.RadiusM, 0, 2 * std::numbers::pi);
+      outline.pop_back();
     } else if (result.Figures) {
       // A wall loudspeaker reaches its horizontal reach on the plane; a horn's range is slant.
       const CoverageFigures& f = *result.Figures;
@@ -105,9 +187,22 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
       const double aim = std::atan2(speaker.AimY, speaker.AimX);
       zone.FromRad = aim - halfAngle;
       zone.ToRad = aim + halfAngle;
+      if (f.Footprint) {
+        outline = Footprint(*f.Footprint, speaker);
+      } else if (zone.Circle) {
+        AddArc(outline, zone.X, zone.Y, zone.RadiusM, 0, 2 * std::numbers::pi);
+        outline.pop_back();
+      } else {
+        outline.push_back({zone.X, zone.Y});
+        AddArc(outline, zone.X, zone.Y, zone.RadiusM, zone.FromRad, zone.ToRad);
+      }
     }
-    if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM)) {
-      zones.push_back(zone);
+    const bool finite = std::all_of(outline.begin(), outline.end(), [](const PlanPoint& p) {
+      return std::isfinite(p.X) && std::isfinite(p.Y);
+    });
+    if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM) && finite) {
+      zone.Outline = ClippedToRoom(std::move(outline), room.LengthM, room.WidthM);
+      zones.push_back(std::move(zone));
     }
   }
   return zones;

@@ -11,13 +11,21 @@
 
 namespace planner {
 
+struct PlanPoint {
+  double X = 0, Y = 0;
+};
+
 // A loudspeaker's covered zone on the check plane: a circle under a ceiling loudspeaker, a sector
-// of the horizontal angle around the aim for a wall or horn loudspeaker.
+// of the horizontal angle around the aim for a wall loudspeaker, and for a horn the footprint the
+// calculation takes between the near and far edge of its tilted beam (an ellipse for a round horn,
+// a trapezoid for a square one). Outline is what every plan draws: the zone's edge cut at the
+// walls, counter-clockwise; a zone that lies wholly outside the room has none.
 struct CoveredZone {
   double X = 0, Y = 0;
   double RadiusM = 0;
   bool Circle = true;
   double FromRad = 0, ToRad = 0;  // a sector, counter-clockwise from the x axis
+  std::vector<PlanPoint> Outline;
 };
 
 // A band of the map's levels: [FromDb, ToDb), either end open at the extremes of the legend.

@@ -100,22 +100,43 @@ TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
 
   Drawing ceiling = Read(*RoomDxf(project.Rooms[0], results.Rooms[0]));
   ASSERT_EQ(ceiling.Circles["LOUDSPEAKERS"].size(), 3u);
-  ASSERT_EQ(ceiling.Circles["COVERAGE"].size(), 3u);
+  ASSERT_EQ(ceiling.Polylines["COVERAGE"].size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_DOUBLE_EQ(ceiling.Circles["LOUDSPEAKERS"][i].cx, results.Rooms[0].Layout.Speakers[i].X);
     EXPECT_DOUBLE_EQ(ceiling.Circles["LOUDSPEAKERS"][i].cy, ys[i]);
-    EXPECT_DOUBLE_EQ(ceiling.Circles["COVERAGE"][i].cy, ys[i]);
-    EXPECT_NEAR(ceiling.Circles["COVERAGE"][i].radius, 1.5, 1e-9);  // (3 − 1.5) · tan 45°
+    // (3 − 1.5) · tan 45° = 1.5 m around the loudspeaker, cut at the corridor's walls.
+    double along = 0, below = 1e9, above = -1e9;
+    for (const auto& v : ceiling.Polylines["COVERAGE"][i]) {
+      along = std::max(along, std::abs(v.x - results.Rooms[0].Layout.Speakers[i].X));
+      below = std::min(below, v.y);
+      above = std::max(above, v.y);
+      EXPECT_LE(std::hypot(v.x - results.Rooms[0].Layout.Speakers[i].X, v.y - ys[i]), 1.5 + 1e-9);
+    }
+    EXPECT_NEAR(along, 1.5, 1e-9);
+    EXPECT_NEAR(below, std::max(0.0, ys[i] - 1.5), 1e-9);
+    EXPECT_NEAR(above, std::min(2.4, ys[i] + 1.5), 1e-9);
   }
 
-  // Wall loudspeakers aimed along +y with 120°: sectors from 30° to 150°, the range as radius.
+  // Wall loudspeakers at y = 0 aimed along +y with 120° and a reach of 5 m: sectors from 30° to
+  // 150°, on the wall at y = 0 (not the one across the room), the one at x = 2 cut at x = 0.
   Drawing wall = Read(*RoomDxf(project.Rooms[2], results.Rooms[2]));
-  ASSERT_EQ(wall.Arcs["COVERAGE"].size(), 2u);
-  for (const auto& arc : wall.Arcs["COVERAGE"]) {
-    EXPECT_NEAR(arc.angle1, 30, 1e-9);
-    EXPECT_NEAR(arc.angle2, 150, 1e-9);
-    EXPECT_DOUBLE_EQ(arc.radius, 5);
-    EXPECT_DOUBLE_EQ(arc.cy, 0);  // on the wall at y = 0, not the one across the room
+  ASSERT_EQ(wall.Polylines["COVERAGE"].size(), 2u);
+  const double xs[] = {2, 6};
+  for (std::size_t i = 0; i < 2; ++i) {
+    double reach = 0, left = 1e9;
+    for (const auto& v : wall.Polylines["COVERAGE"][i]) {
+      EXPECT_GE(v.y, 0);
+      const double r = std::hypot(v.x - xs[i], v.y);
+      reach = std::max(reach, r);
+      left = std::min(left, v.x);
+      if (r > 1e-9) {
+        const double angle = std::atan2(v.y, v.x - xs[i]) * 180 / std::numbers::pi;
+        EXPECT_GE(angle, 30 - 1e-6);
+        EXPECT_LE(angle, 150 + 1e-6);
+      }
+    }
+    EXPECT_NEAR(reach, 5, 1e-9);
+    EXPECT_NEAR(left, i == 0 ? 0 : 6 - 5 * std::cos(std::numbers::pi / 6), 1e-9);
   }
   EXPECT_TRUE(HasText(wall.Texts["LEGEND"], EncodeCp1251("Зал <А&Б>U+000A2")));
 }

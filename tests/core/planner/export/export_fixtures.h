@@ -56,7 +56,7 @@ inline ProjectResults ExportResults() {
 
   RoomResult corridor;
   corridor.Name = kCorridorName;
-  corridor.Figures = CoverageFigures{97, 7, 12.5, 3, std::nullopt};
+  corridor.Figures = CoverageFigures{97, 7, 12.5, 3, std::nullopt, std::nullopt};
   corridor.TappedPowerW = 6;
   corridor.LinePowerW = 6;
   corridor.Layout.Count = 3;
@@ -76,7 +76,7 @@ inline ProjectResults ExportResults() {
 
   RoomResult hall;
   hall.Name = kHallName;
-  hall.Figures = CoverageFigures{97, 5, 27, 2, 5};
+  hall.Figures = CoverageFigures{97, 5, 27, 2, 5, std::nullopt};
   hall.TappedPowerW = 6;
   hall.LinePowerW = 6;
   hall.Layout.Count = 2;

@@ -45,6 +45,36 @@ std::vector<double> Attributes(const std::string& text, const std::string& name)
   return values;
 }
 
+// The points of every path's "M x,y L x,y … Z" in the text.
+std::vector<std::vector<std::pair<double, double>>> Paths(const std::string& text) {
+  std::vector<std::vector<std::pair<double, double>>> paths;
+  const std::string key = " d=\"";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    const std::size_t end = text.find('"', at + key.size());
+    paths.emplace_back();
+    const char* p = text.data() + at + key.size();
+    const char* last = text.data() + end;
+    while (p < last) {
+      if (*p == 'M' || *p == 'L' || *p == ' ') {
+        ++p;
+        continue;
+      }
+      if (*p == 'Z') {
+        break;
+      }
+      double x = 0, y = 0;
+      const auto rx = std::from_chars(p, last, x);
+      const auto ry = std::from_chars(rx.ptr + 1, last, y);
+      if (rx.ec != std::errc() || ry.ec != std::errc()) {
+        break;
+      }
+      paths.back().emplace_back(x, y);
+      p = ry.ptr;
+    }
+  }
+  return paths;
+}
+
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t count = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
@@ -91,11 +121,18 @@ TEST(RoomSvg, LoudspeakersAndTheirCirclesWhereTheLayoutPutsThem) {
     EXPECT_NEAR(cx[i], x0 + result.Layout.Speakers[i].X * scale, 0.01);
     EXPECT_NEAR(cy[i], y0 + (2.4 - result.Layout.Speakers[i].Y) * scale, 0.01);
   }
-  // Ceiling 3 m, check height 1.5 m, 90°: a circle of 1.5 m around each loudspeaker.
-  const auto radii = Attributes(Group(svg, "zones"), "r");
-  ASSERT_EQ(radii.size(), 3u);
-  for (double r : radii) {
-    EXPECT_NEAR(r, 1.5 * scale, 0.01);
+  // Ceiling 3 m, check height 1.5 m, 90°: a circle of 1.5 m around each loudspeaker, cut at the
+  // corridor's walls 1.2 m away across it.
+  const auto zones = Paths(Group(svg, "zones"));
+  ASSERT_EQ(zones.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    double along = 0;
+    for (const auto& [x, y] : zones[i]) {
+      along = std::max(along, std::abs(x - cx[i]));
+      EXPECT_GE(y, y0 - 0.01);
+      EXPECT_LE(y, y0 + 2.4 * scale + 0.01);
+    }
+    EXPECT_NEAR(along, 1.5 * scale, 0.01);
   }
   EXPECT_NE(svg.find(">12 м</text>"), std::string::npos);
   EXPECT_NE(svg.find(">2,4 м</text>"), std::string::npos);

@@ -152,7 +152,8 @@ ProjectResults PlanResults(const std::vector<PlacedSpeaker>& speakers) {
   results.Rules = "sp3-2009";
   RoomResult room;
   room.Name = "Альфа";
-  room.Figures = CoverageFigures{97, 3, 12, static_cast<int>(speakers.size()), std::nullopt};
+  room.Figures =
+      CoverageFigures{97, 3, 12, static_cast<int>(speakers.size()), std::nullopt, std::nullopt};
   room.Layout.Count = static_cast<int>(speakers.size());
   room.Layout.Rows = 1;
   room.Layout.Columns = room.Layout.Count;

@@ -1,0 +1,84 @@
+// The window's plan drawn as the SVG and DXF plans draw it: y up from the room's corner, the
+// zones cut at the walls so that the plan is the room's size, the threshold of the room's rule in
+// the legend.
+#include <gtest/gtest.h>
+
+#include <QGraphicsItem>
+#include <QGraphicsSimpleTextItem>
+
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/model/rule_sets.h"
+#include "ui/planner/plan_scene.h"
+
+namespace {
+
+planner::Room Lobby() {
+  planner::Room lobby;
+  lobby.Name = "Вестибюль";
+  lobby.LengthM = 12;
+  lobby.WidthM = 9;
+  lobby.CeilingM = 3.6;
+  lobby.Mount = MountType::Wall;
+  lobby.MountHeightM = 2.6;
+  lobby.Speaker = *planner::CatalogueModel::Named("QL-25");
+  lobby.NoiseDb = 55;
+  lobby.OverlapDb = 15;
+  return lobby;
+}
+
+QStringList Texts(const PlanScene& scene) {
+  QStringList texts;
+  for (QGraphicsItem* item : scene.items()) {
+    if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+      texts << text->text();
+    }
+  }
+  return texts;
+}
+
+// One wall loudspeaker whose reach (89 m) is far beyond the 12 × 9 m lobby: the plan's rect is
+// the room with its dimensions and legend (texts of 0.3 m), not the 89 m sector.
+TEST(PlanScene, ALobbyIsDrawnAtItsOwnSize) {
+  const planner::Room lobby = Lobby();
+  const planner::RoomResult result =
+      planner::EvaluateRoom(lobby, *planner::FindRuleSet("sp3-2009"));
+  PlanScene scene(NumberLocale::Russian());
+  scene.Show(lobby, result);
+  const QRectF rect = scene.PlanRect();
+  const double u = PlanScene::kUnitsPerMetre;
+  EXPECT_GT(rect.left(), -3 * u);
+  EXPECT_GT(rect.top(), -3 * u);
+  EXPECT_LT(rect.right(), 12 * u + 6 * u);  // the legend beside the room
+  EXPECT_LT(rect.bottom(), 9 * u + 3 * u);
+  // The lobby's 4.2 bound, noise 55 + 15, named with its clause.
+  EXPECT_TRUE(Texts(scene).contains(QStringLiteral("п. 4.2: не ниже 70 дБ")));
+}
+
+// The loudspeaker at x = 1 m, y = 0.5 m sits near the bottom left corner of the plan, as in the
+// SVG and the DXF; the scene's point of it gives those metres back.
+TEST(PlanScene, TheLoudspeakerSitsAtTheSameCornerAsInTheDrawings) {
+  planner::Room room;
+  room.Name = "Класс";
+  room.LengthM = 8;
+  room.WidthM = 6;
+  planner::RoomResult result = planner::EvaluateRoom(room, *planner::FindRuleSet("sp3-2009"));
+  ASSERT_FALSE(result.Layout.Speakers.empty());
+  result.Layout.Speakers[0].X = 1;
+  result.Layout.Speakers[0].Y = 0.5;
+  PlanScene scene(NumberLocale::Russian());
+  scene.Show(room, result);
+  const double u = PlanScene::kUnitsPerMetre;
+  bool found = false;
+  for (QGraphicsItem* item : scene.items()) {
+    if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker") &&
+        item->data(PlanScene::kIndexKey).toInt() == 0) {
+      found = true;
+      EXPECT_DOUBLE_EQ(item->pos().x(), 1 * u);
+      EXPECT_DOUBLE_EQ(item->pos().y(), (6 - 0.5) * u);  // the scene's y runs down
+      EXPECT_EQ(scene.MetresOf(item->pos()), QPointF(1, 0.5));
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
