@@ -11,13 +11,12 @@
 #include <map>
 #include <optional>
 
+#include "core/planner/export/column_widths.h"
 #include "core/planner/export/export_tables.h"
 #include "core/planner/export/exporters.h"
 
 namespace planner {
 namespace {
-
-constexpr double kMaxColumnWidth = 60;
 
 // A folder of our own under the system's temporary folder, removed with all it holds.
 class PrivateFolder {
@@ -90,14 +89,6 @@ std::string FailureText(const std::string& reason) {
   return "Не удалось составить книгу: " + reason + ".";
 }
 
-std::size_t Characters(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char c : text) {
-    count += (c & 0xC0) != 0x80 ? 1 : 0;
-  }
-  return count;
-}
-
 // The formats of the numbers, one per count of decimals, made once per workbook.
 class NumberFormats {
  public:
@@ -148,22 +139,39 @@ std::string CellPlace(const ExportTable& table, std::size_t r, std::size_t c) {
   return place + ", столбец «" + table.Header[c] + "»";
 }
 
+// The header row bold and wrapped at its words; texts wrapped within their column, both from
+// the top of the cell.
+struct SheetFormats {
+  lxw_format* Header = nullptr;
+  lxw_format* Text = nullptr;
+};
+
 struct SheetFailure {
   lxw_error Code = LXW_NO_ERROR;
   std::string Place;  // the cell, when one cell failed
 };
 
+// What a sheet prints as: landscape A4, as many pages down as it takes but one page wide, the
+// header row on every page, the page number in the footer.
+void SetUpPages(lxw_worksheet* sheet) {
+  constexpr std::uint8_t kA4 = 9;
+  worksheet_set_landscape(sheet);
+  worksheet_set_paper(sheet, kA4);
+  worksheet_fit_to_pages(sheet, 1, 0);
+  worksheet_repeat_rows(sheet, 0, 0);
+  worksheet_set_footer(sheet, "&CЛист &P из &N");
+}
+
 SheetFailure WriteSheet(lxw_workbook* workbook, const ExportTable& table, NumberFormats& numbers,
-                        lxw_format* bold) {
+                        const SheetFormats& formats) {
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.SheetName.c_str());
   if (sheet == nullptr) {
     return {LXW_ERROR_PARAMETER_VALIDATION, {}};
   }
-  std::vector<std::size_t> widths(table.Header.size());
   for (std::size_t c = 0; c < table.Header.size(); ++c) {
-    widths[c] = Characters(table.Header[c]);
     const auto col = static_cast<lxw_col_t>(c);
-    if (lxw_error e = worksheet_write_string(sheet, 0, col, table.Header[c].c_str(), bold)) {
+    if (lxw_error e =
+            worksheet_write_string(sheet, 0, col, table.Header[c].c_str(), formats.Header)) {
       return {e, {}};
     }
   }
@@ -172,13 +180,12 @@ SheetFailure WriteSheet(lxw_workbook* workbook, const ExportTable& table, Number
       return {LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, "лист «" + table.SheetName + "»"};
     }
     const auto row = static_cast<lxw_row_t>(r + 1);
-    for (std::size_t c = 0; c < table.Rows[r].size() && c < widths.size(); ++c) {
+    for (std::size_t c = 0; c < table.Rows[r].size() && c < table.Header.size(); ++c) {
       const TableCell& cell = table.Rows[r][c];
       const auto col = static_cast<lxw_col_t>(c);
       lxw_error e = LXW_NO_ERROR;
       if (cell.Type == TableCell::Kind::Text) {
-        e = worksheet_write_string(sheet, row, col, cell.Text.c_str(), nullptr);
-        widths[c] = std::max(widths[c], Characters(cell.Text));
+        e = worksheet_write_string(sheet, row, col, cell.Text.c_str(), formats.Text);
       } else if (cell.Type == TableCell::Kind::Number) {
         e = worksheet_write_number(sheet, row, col, cell.Number, numbers.For(cell.Decimals));
       }
@@ -187,12 +194,13 @@ SheetFailure WriteSheet(lxw_workbook* workbook, const ExportTable& table, Number
       }
     }
   }
+  const std::vector<double> widths = ColumnWidths(table);
   for (std::size_t c = 0; c < widths.size(); ++c) {
-    const double width = std::min(kMaxColumnWidth, static_cast<double>(widths[c]) + 2);
     const auto col = static_cast<lxw_col_t>(c);
-    worksheet_set_column(sheet, col, col, width, nullptr);
+    worksheet_set_column(sheet, col, col, widths[c], nullptr);
   }
   worksheet_freeze_panes(sheet, 1, 0);
+  SetUpPages(sheet);
   return {};
 }
 
@@ -226,12 +234,16 @@ Result<std::string> ExportWorkbook(const ProjectResults& results) {
   if (workbook == nullptr) {
     return fail(ReasonText(LXW_ERROR_MEMORY_MALLOC_FAILED));
   }
-  lxw_format* bold = workbook_add_format(workbook);
-  format_set_bold(bold);
+  SheetFormats formats{workbook_add_format(workbook), workbook_add_format(workbook)};
+  format_set_bold(formats.Header);
+  for (lxw_format* format : {formats.Header, formats.Text}) {
+    format_set_text_wrap(format);
+    format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+  }
   NumberFormats numbers(workbook);
   SheetFailure written;
   for (const auto& table : ExportTables(results)) {
-    written = WriteSheet(workbook, table, numbers, bold);
+    written = WriteSheet(workbook, table, numbers, formats);
     if (written.Code != LXW_NO_ERROR) {
       break;
     }

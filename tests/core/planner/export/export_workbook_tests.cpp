@@ -75,6 +75,40 @@ TEST(ExportWorkbook, SheetsTextsAndNumbersReadBack) {
                 "360\n");
 }
 
+// Each sheet's page set-up as a spreadsheet prints it, and the widths of a few columns.
+constexpr const char* kPageReader = R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+for sheet in book.worksheets:
+    setup = sheet.page_setup
+    # A file leaves fitToWidth out when it is 1, the format's default.
+    print(sheet.title, setup.orientation, setup.paperSize, sheet.sheet_properties.pageSetUpPr.fitToPage,
+          setup.fitToWidth or 1, setup.fitToHeight, sheet.print_title_rows, sheet.oddFooter.center.text)
+rooms = book.worksheets[0]
+# The library adds the cell's padding (0.71) to a width in characters.
+print(" ".join(str(int(rooms.column_dimensions[c].width)) for c in "ABCS"))
+)";
+
+// Printed from a spreadsheet every sheet is landscape A4, one page wide, its header row on every
+// page. The widths are worked out by hand from the fixture: "№" and the numbers 1–3 take 1 + 2,
+// kept at the least of 4; "Коридор; 1 "Главный"" 20 + 2; "Уровень, дБ" wraps at its words, so
+// its widest is "Уровень," (8) over "97"; the checks' column holds the whole verdict, wider
+// than 60.
+TEST(ExportWorkbook, SheetsPrintLandscapeOnePageWideWithTheirHeaderOnEveryPage) {
+  TempFolder folder;
+  const auto bytes = ExportWorkbook(testing::ExportResults());
+  ASSERT_TRUE(bytes) << testing::FailureOf(bytes);
+  folder.Write("plan.xlsx", *bytes);
+  folder.Write("reader.py", kPageReader);
+  EXPECT_EQ(testing::CommandOutput(kPython + " " + folder.File("reader.py") + " " +
+                                   folder.File("plan.xlsx") + " 2>&1"),
+            "Помещения landscape 9 True 1 0 $1:$1 Лист &P из &N\n"
+            "Линии landscape 9 True 1 0 $1:$1 Лист &P из &N\n"
+            "Проверки landscape 9 True 1 0 $1:$1 Лист &P из &N\n"
+            "Спецификация landscape 9 True 1 0 $1:$1 Лист &P из &N\n"
+            "4 22 10 60\n");
+}
+
 TEST(ExportWorkbook, LibraryFailureIsAMessageAndNoTemporaryFileStays) {
   TempFolder temp;
   TempDirOverride override(temp.Path());
