@@ -187,6 +187,11 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
     if (!S_ISREG(st.st_mode)) {
       return Failure(shown, NotAFile(st.st_mode));
     }
+    // The rename needs only the folder's permission; a file the user may not write is kept as it
+    // is all the same.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Failure(shown, Reason(errno));
+    }
     exists = true;
   }
   if (exists) {

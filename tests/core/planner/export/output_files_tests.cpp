@@ -7,6 +7,7 @@
 
 #include "core/planner/export/output_files.h"
 #include "export_fixtures.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace planner {
@@ -47,6 +48,24 @@ TEST(WriteExportFiles, FailuresAreRussianTextsAndLeaveNoHalfFile) {
   EXPECT_EQ(folder.Read("rooms.csv"), "old");
   EXPECT_TRUE(fs::is_directory(folder.File("bill.csv")));
   EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"bill.csv", "rooms.csv"}));
+}
+
+// A file the user may not write is kept, though the folder would let it be replaced.
+TEST(WriteExportFiles, AReadOnlyFileIsKept) {
+  TempFolder folder;
+  folder.Write("rooms.csv", "old");
+  ASSERT_TRUE(OrdinaryUser::Own(folder.Path()));
+  ASSERT_TRUE(OrdinaryUser::Own(folder.File("rooms.csv")));
+  fs::permissions(folder.File("rooms.csv"), fs::perms::owner_read | fs::perms::group_read);
+  {
+    OrdinaryUser user;
+    ASSERT_TRUE(user.Ok());
+    EXPECT_EQ(testing::FailureOf(WriteExportFiles(folder.Path(), {{"rooms.csv", "new"}})),
+              "Не удалось записать файл " + folder.File("rooms.csv") +
+                  ".\nНет прав на запись в эту папку или в этот файл.");
+  }
+  EXPECT_EQ(folder.Read("rooms.csv"), "old");
+  EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"rooms.csv"});
 }
 
 // Links inside an export's folder: one to a file in the same folder is written through and stays
