@@ -53,13 +53,24 @@ TEST(PaPlan, TheExampleProjectPrintsItsTablesAndItsJsonAsRecorded) {
 TEST(PaPlan, CheckExitsWithOneWhenACheckFails) {
   TempFolder folder;
   EXPECT_EQ(PaPlan("--check '" PLANNER_EXAMPLE "'", folder).Code, 1);
+  const std::string hall =
+      "{\"name\": \"Холл\", \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3,"
+      " \"noise_db\": 50, \"overlap_db\": 15";
   folder.Write("ok.json",
-               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{\"name\": \"Холл\","
-               " \"length_m\": 6, \"width_m\": 6, \"ceiling_m\": 3, \"noise_db\": 50,"
-               " \"overlap_db\": 15}]}");
+               "{\"format\": \"pa-project\", \"version\": 1, \"lines\": [{\"id\":"
+               " \"L1\", \"length_m\": 10}], \"rooms\": [" +
+                   hall + ", \"line\": \"L1\"}]}");
   const Outcome ok = PaPlan("--check --json ok.json", folder);
   EXPECT_EQ(ok.Code, 0) << ok.Out;
   EXPECT_NE(ok.Out.find("\"ok\": true"), std::string::npos);
+  // The same hall on no line: its loudspeakers are driven by nothing.
+  folder.Write("loose.json",
+               "{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [" + hall + "}]}");
+  const Outcome loose = PaPlan("--check loose.json", folder);
+  EXPECT_EQ(loose.Code, 1) << loose.Out;
+  EXPECT_NE(loose.Out.find("громкоговорители не подключены к линии"), std::string::npos)
+      << loose.Out;
+  EXPECT_NE(loose.Out.find("QL-12, не подключены к линии"), std::string::npos) << loose.Out;
 }
 
 TEST(PaPlan, UsageErrorsAndBadFilesExitWithTwoAndOneLineOnStderr) {

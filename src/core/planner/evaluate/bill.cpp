@@ -1,7 +1,8 @@
-// The bill of materials: loudspeakers counted by model, one amplifier per line, cable summed by
-// material and section.
+// The bill of materials: loudspeakers counted by model (those on no line apart), one amplifier per
+// line, cable summed by material and section.
 #include "core/planner/evaluate/bill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -28,14 +29,19 @@ std::vector<BillItem> MakeBill(const Project& project, const std::vector<RoomRes
   const NumberLocale ru = NumberLocale::Russian();
   std::vector<BillItem> bill;
 
-  // Loudspeakers in the order their model first appears.
+  // Loudspeakers in the order their model first appears; those of rooms on no line apart, so
+  // that the bill does not hide them among the ones an amplifier drives.
   std::vector<std::string> order;
   std::map<std::string, double> speakers;
   for (std::size_t i = 0; i < rooms.size() && i < project.Rooms.size(); ++i) {
     if (rooms[i].Layout.Count == 0) {
       continue;
     }
-    const std::string item = SpeakerItem(project.Rooms[i].Speaker);
+    const std::string& lineId = project.Rooms[i].Line;
+    const bool onALine = std::any_of(project.Lines.begin(), project.Lines.end(),
+                                     [&lineId](const Line& line) { return line.Id == lineId; });
+    const std::string item =
+        SpeakerItem(project.Rooms[i].Speaker) + (onALine ? "" : ", не подключены к линии");
     if (speakers.count(item) == 0) {
       order.push_back(item);
     }

@@ -41,7 +41,12 @@ void FeedRooms(const Project& project, const std::vector<LineResult>& lines,
   for (std::size_t i = 0; i < project.Rooms.size() && i < rooms.size(); ++i) {
     auto found = feeds.find(project.Rooms[i].Line);
     std::vector<PlacedSpeaker>& speakers = rooms[i].Layout.Speakers;
-    if (found == feeds.end() || speakers.empty()) {
+    if (speakers.empty()) {
+      continue;
+    }
+    if (found == feeds.end()) {
+      // Loudspeakers that no amplifier drives announce nothing, whatever their map says.
+      rooms[i].Checks.push_back({"", false, std::string(kNotOnALine), 0, 0});
       continue;
     }
     Feed& feed = found->second;

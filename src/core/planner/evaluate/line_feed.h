@@ -2,6 +2,7 @@
 // power, (U_tap / U)², and the maps and checks of the rooms it changes worked out again.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/planner/evaluate/evaluate.h"
@@ -14,9 +15,12 @@ namespace planner {
 // gives its rooms levels that are numbers, far below any bound.
 inline constexpr double kLeastPowerShare = 1e-12;
 
+// The finding of a room with loudspeakers on no line of the project, which fails the room.
+inline constexpr std::string_view kNotOnALine = "громкоговорители не подключены к линии";
+
 // `rooms` are the project's rooms' results at the nominal voltage, `lines` the project's lines'
-// results for them; rooms on no line, or on one whose figures could not be worked out, stay as
-// they are.
+// results for them; rooms on a line whose figures could not be worked out stay as they are, rooms
+// with loudspeakers on no line get the finding kNotOnALine.
 void FeedRooms(const Project& project, const std::vector<LineResult>& lines,
                std::vector<RoomResult>& rooms, const EvaluateOptions& options);
 

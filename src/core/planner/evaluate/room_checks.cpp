@@ -23,7 +23,8 @@ bool InScope(RuleScope scope, const ResolvedRoom& room) {
     case RuleScope::Announced:
       return room.Purpose != RoomPurpose::Background;
     case RuleScope::WallMounted:
-      return room.Purpose != RoomPurpose::Background && room.Mount == MountType::Wall;
+      // Horns hang on the walls too, at their mounting point.
+      return room.Purpose != RoomPurpose::Background && room.Mount != MountType::Ceiling;
   }
   return false;
 }
@@ -38,7 +39,8 @@ struct Measured {
   const char* Unit;
 };
 
-Measured Measure(RuleQuantity quantity, const RoomMeasures& m) {
+Measured Measure(RuleQuantity quantity, const RoomMeasures& m, const ResolvedRoom& room) {
+  const bool horn = room.Mount == MountType::RoundHorn || room.Mount == MountType::SquareHorn;
   switch (quantity) {
     case Q::TotalLevelOnAxis3m:
       return {AddLevels(m.AxisLevel3mDb, m.NoiseDb), "общий уровень в 3 м по оси", "дБА"};
@@ -49,9 +51,15 @@ Measured Measure(RuleQuantity quantity, const RoomMeasures& m) {
     case Q::MinSignal:
       return {m.Map.MinDb, "наименьший уровень сигнала", "дБА"};
     case Q::WallTopAboveFloor:
-      return {m.WallTopM, "верх громкоговорителя над полом", "м"};
+      return {m.WallTopM,
+              horn ? "точка крепления рупора над полом" : "верх громкоговорителя над полом", "м"};
     case Q::WallTopBelowCeiling:
-      return {m.CeilingM - m.WallTopM, "от потолка до верха громкоговорителя", "м"};
+      return {
+          m.CeilingM - m.WallTopM,
+          horn ? "от потолка до точки крепления рупора" : "от потолка до верха громкоговорителя",
+          "м"};
+    case Q::NoiseLevel:
+      return {m.NoiseDb, "уровень шума", "дБА"};
   }
   return {0, "", ""};
 }
@@ -106,7 +114,7 @@ std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& roo
     if (!InScope(rule.Scope, room)) {
       continue;
     }
-    const Measured m = Measure(rule.Quantity, measures);
+    const Measured m = Measure(rule.Quantity, measures, room);
     const double value = Rounded(m.Value, m.Unit);
     const bool ok = rule.Bound == RuleBound::AtLeast ? value >= rule.Limit : value <= rule.Limit;
     const char* relation = rule.Bound == RuleBound::AtLeast ? (ok ? "≥" : "<") : (ok ? "≤" : ">");
@@ -117,6 +125,9 @@ std::vector<CheckResult> CheckRoom(const RuleSet& rules, const ResolvedRoom& roo
     result.Bound = rule.Limit;
     result.Text = std::string(m.Label) + " " + FigureText(m.Value, rule.Limit, ok, m.Unit) + " " +
                   m.Unit + " " + relation + " " + FormatNumber(rule.Limit, ru) + " " + m.Unit;
+    if (!ok && !rule.Remedy.empty()) {
+      result.Text += ": " + std::string(rule.Remedy);
+    }
     out.push_back(std::move(result));
   }
   return out;

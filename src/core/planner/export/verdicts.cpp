@@ -48,11 +48,12 @@ Verdict RoomVerdict(const RoomResult& room) {
     if (check.Ok) {
       continue;
     }
-    const std::string clause = "п. " + check.Clause;
+    // A finding of no clause (loudspeakers on no line) is its own point.
+    const std::string clause = check.Clause.empty() ? check.Text : "п. " + check.Clause;
     if (std::find(verdict.Points.begin(), verdict.Points.end(), clause) == verdict.Points.end()) {
       verdict.Points.push_back(clause);
     }
-    verdict.Reasons.push_back(clause + ": " + check.Text);
+    verdict.Reasons.push_back(check.Clause.empty() ? check.Text : clause + ": " + check.Text);
   }
   if (!verdict.Reasons.empty()) {
     verdict.State = VerdictState::Failed;

@@ -16,11 +16,13 @@ enum class RuleQuantity {
   MinSignal,            // signal alone, the quietest point of the map, dBA
   WallTopAboveFloor,    // wall loudspeaker: the top of its box above the floor, m
   WallTopBelowCeiling,  // wall loudspeaker: the ceiling above the top of its box, m
+  NoiseLevel,           // the room's noise, dBA
 };
 
 enum class RuleBound { AtLeast, AtMost };
 
-// The rooms a rule applies to, by purpose (and, for the wall rules, by mounting type).
+// The rooms a rule applies to, by purpose (and, for the wall rules, by mounting type: every
+// loudspeaker hung on a wall, horns included).
 enum class RuleScope { Evacuation, Sleeping, Announced, WallMounted };
 
 struct Rule {
@@ -30,6 +32,9 @@ struct Rule {
   double Limit;
   RuleScope Scope;
   std::string_view Text;  // what the rule asks, in Russian
+  // What a room that fails the rule must have, said after its figures; empty when the figures
+  // say it all.
+  std::string_view Remedy;
 };
 
 struct RuleSet {

@@ -1,6 +1,7 @@
 // The bill of materials from rooms and lines built by hand: loudspeakers by model in the order
-// they first appear, one amplifier for every line (also a line that carries nothing), the least
-// amplifier in whole watts rounded up, and the cable summed by material and section.
+// they first appear (those on no line apart), one amplifier for every line (also a line that
+// carries nothing), the least amplifier in whole watts rounded up, and the cable summed by material
+// and section.
 #include "core/planner/evaluate/bill.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,12 @@ TEST(Bill, LoudspeakersAmplifiersAndCable) {
   ceiling.Speaker = CatalogueModel();
   Room own;
   own.Speaker = SpeakerFigures{2.5, 88};
+  ceiling.Line = "L1";
+  own.Line = "L3";
   Room stopped = ceiling;
-  project.Rooms = {ceiling, own, stopped, ceiling};
+  Room loose = ceiling;  // on no line: billed apart
+  loose.Line.clear();
+  project.Rooms = {ceiling, own, stopped, loose, ceiling};
 
   Line first;
   first.Id = "L1";
@@ -49,8 +54,8 @@ TEST(Bill, LoudspeakersAmplifiersAndCable) {
   given.AmplifierMinW = 30;
   given.AmplifierW = 120;
 
-  const std::vector<BillItem> bill =
-      MakeBill(project, {LaidOut(4), LaidOut(2), LaidOut(0), LaidOut(5)}, {loaded, idle, given});
+  const std::vector<BillItem> bill = MakeBill(
+      project, {LaidOut(4), LaidOut(2), LaidOut(0), LaidOut(3), LaidOut(5)}, {loaded, idle, given});
   const struct {
     const char* Item;
     double Quantity;
@@ -58,6 +63,7 @@ TEST(Bill, LoudspeakersAmplifiersAndCable) {
   } expected[] = {
       {"QL-12", 9, "шт"},
       {"Громкоговоритель 2,5 Вт, 88 дБ", 2, "шт"},
+      {"QL-12, не подключены к линии", 3, "шт"},
       {"Усилитель не менее 92 Вт, линия L1 (1 этаж)", 1, "шт"},
       {"Усилитель не менее 0 Вт, линия L2", 1, "шт"},
       {"Усилитель 120 Вт, линия L3", 1, "шт"},

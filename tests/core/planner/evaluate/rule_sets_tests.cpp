@@ -46,12 +46,15 @@ TEST(RuleSets, EachRoomGetsTheRulesOfItsPurposeAndMounting) {
   const RoomMeasures m = Comfortable();
   EXPECT_EQ(
       Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Evacuation, MountType::Ceiling)), m)),
-      (V{"4.1", "4.1", "4.2"}));
+      (V{"4.1", "4.1", "4.2", "4.5"}));
   EXPECT_EQ(
       Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Sleeping, MountType::Ceiling)), m)),
-      (V{"4.1", "4.1", "4.3", "4.3"}));
-  EXPECT_EQ(Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Evacuation, MountType::Wall)), m)),
-            (V{"4.1", "4.1", "4.2", "4.4", "4.4"}));
+      (V{"4.1", "4.1", "4.3", "4.3", "4.5"}));
+  // Horns hang on the walls as wall loudspeakers do.
+  for (const MountType mount : {MountType::Wall, MountType::RoundHorn, MountType::SquareHorn}) {
+    EXPECT_EQ(Clauses(CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Evacuation, mount)), m)),
+              (V{"4.1", "4.1", "4.2", "4.4", "4.4", "4.5"}));
+  }
   EXPECT_TRUE(
       CheckRoom(Sp3(), Resolve(RoomOf(RoomPurpose::Background, MountType::Wall)), m).empty());
   for (const auto& check :
@@ -65,9 +68,9 @@ TEST(RuleSets, EachRoomGetsTheRulesOfItsPurposeAndMounting) {
 // Each rule exactly at its bound passes, and a step beyond it fails, with the figures in the text.
 TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
   const double axisFor75 = 10 * std::log10(std::pow(10.0, 7.5) - std::pow(10.0, 6.0));
-  // Under a noise of 100 dB the loudest signal that keeps the total at 120 dBA is 119.956 dB: the
-  // bound is on signal with noise, so 119.966 dB alone already exceeds it.
-  const double maxFor120 = 10 * std::log10(std::pow(10.0, 12.0) - std::pow(10.0, 10.0));
+  // Under a noise of 95 dB the loudest signal that keeps the total at 120 dBA is 119.986 dB: the
+  // bound is on signal with noise, so 119.996 dB alone already exceeds it.
+  const double maxFor120 = 10 * std::log10(std::pow(10.0, 12.0) - std::pow(10.0, 9.5));
   const struct {
     RoomPurpose Purpose;
     MountType Mount;
@@ -83,7 +86,7 @@ TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
        "общий уровень в 3 м по оси 74,99 дБА < 75 дБА"},
       {RoomPurpose::Evacuation, MountType::Ceiling, 1,
        [](RoomMeasures& m, double v) {
-         m.NoiseDb = 100;
+         m.NoiseDb = 95;
          m.Map.MinDb = 115;
          m.Map.MaxDb = v;
        },
@@ -116,6 +119,35 @@ TEST(RuleSets, EveryRuleHoldsAtItsBoundAndFailsJustBeyondIt) {
        },
        3.3, 3.301, "от потолка до верха громкоговорителя 0,15 м ≥ 0,15 м",
        "от потолка до верха громкоговорителя 0,149 м < 0,15 м"},
+      // A horn is held to 4.4 at its mounting point.
+      {RoomPurpose::Evacuation, MountType::RoundHorn, 3,
+       [](RoomMeasures& m, double v) { m.WallTopM = v; }, 2.3, 2.29,
+       "точка крепления рупора над полом 2,30 м ≥ 2,3 м",
+       "точка крепления рупора над полом 2,29 м < 2,3 м"},
+      {RoomPurpose::Evacuation, MountType::SquareHorn, 4,
+       [](RoomMeasures& m, double v) {
+         m.CeilingM = 8;
+         m.WallTopM = v;
+       },
+       7.85, 7.86, "от потолка до точки крепления рупора 0,15 м ≥ 0,15 м",
+       "от потолка до точки крепления рупора 0,14 м < 0,15 м"},
+      // 4.5: above 95 dBA of noise sound alone is not enough; the signal keeps its 15 dBA.
+      {RoomPurpose::Evacuation, MountType::Ceiling, 3,
+       [](RoomMeasures& m, double v) {
+         m.NoiseDb = v;
+         m.Map.MinDb = 115;
+         m.Map.MaxDb = 116;
+       },
+       95, 95.01, "уровень шума 95,0 дБА ≤ 95 дБА",
+       "уровень шума 95,01 дБА > 95 дБА: нужны также световые оповещатели"},
+      {RoomPurpose::Sleeping, MountType::Wall, 6,
+       [](RoomMeasures& m, double v) {
+         m.NoiseDb = v;
+         m.Map.MinDb = 115;
+         m.Map.MaxDb = 116;
+       },
+       95, 98, "уровень шума 95,0 дБА ≤ 95 дБА",
+       "уровень шума 98,0 дБА > 95 дБА: нужны также световые оповещатели"},
   };
   for (const auto& c : cases) {
     const Room room = RoomOf(c.Purpose, c.Mount);
