@@ -86,7 +86,8 @@ void PlanScene::Show(const Room& room, const RoomResult& result) {
   layout_ = result.Layout;
   widthM_ = room_->WidthM;
   // What the plan shows is the core's, the same as the SVG and DXF plans draw.
-  const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result);
+  // Its figures in the user's separators, as every other figure of the window.
+  const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result, locale_);
   DrawMap(plan);
   DrawOutline(plan);
   DrawSpeakers(plan);

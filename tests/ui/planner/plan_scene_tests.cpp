@@ -5,6 +5,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsSimpleTextItem>
+#include <QRegularExpression>
 
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/model/rule_sets.h"
@@ -79,6 +80,38 @@ TEST(PlanScene, TheLoudspeakerSitsAtTheSameCornerAsInTheDrawings) {
     }
   }
   EXPECT_TRUE(found);
+}
+
+// Every figure of the plan in the user's separators: the dimensions, the subtitle's height and
+// step, the bands' labels and the threshold, under a point locale as under the Russian one.
+TEST(PlanScene, EveryFigureInTheUsersSeparators) {
+  planner::Room corridor;
+  corridor.Name = "Коридор";
+  corridor.LengthM = 12.5;
+  corridor.WidthM = 2.4;
+  corridor.NoiseDb = 52.5;
+  const planner::RoomResult result =
+      planner::EvaluateRoom(corridor, *planner::FindRuleSet("sp3-2009"));
+  ASSERT_GT(result.Layout.Count, 0);
+  const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+  const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
+  for (const NumberLocale& locale : {NumberLocale::Point(), NumberLocale::Russian()}) {
+    PlanScene scene(locale);
+    scene.Show(corridor, result);
+    const QStringList texts = Texts(scene);
+    const bool russian = locale.DecimalSeparator == ",";
+    EXPECT_TRUE(texts.contains(russian ? QStringLiteral("2,4 м") : QStringLiteral("2.4 м")));
+    EXPECT_TRUE(texts.contains(russian ? QStringLiteral("п. 4.2: не ниже 67,5 дБ")
+                                       : QStringLiteral("п. 4.2: не ниже 67.5 дБ")));
+    int decimals = 0;
+    for (const QString& text : texts) {
+      // The clause's number "4.2" is a name, not a figure.
+      const QString figures = QString(text).remove(QStringLiteral("п. 4.2"));
+      EXPECT_FALSE(figures.contains(russian ? point : comma)) << text.toStdString();
+      decimals += figures.contains(russian ? comma : point) ? 1 : 0;
+    }
+    EXPECT_GE(decimals, 3);  // the width, the subtitle, the threshold at least
+  }
 }
 
 }  // namespace

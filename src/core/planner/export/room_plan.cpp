@@ -45,8 +45,8 @@ constexpr std::array<BandColour, 10> kBandColours{{
     {170, 0x0000FF},
 }};
 
-std::string Db(double value) {
-  return FormatNumber(value, kComma) + " дБ";
+std::string Db(double value, const NumberLocale& numbers) {
+  return FormatNumber(value, numbers) + " дБ";
 }
 
 double BandWidth(double minDb, double maxDb, double thresholdDb) {
@@ -64,7 +64,8 @@ int BandIndex(double level, double thresholdDb, double width) {
   return static_cast<int>(std::clamp(k, double{kLowestBand}, double{kHighestBand}));
 }
 
-LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, bool openAbove) {
+LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, bool openAbove,
+                   const NumberLocale& numbers) {
   LevelBand band;
   band.Index = index;
   band.FromDb = thresholdDb + index * width;
@@ -76,11 +77,11 @@ LevelBand MakeBand(int index, double thresholdDb, double width, bool openBelow, 
   band.Rgb = colour.Rgb;
   band.Failing = index < 0;
   if (openBelow) {
-    band.Label = "ниже " + Db(band.ToDb);
+    band.Label = "ниже " + Db(band.ToDb, numbers);
   } else if (openAbove) {
-    band.Label = Db(band.FromDb) + " и выше";
+    band.Label = Db(band.FromDb, numbers) + " и выше";
   } else {
-    band.Label = FormatNumber(band.FromDb, kComma) + "–" + Db(band.ToDb);
+    band.Label = FormatNumber(band.FromDb, numbers) + "–" + Db(band.ToDb, numbers);
   }
   return band;
 }
@@ -210,7 +211,7 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
 
 // The map as bands and merged runs of cells. The cells of the last column and row reach the walls
 // however the room's sides divide by the step.
-void AddMap(RoomPlan& plan, const LevelMap& map) {
+void AddMap(RoomPlan& plan, const LevelMap& map, const NumberLocale& numbers) {
   const MapGrid& grid = map.Grid;
   const auto points =
       static_cast<std::size_t>(grid.PointsX) * static_cast<std::size_t>(grid.PointsY);
@@ -232,7 +233,8 @@ void AddMap(RoomPlan& plan, const LevelMap& map) {
   const int lowest = BandIndex(minDb, plan.ThresholdDb, width);
   const int highest = BandIndex(maxDb, plan.ThresholdDb, width);
   for (int k = lowest; k <= highest; ++k) {
-    plan.Bands.push_back(MakeBand(k, plan.ThresholdDb, width, k == kLowestBand, k == kHighestBand));
+    plan.Bands.push_back(
+        MakeBand(k, plan.ThresholdDb, width, k == kLowestBand, k == kHighestBand, numbers));
   }
 
   for (int j = 0; j < grid.PointsY; ++j) {
@@ -272,11 +274,16 @@ void AddMap(RoomPlan& plan, const LevelMap& map) {
 
 }  // namespace
 
-std::string PlanLength(double metres) {
-  return FormatNumber(std::round(metres * 100) / 100, kComma);
+NumberLocale PlanNumbers() {
+  return kComma;
 }
 
-RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
+std::string PlanLength(double metres, const NumberLocale& numbers) {
+  return FormatNumber(std::round(metres * 100) / 100, numbers);
+}
+
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
+                      const NumberLocale& numbers) {
   RoomPlan plan;
   plan.LengthM = room.LengthM;
   plan.WidthM = room.WidthM;
@@ -290,7 +297,7 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   }
   const std::string& clause = plan.ThresholdClause;
   plan.ThresholdText = (clause.empty() ? std::string("шум + перекрытие") : "п. " + clause) +
-                       ": не ниже " + Db(plan.ThresholdDb);
+                       ": не ниже " + Db(plan.ThresholdDb, numbers);
   plan.Title = ShownText(result.Name.empty() ? room.Name : result.Name);
   if (result.Stopped) {
     plan.Subtitle = "Расчет остановлен: " + *result.Stopped;
@@ -300,13 +307,14 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result) {
   plan.Zones = Zones(room, result, plan.CheckHeightM);
   if (!plan.Speakers.empty()) {
     const LevelMap map = ComputeLevelMap(room, result.Layout);
-    AddMap(plan, map);
+    AddMap(plan, map, numbers);
     const std::string why = clause.empty()
-                                ? " (шум " + FormatNumber(room.NoiseDb, kComma) + " + перекрытие " +
-                                      FormatNumber(room.OverlapDb, kComma) + ")"
+                                ? " (шум " + FormatNumber(room.NoiseDb, numbers) +
+                                      " + перекрытие " + FormatNumber(room.OverlapDb, numbers) + ")"
                                 : " по п. " + clause;
-    plan.Subtitle = "Уровень на высоте " + PlanLength(map.Grid.HeightM) + " м, шаг " +
-                    PlanLength(map.Grid.StepM) + " м; порог " + Db(plan.ThresholdDb) + why;
+    plan.Subtitle = "Уровень на высоте " + PlanLength(map.Grid.HeightM, numbers) + " м, шаг " +
+                    PlanLength(map.Grid.StepM, numbers) + " м; порог " +
+                    Db(plan.ThresholdDb, numbers) + why;
   }
   return plan;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/resolved_room.h"
 
@@ -66,9 +67,15 @@ struct RoomPlan {
   std::string Subtitle;   // what the map shows, or why the room has no plan
 };
 
-RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result);
+// The separators the drawings write their figures with: the decimal comma, no grouping.
+NumberLocale PlanNumbers();
 
-// Metres as a plan writes them: up to two decimals, the decimal comma ("2,4").
-std::string PlanLength(double metres);
+// The plan, its texts' figures written with `numbers` (the window passes the user's).
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
+                      const NumberLocale& numbers = PlanNumbers());
+
+// Metres as a plan writes them: up to two decimals, by default the drawings' decimal comma
+// ("2,4").
+std::string PlanLength(double metres, const NumberLocale& numbers = PlanNumbers());
 
 }  // namespace planner
