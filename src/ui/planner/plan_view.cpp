@@ -1,5 +1,6 @@
 #include "ui/planner/plan_view.h"
 
+#include <QGraphicsItem>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -18,7 +19,8 @@ PlanView::PlanView(PlanScene* scene, const NumberLocale& locale, QWidget* parent
   setAccessibleName(QStringLiteral("План помещения"));
   setAccessibleDescription(
       QStringLiteral("Колесо мыши или + и − масштабируют, перетаскивание сдвигает, 0 показывает "
-                     "весь план"));
+                     "весь план; громкоговоритель перетаскивается мышью, двойной щелчок добавляет "
+                     "громкоговоритель, Delete удаляет выбранный"));
   connect(scene, &QGraphicsScene::sceneRectChanged, this, [this] { FitPlan(); });
 }
 
@@ -42,8 +44,86 @@ void PlanView::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+namespace {
+
+// The loudspeaker's mark under a point of the view (its number and aim belong to it), if any.
+QGraphicsItem* SpeakerAt(const QGraphicsView& view, const QPoint& point) {
+  for (QGraphicsItem* item : view.items(point)) {
+    for (QGraphicsItem* up = item; up != nullptr; up = up->parentItem()) {
+      if (up->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker")) {
+        return up;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QGraphicsItem* PlanView::SpeakerItem(int index) const {
+  for (QGraphicsItem* item : plan_->items()) {
+    if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker") &&
+        item->data(PlanScene::kIndexKey).toInt() == index) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+void PlanView::mousePressEvent(QMouseEvent* event) {
+  QGraphicsItem* speaker =
+      event->button() == Qt::LeftButton ? SpeakerAt(*this, event->position().toPoint()) : nullptr;
+  if (speaker == nullptr) {
+    QGraphicsView::mousePressEvent(event);
+    return;
+  }
+  dragged_ = speaker->data(PlanScene::kIndexKey).toInt();
+  chosen_ = dragged_;
+  pressedAt_ = event->position().toPoint();
+  draggedFar_ = false;
+  grabOffset_ = speaker->pos() - mapToScene(pressedAt_);
+  event->accept();
+}
+
+void PlanView::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragged_ < 0 || event->button() != Qt::LeftButton) {
+    QGraphicsView::mouseReleaseEvent(event);
+    return;
+  }
+  const int index = dragged_;
+  const QPointF place = mapToScene(event->position().toPoint()) + grabOffset_;
+  const bool moved = draggedFar_;
+  dragged_ = -1;
+  event->accept();
+  // A click alone chooses the loudspeaker and changes nothing.
+  if (moved) {
+    emit SpeakerMoved(index, plan_->MetresOf(place));
+  }
+}
+
+void PlanView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPointF point = mapToScene(event->position().toPoint());
+  if (event->button() == Qt::LeftButton &&
+      SpeakerAt(*this, event->position().toPoint()) == nullptr && plan_->LevelAt(point)) {
+    event->accept();
+    emit SpeakerAdded(plan_->MetresOf(point));
+    return;
+  }
+  QGraphicsView::mouseDoubleClickEvent(event);
+}
+
 void PlanView::mouseMoveEvent(QMouseEvent* event) {
-  QGraphicsView::mouseMoveEvent(event);
+  if (dragged_ >= 0) {
+    // The mark follows the pointer; the room takes the new place when it is let go.
+    const QPoint at = event->position().toPoint();
+    draggedFar_ = draggedFar_ || (at - pressedAt_).manhattanLength() >= 3;
+    if (QGraphicsItem* mark = SpeakerItem(dragged_); mark != nullptr && draggedFar_) {
+      mark->setPos(mapToScene(at) + grabOffset_);
+    }
+    event->accept();
+  } else {
+    QGraphicsView::mouseMoveEvent(event);
+  }
   const QPointF point = mapToScene(event->position().toPoint());
   const auto level = plan_->LevelAt(point);
   if (!level) {
@@ -75,6 +155,13 @@ void PlanView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_0:
       FitPlan();
+      break;
+    case Qt::Key_Delete:
+      if (chosen_ >= 0) {
+        const int index = chosen_;
+        chosen_ = -1;
+        emit SpeakerRemoved(index);
+      }
       break;
     default:
       setTransformationAnchor(anchor);

@@ -168,6 +168,7 @@ QWidget* PlannerWindow::BuildRoomsPage() {
           [this] { ShowPlan(); });
   connect(planView_, &PlanView::HoverText, this,
           [this](const QString& text) { hover_->setText(text); });
+  ConnectPlanEdits();
   return page;
 }
 

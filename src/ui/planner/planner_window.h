@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/numbers/number_locale.h"
+#include "core/planner/evaluate/results.h"
 #include "core/planner/io/project_file.h"
 #include "core/planner/model/project.h"
 
@@ -25,6 +26,7 @@ class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class QTableView;
+class QToolBar;
 class Recalculator;
 class RoomsModel;
 class TextTableModel;
@@ -78,6 +80,13 @@ class PlannerWindow : public QMainWindow {
   void MoveRoom(int delta);
   void AddLine();
   void DeleteLine();
+  // The plan's edits of the chosen room's layout (planner_window_plan.cpp).
+  void ConnectPlanEdits();
+  void BuildLayoutActions(QMenu* edit, QToolBar* tools);
+  const planner::RoomResult* ShownResult() const;
+  void EditLayout(const planner::Room& edited, const QString& what);
+  void FixCount();
+  void FitLayout();
   // Tells a fault the core found in an edit of the lists or the settings; true when none.
   bool Accepted(const planner::Status& checked);
   void ShowRefusal(const QString& message);

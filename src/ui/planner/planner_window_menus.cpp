@@ -177,6 +177,7 @@ void PlannerWindow::BuildEditMenu() {
   roomTools->addActions({addRoom, duplicate, remove, up, down});
   auto* lineTools = findChild<QToolBar*>(QStringLiteral("LineTools"));
   lineTools->addActions({addLine, removeLine});
+  BuildLayoutActions(edit, roomTools);
 }
 
 // The list edits take their new room or line from the edit rules, which say what a new or

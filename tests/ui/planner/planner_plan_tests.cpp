@@ -1,8 +1,11 @@
 // The plan follows the edits of its room, their undo and the moves of its row; the level under the
-// pointer, worked by hand for one loudspeaker.
+// pointer, worked by hand for one loudspeaker; the loudspeakers dragged, added and deleted on it.
+#include <QAction>
+#include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "planner_fixture.h"
@@ -70,6 +73,105 @@ TEST_F(PlannerWindowTest, TheLevelUnderThePointerInABedroomIsAtHeadHeight) {
   auto* hover = Window().findChild<QLabel*>(QStringLiteral("HoverLevel"));
   QTest::mouseMove(view->viewport(), view->mapFromScene(QPointF(125, 125)));
   EXPECT_TRUE(hover->text().endsWith(QStringLiteral(": 87,2 дБ"))) << hover->text().toStdString();
+}
+
+// The mark of a loudspeaker of the plan, by its number in the layout.
+QGraphicsItem* SpeakerMark(PlanScene& plan, int index) {
+  for (QGraphicsItem* item : plan.items()) {
+    if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("speaker") &&
+        item->data(PlanScene::kIndexKey).toInt() == index) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+// A 12 × 6 m room laid out 2 × 2 on the plan: a loudspeaker dragged, one added by a double click
+// and one deleted by Delete, each one step of the undo stack that a save would keep.
+TEST_F(PlannerWindowTest, ALoudspeakerIsDraggedAddedAndDeletedOnThePlanWithUndo) {
+  planner::Project project = SmallProject();
+  planner::Room room;
+  room.Name = "Класс";
+  room.LengthM = 12;
+  room.WidthM = 6;
+  room.CeilingM = 3;
+  room.Count = 4;
+  project.Rooms = {room};
+  OpenProject(project);
+  Window().SelectRoom(0);
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  auto* view = Window().findChild<QGraphicsView*>(QStringLiteral("Plan"));
+  const auto layout = [this] { return Window().Rooms().ResultOf(0)->Layout; };
+  const auto owned = [this] { return Document().Project().Rooms[0].Speakers; };
+  ASSERT_EQ(layout().Count, 4);
+  const planner::PlacedSpeaker first = layout().Speakers[0];  // (3, 1.5)
+
+  // Dragged by a metre and a half along the length.
+  QGraphicsItem* mark = SpeakerMark(Window().Plan(), 0);
+  ASSERT_NE(mark, nullptr);
+  const QPoint from = view->mapFromScene(mark->scenePos());
+  const QPoint to = view->mapFromScene(mark->scenePos() + QPointF(150, 0));
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), view->viewport()->mapToGlobal(QPointF(to)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+  ASSERT_EQ(owned().size(), 4u);
+  EXPECT_NEAR(owned()[0].X, first.X + 1.5, 0.1);
+  EXPECT_NEAR(owned()[0].Y, first.Y, 0.1);
+  EXPECT_FALSE(Document().Project().Rooms[0].Count);
+  EXPECT_NEAR(layout().Speakers[0].X, first.X + 1.5, 0.1);  // mapped where it now hangs
+
+  // A double click in the room adds one there.
+  const QPoint empty = view->mapFromScene(QPointF(600, 300));
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, empty);
+  ASSERT_EQ(layout().Count, 5);
+  EXPECT_NEAR(owned()[4].X, 6, 0.1);
+  EXPECT_NEAR(owned()[4].Y, 3, 0.1);
+  EXPECT_EQ(owned()[4].Z, first.Z);
+
+  // Pressed and deleted: the second one goes.
+  const planner::PlacedSpeaker second = owned()[1];
+  const QPoint at = view->mapFromScene(SpeakerMark(Window().Plan(), 1)->scenePos());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(layout().Count, 5);  // a click alone changes nothing
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Delete);
+  ASSERT_EQ(layout().Count, 4);
+  EXPECT_NE(owned()[1], second);
+
+  // Three steps back: the count of its own, and the plan as it was.
+  Document().UndoStack()->undo();
+  EXPECT_EQ(layout().Count, 5);
+  Document().UndoStack()->undo();
+  EXPECT_EQ(layout().Count, 4);
+  Document().UndoStack()->undo();
+  EXPECT_TRUE(owned().empty());
+  EXPECT_EQ(Document().Project().Rooms[0].Count, 4);
+  EXPECT_EQ(layout().Speakers[0], first);
+}
+
+// "Подобрать" hands the room to the search for the fewest; the count can be fixed as it stands.
+TEST_F(PlannerWindowTest, TheLayoutIsFittedToTheChecksAndItsCountFixedAsOneStepEach) {
+  planner::Project project = SmallProject();
+  project.Rooms.resize(1);
+  OpenProject(project);
+  Window().SelectRoom(0);
+  auto* fit = Window().findChild<QAction*>(QStringLiteral("ActFitLayout"));
+  auto* fix = Window().findChild<QAction*>(QStringLiteral("ActFixCount"));
+  ASSERT_TRUE(fit && fix);
+  const int before = Window().Rooms().ResultOf(0)->Layout.Count;
+  fit->trigger();
+  EXPECT_EQ(Document().Project().Rooms[0].Spacing, planner::LayoutSpacing::Fewest);
+  const int fewest = Window().Rooms().ResultOf(0)->Layout.Count;
+  EXPECT_LE(fewest, before);
+  fix->trigger();
+  EXPECT_EQ(Document().Project().Rooms[0].Count, fewest);
+  Document().UndoStack()->undo();
+  EXPECT_FALSE(Document().Project().Rooms[0].Count);
+  Document().UndoStack()->undo();
+  EXPECT_EQ(Document().Project().Rooms[0].Spacing, planner::LayoutSpacing::Calculated);
 }
 
 }  // namespace
