@@ -360,12 +360,14 @@ double ScaleBarM(double scale, double maxPt) {
 void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan) {
   double y = kContentTop;
   SetColour(cr, 0x000000);
-  y += DrawText(cr, heading.Title, {13, true}, kContentLeft, y, kContentWidth);
+  // However long a name or a message, the plan keeps most of the sheet: the tables hold them whole.
+  y += DrawText(cr, heading.Title, {13, true}, kContentLeft, y, kContentWidth, Align::Left, 2);
   SetColour(cr, heading.Failing ? kFailingRgb : 0x000000);
-  y += DrawText(cr, heading.Verdict, {8.5, heading.Failing}, kContentLeft, y, kContentWidth);
+  y += DrawText(cr, heading.Verdict, {8.5, heading.Failing}, kContentLeft, y, kContentWidth,
+                Align::Left, 4);
   SetColour(cr, 0x000000);
   if (!plan.Subtitle.empty()) {
-    y += DrawText(cr, plan.Subtitle, {8, false}, kContentLeft, y, kContentWidth);
+    y += DrawText(cr, plan.Subtitle, {8, false}, kContentLeft, y, kContentWidth, Align::Left, 2);
   }
   y += 3 * kMm;
 

@@ -106,11 +106,15 @@ double TextMeasure::Width(std::string_view text, Font font) const {
 }
 
 double DrawText(cairo_t* cr, std::string_view text, Font font, double x, double y, double widthPt,
-                Align align) {
+                Align align, int maxLines) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   Unhinted(pango_layout_get_context(layout));
   pango_layout_context_changed(layout);
   SetUp(layout, text, font, widthPt);
+  if (maxLines > 0 && widthPt > 0) {
+    pango_layout_set_height(layout, -maxLines);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  }
   if (widthPt > 0) {
     pango_layout_set_alignment(layout, align == Align::Centre  ? PANGO_ALIGN_CENTER
                                        : align == Align::Right ? PANGO_ALIGN_RIGHT

@@ -45,8 +45,9 @@ class TextMeasure {
 };
 
 // Draws the text with its top left corner (or top centre, top right) at (x, y); a width of 0 or
-// less draws it on one line. Gives the height it took.
+// less draws it on one line. With `maxLines`, a longer text ends in "…" on its last line. Gives
+// the height it took.
 double DrawText(cairo_t* cr, std::string_view text, Font font, double x, double y, double widthPt,
-                Align align = Align::Left);
+                Align align = Align::Left, int maxLines = 0);
 
 }  // namespace planner::pdf

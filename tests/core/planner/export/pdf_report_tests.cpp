@@ -227,6 +227,26 @@ TEST(PdfReport, ACrowdedPlanNumbersOnlyWhereTheNumbersFit) {
 }
 
 // The scale bar: the longest round length within its room on paper.
+// A name of thousands of characters, line breaks and control characters among them: the tables
+// hold it, and its plan's heading is cut so that the plan and its legend keep their sheet.
+TEST(PdfReport, AHugeNameLeavesItsPlanOnTheSheet) {
+  Project project = PlanProject(10, 5);
+  std::string name = "Зал\x01\u202E";
+  while (name.size() < 20000) {
+    name += " очень длинное название\n";
+  }
+  project.Rooms[0].Name = name;
+  ProjectResults results = PlanResults({{1, 0.5, 3, 0, 0, -1}});
+  results.Rooms[0].Name = name;
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, project, results);
+  // The last sheet is the room's plan, however many the tables took.
+  std::string plan = testing::CommandOutput("pdftotext -raw " + pdf + " -");
+  plan.erase(0, plan.rfind('\f', plan.size() - 2) + 1);
+  EXPECT_NE(plan.find("Масштаб 1:100"), std::string::npos) << plan.substr(0, 400);
+  EXPECT_NE(plan.find("10 м"), std::string::npos);
+}
+
 TEST(PdfPlan, TheScaleBarIsARoundLengthThatFits) {
   constexpr double kMm = 72 / 25.4;
   EXPECT_EQ(pdf::ScaleBarM(100, 51 * kMm), 5);
