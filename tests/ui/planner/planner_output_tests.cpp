@@ -27,6 +27,7 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "planner_fixture.h"
+#include "support/widget_test_main.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/pdf_report.h"
 #include "ui/planner/plan_scene.h"
@@ -306,6 +307,8 @@ TEST_F(PlannerWindowTest, PrintedPagesAreTheReportsSheetsAsPictures) {
   printer.setOutputFileName(printed);
   ReportProgressDialog progress(&Window(), QStringLiteral("Печать отчёта"));
   planner::Error error;
+  // On a busy machine the progress dialog comes up, as it should for a long print.
+  const ScopedAllowModal progressShows;
   ASSERT_EQ(PrintReportPages(printer, *pages, progress, error), PrintOutcome::Done) << error.Text();
   const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {printed}));
   EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1").arg(pages->Count())))
