@@ -2,7 +2,8 @@
 // calculation asks for, every room mapped): time per room and in all, on one core and on every
 // core, peak memory of each run; and the cost of one level map against its points × loudspeakers.
 // `planner_bench --write FILE` writes the generated project instead, for timing pa-plan itself;
-// `planner_bench --once` evaluates it once on one core, for a profiler.
+// `planner_bench --once` evaluates it once on one core, for a profiler. The same rooms are then
+// laid out by the fewest-loudspeaker search, timed the same way.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +78,16 @@ struct RunFigures {
   long PeakKb = 0;
   int Mapped = 0;
   long long SpeakerPoints = 0;  // Σ points × loudspeakers of the mapped rooms
+  long long Speakers = 0;       // Σ layout counts
 };
+
+// The same building with every room laid out with the fewest loudspeakers that pass.
+planner::Project Fewest(planner::Project project) {
+  for (planner::Room& room : project.Rooms) {
+    room.Spacing = planner::LayoutSpacing::Fewest;
+  }
+  return project;
+}
 
 // One evaluation in a child process, so that its peak resident size is its own.
 RunFigures TimedRun(const planner::Project& project, unsigned threads) {
@@ -95,6 +105,7 @@ RunFigures TimedRun(const planner::Project& project, unsigned threads) {
     RunFigures figures;
     figures.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
     for (const planner::RoomResult& room : results.Rooms) {
+      figures.Speakers += room.Layout.Count;
       if (room.Map) {
         ++figures.Mapped;
         figures.SpeakerPoints +=
@@ -220,6 +231,22 @@ int main(int argc, char** argv) {
               all.PeakKb / 1024.0);
   std::printf("speed-up %.2f; one core: %.2f ns per point×loudspeaker\n", one.Seconds / all.Seconds,
               one.Seconds * 1e9 / static_cast<double>(one.SpeakerPoints));
+
+  // The fewest-loudspeaker search on the same rooms, beside the layouts from the calculation.
+  const planner::Project fewest = Fewest(project);
+  const RunFigures fewOne = Best(fewest, 1, 2);
+  const RunFigures fewAll = Best(fewest, 0, 5);
+  std::printf("\nLayouts of the 1,000 rooms: calculated against the fewest that pass\n");
+  std::printf("%-24s %12s %12s %16s %14s\n", "", "speakers", "total, ms", "per room, ms",
+              "peak mem, MB");
+  const auto row = [](const char* label, const RunFigures& f) {
+    std::printf("%-24s %12lld %12.1f %16.3f %14.1f\n", label, f.Speakers, f.Seconds * 1e3,
+                f.Seconds, f.PeakKb / 1024.0);
+  };
+  row("calculated, one core", one);
+  row("calculated, all cores", all);
+  row("fewest, one core", fewOne);
+  row("fewest, all cores", fewAll);
   MapCostTable();
   return 0;
 }
