@@ -44,5 +44,17 @@ TEST(ExportText, WhatCouldNotBeWorkedOutIsADash) {
   EXPECT_NE(text.find("не соответствует: п. 4.2\n"), std::string::npos);
 }
 
+// "R петли, Ом" is the loop's resistance, 2·ρ·l/S at the line's temperature: for 180 m of copper
+// 1.5 mm² at 20 °C 2 · 0.0175 · 180 / 1.5 · (1 + 0.004 · 2) = 4.234 Ω, not the 2.170 Ω the
+// spread-load model leaves of it.
+TEST(ExportText, TheLoopColumnShowsTheLoopsResistance) {
+  ProjectResults results = testing::ExportResults();
+  results.Lines[0].ResistanceOhm = 4.2336;
+  results.Lines[0].EffectiveResistanceOhm = 2.1699;
+  const std::vector<std::string> words = WordsAfter(ExportText(results), "L1     1 этаж");
+  ASSERT_GE(words.size(), 5u);
+  EXPECT_EQ(words[4], "4,234");
+}
+
 }  // namespace
 }  // namespace planner
