@@ -10,15 +10,18 @@
 #include "core/planner/evaluate/evaluate.h"
 
 // What a background evaluation shares with the window. The worker writes only the atomic counter
-// and, once, the rooms' results before the future finishes; the window sets the cancel flag and
-// reads the rest from its own thread.
+// and, once, its copy of the kept results and the project's results before the future finishes;
+// the window sets the cancel flag and reads the rest from its own thread. The worker combines
+// the rooms itself: the rooms on a line are mapped again at their taps' voltages, which is as
+// much work as the rooms.
 struct Recalculator::Job {
   unsigned long Generation = 0;
   planner::Project Project;
   std::vector<std::size_t> Missing;  // the rooms to work out
+  planner::RoomResultCache Kept;     // the window's kept results when the job began
   std::atomic<std::size_t> Done{0};
   std::atomic<bool> Cancel{false};
-  std::optional<std::vector<planner::RoomResult>> Fresh;
+  std::optional<planner::ProjectResults> Results;
   QFuture<void> Future;
 };
 
@@ -60,9 +63,10 @@ void Recalculator::Request(const planner::Project& project) {
   CancelRunning();
   std::vector<std::size_t> missing = kept_.Missing(project);
   workedOut_ = missing.size();
-  // A big project's rooms go to the worker even when an edit changed only one: one room of 60 m
-  // and hundreds of loudspeakers would hold the window for tens of milliseconds.
-  if (missing.empty() || project.Rooms.size() <= foregroundRooms_) {
+  // A big project's rooms go to the worker even when an edit changed only one (one room of 60 m
+  // and hundreds of loudspeakers would hold the window for tens of milliseconds) or none: the
+  // rooms on its lines are mapped again at their taps' voltages.
+  if (project.Rooms.size() <= foregroundRooms_) {
     auto fresh = planner::EvaluateRooms(project, missing);
     results_ = kept_.Complete(project, missing,
                               std::move(fresh).value_or(std::vector<planner::RoomResult>()));
@@ -77,6 +81,7 @@ void Recalculator::Request(const planner::Project& project) {
   job->Generation = generation_;
   job->Project = project;
   job->Missing = std::move(missing);
+  job->Kept = kept_;
   job->Future = QtConcurrent::run([job] {
     planner::EvaluateOptions options;
     // Every core but one: the window's thread keeps a core to answer on.
@@ -88,7 +93,15 @@ void Recalculator::Request(const planner::Project& project) {
       while (done > seen && !job->Done.compare_exchange_weak(seen, done)) {
       }
     };
-    job->Fresh = planner::EvaluateRooms(job->Project, job->Missing, options);
+    auto fresh = planner::EvaluateRooms(job->Project, job->Missing, options);
+    if (!fresh) {
+      return;
+    }
+    planner::ProjectResults results =
+        job->Kept.Complete(job->Project, job->Missing, std::move(*fresh), options);
+    if (!job->Cancel.load()) {
+      job->Results = std::move(results);
+    }
   });
 
   running_ = job;
@@ -103,10 +116,11 @@ void Recalculator::Request(const planner::Project& project) {
 }
 
 void Recalculator::Finish(const std::shared_ptr<Job>& job) {
-  if (job != running_ || job->Generation != generation_ || !job->Fresh) {
+  if (job != running_ || job->Generation != generation_ || !job->Results) {
     return;  // a newer request has replaced it
   }
-  results_ = kept_.Complete(job->Project, job->Missing, std::move(*job->Fresh));
+  kept_ = std::move(job->Kept);
+  results_ = std::move(*job->Results);
   running_.reset();
   watcher_->deleteLater();
   watcher_ = nullptr;

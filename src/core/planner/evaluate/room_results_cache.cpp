@@ -26,7 +26,8 @@ std::vector<std::size_t> RoomResultCache::Missing(const Project& project) const 
 
 ProjectResults RoomResultCache::Complete(const Project& project,
                                          std::span<const std::size_t> missing,
-                                         std::vector<RoomResult> fresh) {
+                                         std::vector<RoomResult> fresh,
+                                         const EvaluateOptions& options) {
   if (project.Rules != rules_) {
     kept_.clear();  // every room was missing: checked by another rule set
     rules_ = project.Rules;
@@ -58,7 +59,7 @@ ProjectResults RoomResultCache::Complete(const Project& project,
     next.insert(std::move(node));
   }
   kept_ = std::move(next);
-  return CombineRooms(project, std::move(rooms));
+  return CombineRooms(project, std::move(rooms), options);
 }
 
 void RoomResultCache::Clear() {
@@ -73,7 +74,7 @@ ProjectResults EvaluateKept(RoomResultCache& cache, const Project& project,
   if (!fresh) {
     return Evaluate(project, options);  // cancelled: the same empty rooms Evaluate gives
   }
-  return cache.Complete(project, missing, std::move(*fresh));
+  return cache.Complete(project, missing, std::move(*fresh), options);
 }
 
 }  // namespace planner

@@ -23,8 +23,9 @@ class RoomResultCache {
   // The project's results, from the kept rooms' results and `fresh`: the results of the rooms
   // that Missing(project) named, in its order. Afterwards the cache keeps the results of this
   // project's rooms alone, so that it never holds more than one project's worth.
+  // Threads and Cancel of `options` hold for combining the rooms (CombineRooms).
   ProjectResults Complete(const Project& project, std::span<const std::size_t> missing,
-                          std::vector<RoomResult> fresh);
+                          std::vector<RoomResult> fresh, const EvaluateOptions& options = {});
 
   void Clear();
   std::size_t Size() const { return kept_.size(); }
