@@ -5,6 +5,7 @@
 
 #include "core/planner/evaluate/results.h"
 #include "ui/planner/edit_checks.h"
+#include "ui/planner/failing_filter.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
@@ -16,19 +17,19 @@ using planner::LineResult;
 namespace {
 
 bool IsResultColumn(int column) {
-  return column >= LinesModel::kSpeakers;
+  return column >= LinesModel::kAmplifierMin && column <= LinesModel::kLoadW;
 }
 
 bool IsNumberColumn(int column) {
   switch (column) {
-    case LinesModel::kVoltage:
-    case LinesModel::kSection:
-    case LinesModel::kLength:
-    case LinesModel::kTemperature:
-    case LinesModel::kAmplifier:
-      return true;
+    case LinesModel::kId:
+    case LinesModel::kName:
+    case LinesModel::kState:
+    case LinesModel::kMaterial:
+    case LinesModel::kLoad:
+      return false;
     default:
-      return column >= LinesModel::kSpeakers && column < LinesModel::kState;
+      return true;
   }
 }
 
@@ -46,6 +47,27 @@ auto& NumberOf(L& line, int column) {
   }
 }
 
+// Whether the figure in `column` is the one a bound of the line is not met by: an amplifier below
+// the load's need, a loss above the project's bound, a current above the section's norm.
+bool IsFailingCell(const LineResult& result, int column) {
+  switch (column) {
+    case LinesModel::kAmplifier:
+    case LinesModel::kAmplifierMin:
+      return !result.AmplifierOk;
+    case LinesModel::kLossPercent:
+    case LinesModel::kLossDb:
+      return !result.LossOk;
+    case LinesModel::kCurrent:
+    case LinesModel::kCurrentNorm:
+      return !result.CurrentOk;
+    default:
+      return false;
+  }
+}
+
+const QColor kFailColor(176, 0, 0);
+const QColor kFailBackground(255, 222, 222);
+
 }  // namespace
 
 LinesModel::LinesModel(PlannerDocument& document, const Recalculator& recalculator,
@@ -53,15 +75,26 @@ LinesModel::LinesModel(PlannerDocument& document, const Recalculator& recalculat
     : ProjectTableModel(Part::Lines, document, recalculator, locale, parent) {}
 
 QStringList LinesModel::Headers() const {
-  return {QStringLiteral("Линия"),         QStringLiteral("Название"),
-          QStringLiteral("Напряжение, В"), QStringLiteral("Материал"),
-          QStringLiteral("Сечение, мм²"),  QStringLiteral("Длина, м"),
-          QStringLiteral("Темп., °C"),     QStringLiteral("Нагрузка"),
-          QStringLiteral("Усилитель, Вт"), QStringLiteral("Громк., шт"),
-          QStringLiteral("Нагрузка, Вт"),  QStringLiteral("Мин. усилитель, Вт"),
-          QStringLiteral("Потери, %"),     QStringLiteral("Потери, дБ"),
-          QStringLiteral("U в конце, В"),  QStringLiteral("Ток, А"),
-          QStringLiteral("Норма тока, А"), QStringLiteral("Проверка")};
+  QStringList headers(kColumns);
+  headers[kId] = QStringLiteral("Линия");
+  headers[kName] = QStringLiteral("Название");
+  headers[kAmplifier] = QStringLiteral("Усилитель, Вт");
+  headers[kAmplifierMin] = QStringLiteral("Мин. усилитель, Вт");
+  headers[kLossPercent] = QStringLiteral("Потери, %");
+  headers[kLossDb] = QStringLiteral("Потери, дБ");
+  headers[kEndVoltage] = QStringLiteral("U в конце, В");
+  headers[kCurrent] = QStringLiteral("Ток, А");
+  headers[kCurrentNorm] = QStringLiteral("Норма тока, А");
+  headers[kState] = QStringLiteral("Проверка");
+  headers[kSpeakers] = QStringLiteral("Громк., шт");
+  headers[kLoadW] = QStringLiteral("Нагрузка, Вт");
+  headers[kVoltage] = QStringLiteral("Напряжение, В");
+  headers[kMaterial] = QStringLiteral("Материал");
+  headers[kSection] = QStringLiteral("Сечение, мм²");
+  headers[kLength] = QStringLiteral("Длина, м");
+  headers[kTemperature] = QStringLiteral("Темп., °C");
+  headers[kLoad] = QStringLiteral("Нагрузка");
+  return headers;
 }
 
 int LinesModel::RowsOf(const planner::Project& project) const {
@@ -109,11 +142,21 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
       }
       return {};
     case Qt::ToolTipRole:
-      if (column == kState && result != nullptr && result->Problem) {
-        return QString::fromStdString(*result->Problem);
+      if (result != nullptr && (column == kState || IsFailingCell(*result, column))) {
+        return VerdictCell(planner::LineVerdict(*result));
+      }
+      return {};
+    case kFailingRole:
+      return result != nullptr && !result->Ok();
+    case Qt::BackgroundRole:
+      if (result != nullptr && ResultsCurrent() && IsFailingCell(*result, column)) {
+        return QBrush(kFailBackground);
       }
       return {};
     case Qt::ForegroundRole:
+      if (result != nullptr && ResultsCurrent() && IsFailingCell(*result, column)) {
+        return QBrush(kFailColor);
+      }
       if (!IsResultColumn(column)) {
         return {};
       }
@@ -121,7 +164,7 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
         return QBrush(Qt::gray);
       }
       if (column == kState && result != nullptr) {
-        return QBrush(result->Ok() ? QColor(0, 112, 0) : QColor(176, 0, 0));
+        return QBrush(result->Ok() ? QColor(0, 112, 0) : kFailColor);
       }
       return {};
     default:
@@ -174,7 +217,7 @@ QVariant LinesModel::Display(const Line& line, const LineResult* result, int col
       return result->CurrentNormA ? FixedText(*result->CurrentNormA, 1, locale_)
                                   : QStringLiteral("—");
     case kState:
-      return VerdictCell(planner::LineVerdict(*result));
+      return VerdictShortCell(planner::LineVerdict(*result));
     default:
       return {};
   }

@@ -11,18 +11,12 @@ struct LineResult;
 class LinesModel : public ProjectTableModel {
   Q_OBJECT
  public:
+  // The line and its amplifier, then the figures its bounds are held to and the verdict, so that
+  // a failure is in view; then the rest of the cable's values and the load.
   enum Column {
     kId,
     kName,
-    kVoltage,
-    kMaterial,
-    kSection,
-    kLength,
-    kTemperature,
-    kLoad,
     kAmplifier,
-    kSpeakers,
-    kLoadW,
     kAmplifierMin,
     kLossPercent,
     kLossDb,
@@ -30,6 +24,14 @@ class LinesModel : public ProjectTableModel {
     kCurrent,
     kCurrentNorm,
     kState,
+    kSpeakers,
+    kLoadW,
+    kVoltage,
+    kMaterial,
+    kSection,
+    kLength,
+    kTemperature,
+    kLoad,
     kColumns
   };
 
@@ -46,8 +48,9 @@ class LinesModel : public ProjectTableModel {
  protected:
   QStringList Headers() const override;
   int RowsOf(const planner::Project& project) const override;
-  int FirstResultColumn() const override { return kSpeakers; }
-  int LastResultColumn() const override { return kState; }
+  // The amplifier among them is the line's own value; new results leave it as it is.
+  int FirstResultColumn() const override { return kAmplifier; }
+  int LastResultColumn() const override { return kLoadW; }
 
  private:
   QVariant Display(const planner::Line& line, const planner::LineResult* result, int column) const;

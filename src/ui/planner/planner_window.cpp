@@ -1,6 +1,8 @@
 #include "ui/planner/planner_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 #include "ui/planner/edit_checks.h"
+#include "ui/planner/failing_filter.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/plan_view.h"
@@ -25,6 +28,7 @@
 #include "ui/planner/project_item_delegate.h"
 #include "ui/planner/recalculator.h"
 #include "ui/planner/results_tables.h"
+#include "ui/planner/room_details.h"
 #include "ui/planner/rooms_model.h"
 
 const char* const PlannerWindow::kAppName = "Планировщик озвучивания";
@@ -60,6 +64,15 @@ void SetUpTable(QTableView* view) {
   view->setWordWrap(false);
 }
 
+// The box that turns a table's "only what fails" view on and off.
+QCheckBox* FailingOnlyBox(FailingFilter* filter, const char* name, QWidget* parent) {
+  auto* box = new QCheckBox(QStringLiteral("Только &несоответствия"), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(filter->OnlyFailing());
+  QObject::connect(box, &QCheckBox::toggled, filter, &FailingFilter::SetOnlyFailing);
+  return box;
+}
+
 }  // namespace
 
 PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
@@ -78,8 +91,14 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   exports_ = new PlannerExports(*document_, *recalculator_, prompts_, locale_, this);
   roomsModel_ = new RoomsModel(*document_, *recalculator_, locale_, this);
   linesModel_ = new LinesModel(*document_, *recalculator_, locale_, this);
-  checksModel_ = new TextTableModel(CheckHeaders(), this);
-  billModel_ = new TextTableModel(BillHeaders(), this);
+  checksModel_ = new TextTableModel(CheckHeaders(), CheckNumberColumns(), this);
+  billModel_ = new TextTableModel(BillHeaders(), BillNumberColumns(), this);
+  roomsFilter_ = new FailingFilter(this);
+  roomsFilter_->setObjectName(QStringLiteral("RoomsFilter"));
+  roomsFilter_->setSourceModel(roomsModel_);
+  checksFilter_ = new FailingFilter(this);
+  checksFilter_->setObjectName(QStringLiteral("ChecksFilter"));
+  checksFilter_->setSourceModel(checksModel_);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("Tabs"));
@@ -89,8 +108,7 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   tabs_->addTab(BuildLinesPage(), QStringLiteral("&Линии"));
   tabs_->addTab(BuildTablePage(billView_, billModel_, "Bill", QStringLiteral("Спецификация")),
                 QStringLiteral("&Спецификация"));
-  tabs_->addTab(BuildTablePage(checksView_, checksModel_, "Checks", QStringLiteral("Проверки")),
-                QStringLiteral("Про&верки"));
+  tabs_->addTab(BuildChecksPage(), QStringLiteral("Про&верки"));
   setCentralWidget(tabs_);
   BuildMenus();
   BuildStatusBar();
@@ -140,32 +158,44 @@ QWidget* PlannerWindow::BuildRoomsPage() {
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
 
+  auto* top = new QHBoxLayout;
   auto* tools = new QToolBar(page);
   tools->setObjectName(QStringLiteral("RoomTools"));
   tools->setAccessibleName(QStringLiteral("Помещения: команды"));
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  layout->addWidget(tools);
+  top->addWidget(tools, 1);
+  top->addWidget(FailingOnlyBox(roomsFilter_, "RoomsFailingOnly", page));
+  layout->addLayout(top);
 
   roomsSplitter_ = new QSplitter(Qt::Vertical, page);
   roomsSplitter_->setObjectName(QStringLiteral("RoomsSplitter"));
   roomsView_ = new QTableView(roomsSplitter_);
   roomsView_->setObjectName(QStringLiteral("Rooms"));
   roomsView_->setAccessibleName(QStringLiteral("Таблица помещений"));
-  roomsView_->setModel(roomsModel_);
+  roomsView_->setModel(roomsFilter_);
   roomsView_->setItemDelegate(new ProjectItemDelegate(roomsView_));
   SetUpTable(roomsView_);
   roomsView_->horizontalHeader()->setStretchLastSection(true);
 
+  // The plan of the chosen room, and beside it what its checks came to in full.
+  auto* below = new QSplitter(Qt::Horizontal, roomsSplitter_);
+  below->setObjectName(QStringLiteral("PlanSplitter"));
   planScene_ = new PlanScene(locale_, this);
-  planView_ = new PlanView(planScene_, locale_, roomsSplitter_);
+  planView_ = new PlanView(planScene_, locale_, below);
   planView_->setObjectName(QStringLiteral("Plan"));
+  details_ = new RoomDetails(below);
+  below->setStretchFactor(0, 3);
+  below->setStretchFactor(1, 1);
+  below->setSizes({720, 280});
   roomsSplitter_->setStretchFactor(0, 2);
   roomsSplitter_->setStretchFactor(1, 3);
   roomsSplitter_->setSizes({280, 420});
   layout->addWidget(roomsSplitter_, 1);
 
-  connect(roomsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { ShowPlan(); });
+  connect(roomsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    ShowPlan();
+    ShowDetails();
+  });
   connect(planView_, &PlanView::HoverText, this,
           [this](const QString& text) { hover_->setText(text); });
   ConnectPlanEdits();
@@ -192,8 +222,16 @@ QWidget* PlannerWindow::BuildLinesPage() {
   return page;
 }
 
-QWidget* PlannerWindow::BuildTablePage(QTableView*& view, TextTableModel* model, const char* name,
-                                       const QString& accessibleName) {
+QWidget* PlannerWindow::BuildChecksPage() {
+  QWidget* page = BuildTablePage(checksView_, checksFilter_, "Checks", QStringLiteral("Проверки"));
+  auto* layout = static_cast<QVBoxLayout*>(page->layout());
+  layout->insertWidget(0, FailingOnlyBox(checksFilter_, "ChecksFailingOnly", page), 0,
+                       Qt::AlignRight);
+  return page;
+}
+
+QWidget* PlannerWindow::BuildTablePage(QTableView*& view, QAbstractItemModel* model,
+                                       const char* name, const QString& accessibleName) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -227,7 +265,7 @@ void PlannerWindow::BuildStatusBar() {
 }
 
 int PlannerWindow::CurrentRoom() const {
-  const QModelIndex current = roomsView_->currentIndex();
+  const QModelIndex current = roomsFilter_->mapToSource(roomsView_->currentIndex());
   return current.isValid() ? current.row() : -1;
 }
 
@@ -236,7 +274,13 @@ void PlannerWindow::SelectRoom(int row) {
     return;
   }
   const int column = std::max(0, roomsView_->currentIndex().column());
-  roomsView_->setCurrentIndex(roomsModel_->index(row, column));
+  QModelIndex shown = roomsFilter_->mapFromSource(roomsModel_->index(row, column));
+  if (!shown.isValid()) {
+    // A room the filter hides is chosen (a new one, say): every room is shown again.
+    findChild<QCheckBox*>(QStringLiteral("RoomsFailingOnly"))->setChecked(false);
+    shown = roomsFilter_->mapFromSource(roomsModel_->index(row, column));
+  }
+  roomsView_->setCurrentIndex(shown);
 }
 
 bool PlannerWindow::Accepted(const planner::Status& checked) {
@@ -277,10 +321,11 @@ void PlannerWindow::ProjectChanged() {
   recalculator_->Request(document_->Project());
   // A project of its own, or rooms again after the last was deleted: the first room is chosen.
   // Otherwise the table's current room follows its row through the edit by itself.
-  if (!roomsView_->currentIndex().isValid() && roomsModel_->rowCount() > 0) {
-    SelectRoom(0);
+  if (!roomsView_->currentIndex().isValid() && roomsFilter_->rowCount() > 0) {
+    SelectRoom(roomsFilter_->mapToSource(roomsFilter_->index(0, 0)).row());
   }
   ShowPlan();
+  ShowDetails();
 }
 
 void PlannerWindow::ResultsReady() {
@@ -306,6 +351,7 @@ void PlannerWindow::ResultsReady() {
     FitColumns();
   }
   ShowPlan();
+  ShowDetails();
 }
 
 void PlannerWindow::FitColumns() {
@@ -332,6 +378,19 @@ void PlannerWindow::ShowPlan() {
     return;
   }
   planScene_->Show(rooms[static_cast<std::size_t>(row)], *result);
+}
+
+void PlannerWindow::ShowDetails() {
+  const int row = CurrentRoom();
+  const auto& rooms = document_->Project().Rooms;
+  const planner::RoomResult* result = roomsModel_->ResultOf(row);
+  if (recalculator_->Busy() || row < 0 || static_cast<std::size_t>(row) >= rooms.size() ||
+      result == nullptr || result->Name != rooms[static_cast<std::size_t>(row)].Name) {
+    details_->Clear();
+    return;
+  }
+  details_->Show(QString::fromStdString(result->Name), roomsModel_->VerdictLines(row),
+                 roomsModel_->index(row, 0).data(kFailingRole).toBool());
 }
 
 void PlannerWindow::UpdateTitle() {

@@ -13,6 +13,7 @@
 #include "core/planner/io/project_file.h"
 #include "core/planner/model/project.h"
 
+class FailingFilter;
 class LinesModel;
 class PlanScene;
 class PlanView;
@@ -21,8 +22,10 @@ class PlannerExports;
 class PlannerFiles;
 class PlannerPrompts;
 class QLabel;
+class QAbstractItemModel;
 class QMenu;
 class QProgressBar;
+class RoomDetails;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -48,6 +51,9 @@ class PlannerWindow : public QMainWindow {
   LinesModel& Lines() { return *linesModel_; }
   PlanScene& Plan() { return *planScene_; }
   QTableView* RoomsView() const { return roomsView_; }
+  // The "only what fails" views of the rooms and the checks.
+  FailingFilter& RoomsFilter() { return *roomsFilter_; }
+  FailingFilter& ChecksFilter() { return *checksFilter_; }
 
   // The room whose plan is shown; -1 for none.
   int CurrentRoom() const;
@@ -59,8 +65,9 @@ class PlannerWindow : public QMainWindow {
  private:
   QWidget* BuildRoomsPage();
   QWidget* BuildLinesPage();
-  QWidget* BuildTablePage(QTableView*& view, TextTableModel* model, const char* name,
+  QWidget* BuildTablePage(QTableView*& view, QAbstractItemModel* model, const char* name,
                           const QString& accessibleName);
+  QWidget* BuildChecksPage();
   void BuildMenus();
   void BuildFileMenu();
   void BuildEditMenu();
@@ -71,6 +78,7 @@ class PlannerWindow : public QMainWindow {
   void ProjectChanged();
   void ResultsReady();
   void ShowPlan();
+  void ShowDetails();
   void FitColumns();
   void UpdateTitle();
   // The rooms list's commands; each is one step of the undo stack.
@@ -104,6 +112,8 @@ class PlannerWindow : public QMainWindow {
   LinesModel* linesModel_ = nullptr;
   TextTableModel* checksModel_ = nullptr;
   TextTableModel* billModel_ = nullptr;
+  FailingFilter* roomsFilter_ = nullptr;
+  FailingFilter* checksFilter_ = nullptr;
 
   QTabWidget* tabs_ = nullptr;
   QSplitter* roomsSplitter_ = nullptr;
@@ -113,6 +123,7 @@ class PlannerWindow : public QMainWindow {
   QTableView* billView_ = nullptr;
   PlanScene* planScene_ = nullptr;
   PlanView* planView_ = nullptr;
+  RoomDetails* details_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QLabel* summary_ = nullptr;
   QLabel* hover_ = nullptr;

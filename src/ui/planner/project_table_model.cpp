@@ -59,7 +59,14 @@ QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation,
   if (orientation == Qt::Vertical) {
     return section + 1;
   }
-  return Headers().value(section);
+  // The unit under its name: the columns of short figures stay narrow, so that more of them are
+  // in view at once.
+  QString header = Headers().value(section);
+  const qsizetype unit = header.lastIndexOf(QStringLiteral(", "));
+  if (unit > 0) {
+    header.replace(unit, 2, QStringLiteral(",\n"));
+  }
+  return header;
 }
 
 bool ProjectTableModel::Accepted(const planner::Status& checked, const QString& place) {

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "core/planner/export/check_rows.h"
+#include "ui/planner/failing_filter.h"
 #include "ui/planner/planner_texts.h"
 
-TextTableModel::TextTableModel(QStringList headers, QObject* parent)
-    : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+TextTableModel::TextTableModel(QStringList headers, QList<int> numberColumns, QObject* parent)
+    : QAbstractTableModel(parent),
+      headers_(std::move(headers)),
+      numberColumns_(std::move(numberColumns)) {}
 
 void TextTableModel::SetRows(std::vector<Row> rows) {
   beginResetModel();
@@ -36,6 +39,12 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
       return row.Cells.value(index.column());
     case Qt::ForegroundRole:
       return row.Failing ? QVariant(QBrush(QColor(176, 0, 0))) : QVariant();
+    case Qt::TextAlignmentRole:
+      return numberColumns_.contains(index.column())
+                 ? QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter)
+                 : QVariant();
+    case kFailingRole:
+      return row.Failing;
     default:
       return {};
   }
@@ -72,6 +81,23 @@ QString VerdictMark(planner::VerdictState state) {
 
 QString VerdictCell(const planner::Verdict& verdict) {
   return VerdictMark(verdict.State) + QLatin1Char(' ') + QString::fromStdString(verdict.Text());
+}
+
+QString VerdictShortCell(const planner::Verdict& verdict) {
+  QString points;
+  for (const std::string& point : verdict.Points) {
+    points += (points.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromStdString(point);
+  }
+  return VerdictMark(verdict.State) + QLatin1Char(' ') +
+         (points.isEmpty() ? QString::fromStdString(verdict.Word) : points);
+}
+
+QList<int> CheckNumberColumns() {
+  return {3, 4};  // the figure and its bound
+}
+
+QList<int> BillNumberColumns() {
+  return {1};
 }
 
 QStringList CheckHeaders() {

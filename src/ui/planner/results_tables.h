@@ -19,7 +19,9 @@ class TextTableModel : public QAbstractTableModel {
     bool Failing = false;  // drawn in the failure colour
   };
 
-  explicit TextTableModel(QStringList headers, QObject* parent = nullptr);
+  // `numberColumns` are drawn right-aligned, as figures are.
+  explicit TextTableModel(QStringList headers, QList<int> numberColumns = {},
+                          QObject* parent = nullptr);
 
   void SetRows(std::vector<Row> rows);
   const std::vector<Row>& Rows() const { return rows_; }
@@ -32,6 +34,7 @@ class TextTableModel : public QAbstractTableModel {
 
  private:
   QStringList headers_;
+  QList<int> numberColumns_;
   std::vector<Row> rows_;
 };
 
@@ -39,11 +42,15 @@ class TextTableModel : public QAbstractTableModel {
 QString VerdictMark(planner::VerdictState state);
 // The mark and the core's whole wording: "✘ не соответствует — п. 4.2: …".
 QString VerdictCell(const planner::Verdict& verdict);
+// The mark and what failed, for a column that stays in view: "✘ п. 4.2", "✔ соответствует".
+QString VerdictShortCell(const planner::Verdict& verdict);
 
 QStringList CheckHeaders();
+QList<int> CheckNumberColumns();
 std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& results,
                                            const NumberLocale& locale);
 
 QStringList BillHeaders();
+QList<int> BillNumberColumns();
 std::vector<TextTableModel::Row> BillRows(const planner::ProjectResults& results,
                                           const NumberLocale& locale);

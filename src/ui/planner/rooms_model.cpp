@@ -8,6 +8,7 @@
 #include "core/planner/model/room_edits.h"
 #include "ui/common/text_conversion.h"
 #include "ui/planner/edit_checks.h"
+#include "ui/planner/failing_filter.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/recalculator.h"
@@ -43,7 +44,7 @@ bool IsNumberColumn(int column) {
 }
 
 bool IsResultColumn(int column) {
-  return column >= RoomsModel::kCount && column <= RoomsModel::kCheck;
+  return column >= RoomsModel::kCheck && column <= RoomsModel::kMinLevel;
 }
 
 // The number a column shows and edits.
@@ -90,14 +91,14 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Длина, м"),
           QStringLiteral("Ширина, м"),
           QStringLiteral("Потолок, м"),
+          QStringLiteral("Проверка"),
+          QStringLiteral("Расчёт, шт"),
+          QStringLiteral("Раскладка, шт"),
+          QStringLiteral("Мин. уровень, дБ"),
           QStringLiteral("Монтаж"),
           QStringLiteral("Громкоговоритель"),
           QStringLiteral("Отвод"),
           QStringLiteral("Линия"),
-          QStringLiteral("Расчёт, шт"),
-          QStringLiteral("Раскладка, шт"),
-          QStringLiteral("Мин. уровень, дБ"),
-          QStringLiteral("Проверка"),
           QStringLiteral("Высота установки, м"),
           QStringLiteral("Тип помещения"),
           QStringLiteral("Шум, дБ"),
@@ -165,7 +166,10 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
       return suggestions.isEmpty() ? QVariant() : QVariant(suggestions);
     }
     case Qt::ToolTipRole:
-      return ToolTip(room, result, column);
+      return column == kCheck ? VerdictLines(index.row()).join(QLatin1Char('\n'))
+                              : ToolTip(room, column);
+    case kFailingRole:
+      return result != nullptr && (result->Stopped || !result->ChecksOk());
     case Qt::TextAlignmentRole:
       if (IsNumberColumn(column) || (IsResultColumn(column) && column != kCheck)) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -243,25 +247,27 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
 }
 
 QString RoomsModel::CheckText(const RoomResult& result) const {
-  return VerdictCell(planner::RoomVerdict(result));
+  return VerdictShortCell(planner::RoomVerdict(result));
 }
 
-QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int column) const {
-  if (column == kCheck && result != nullptr) {
-    QStringList lines;
-    if (result->Stopped) {
-      lines << QString::fromStdString(*result->Stopped);
-    }
-    for (const auto& warning : result->Warnings) {
-      lines << QString::fromStdString(warning);
-    }
-    for (const auto& check : result->Checks) {
-      lines << QStringLiteral("%1 п. %2: %3")
-                   .arg(check.Ok ? kOkMark : kFailMark, QString::fromStdString(check.Clause),
-                        QString::fromStdString(check.Text));
-    }
-    return lines.join(QLatin1Char('\n'));
+QStringList RoomsModel::VerdictLines(int row) const {
+  const RoomResult* result = ResultOf(row);
+  if (result == nullptr) {
+    return {};
   }
+  QStringList lines{VerdictCell(planner::RoomVerdict(*result))};
+  for (const auto& warning : result->Warnings) {
+    lines << QString::fromStdString(warning);
+  }
+  for (const auto& check : result->Checks) {
+    lines << QStringLiteral("%1 п. %2: %3")
+                 .arg(check.Ok ? kOkMark : kFailMark, QString::fromStdString(check.Clause),
+                      QString::fromStdString(check.Text));
+  }
+  return lines;
+}
+
+QString RoomsModel::ToolTip(const Room& room, int column) const {
   if (column == kSpeaker && planner::ModelOf(room.Speaker) == nullptr) {
     return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
   }

@@ -11,20 +11,21 @@ struct RoomResult;
 class RoomsModel : public ProjectTableModel {
   Q_OBJECT
  public:
-  // The room's identity and sizes, what is hung where, the results, then the rest of its values.
+  // The room's identity and sizes, the results with the verdict where the eye finds it, what is
+  // hung where, then the rest of its values.
   enum Column {
     kName,
     kLength,
     kWidth,
     kCeiling,
+    kCheck,
+    kCount,
+    kLayoutCount,
+    kMinLevel,
     kMount,
     kSpeaker,
     kTap,
     kLine,
-    kCount,
-    kLayoutCount,
-    kMinLevel,
-    kCheck,
     kMountHeight,
     kRoomType,
     kNoise,
@@ -51,17 +52,20 @@ class RoomsModel : public ProjectTableModel {
 
   // The newest results of the room in `row`, when there are any for it.
   const planner::RoomResult* ResultOf(int row) const;
+  // Everything the verdict of the room in `row` rests on, one line each: the verdict with its
+  // reasons, the calculation's warnings, every check. Empty while there are no results for it.
+  QStringList VerdictLines(int row) const;
 
  protected:
   QStringList Headers() const override;
   int RowsOf(const planner::Project& project) const override;
-  int FirstResultColumn() const override { return kCount; }
-  int LastResultColumn() const override { return kCheck; }
+  int FirstResultColumn() const override { return kCheck; }
+  int LastResultColumn() const override { return kMinLevel; }
 
  private:
   QVariant Display(const planner::Room& room, const planner::RoomResult* result, int column) const;
   QString CheckText(const planner::RoomResult& result) const;
-  QString ToolTip(const planner::Room& room, const planner::RoomResult* result, int column) const;
+  QString ToolTip(const planner::Room& room, int column) const;
   QStringList Choices(int column) const;
   QStringList Suggestions(int column) const;
 };

@@ -167,7 +167,7 @@ TEST_F(PlannerEditTest, AnglesAndHeightsTakeTheirListsItemsOrATypedNumber) {
   EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kDirectivity).data().toString(),
             QStringLiteral("120"));
 
-  const QModelIndex angle = Window().Rooms().index(1, RoomsModel::kDirectivity);
+  const QModelIndex angle = rooms->model()->index(1, RoomsModel::kDirectivity);
   rooms->setCurrentIndex(angle);
   rooms->edit(angle);
   auto* list = qobject_cast<QComboBox*>(rooms->indexWidget(angle));

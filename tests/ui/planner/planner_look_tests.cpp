@@ -7,10 +7,13 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include "planner_fixture.h"
+#include "ui/planner/lines_model.h"
+#include "ui/planner/rooms_model.h"
 
 namespace {
 
@@ -77,6 +80,38 @@ TEST_F(PlannerWindowTest, NoTabOrCommandTextIsCutOff) {
     }
     const QString text = QString(button->text()).remove(QLatin1Char('&'));
     EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+  }
+}
+
+// A failure shows where the eye is: in a window of a common size the rooms' verdict column and the
+// lines' figures up to their verdict are in view, each wide enough for its texts.
+TEST_F(PlannerWindowTest, TheVerdictColumnsStayInViewWithTheirWholeText) {
+  planner::Project project = SmallProject();
+  project.Lines[0].AmplifierW = 1;  // a verdict that names a failure, the widest there is
+  project.MaxLossPercent = 0.1;
+  Window().resize(1152, 780);
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  OpenProject(project);
+  auto* tabs = Window().findChild<QTabWidget*>(QStringLiteral("Tabs"));
+  const struct {
+    const char* Table;
+    int Tab;
+    int Column;
+  } cases[] = {{"Rooms", 0, RoomsModel::kCheck}, {"Lines", 1, LinesModel::kState}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Table);
+    tabs->setCurrentIndex(c.Tab);
+    auto* view = Window().findChild<QTableView*>(QString::fromLatin1(c.Table));
+    QTest::qWait(0);
+    const int right = view->columnViewportPosition(c.Column) + view->columnWidth(c.Column);
+    EXPECT_GE(view->columnViewportPosition(c.Column), 0);
+    EXPECT_LE(right, view->viewport()->width());
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QString text = view->model()->index(row, c.Column).data().toString();
+      EXPECT_GE(view->columnWidth(c.Column), view->fontMetrics().horizontalAdvance(text))
+          << text.toStdString();
+    }
   }
 }
 

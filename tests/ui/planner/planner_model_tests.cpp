@@ -2,6 +2,7 @@
 // redo, and a project of its own; and an edit tells the tables the rows it changed, never a reset.
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCheckBox>
 #include <QTableView>
 #include <QtGlobal>
 
@@ -110,7 +111,7 @@ TEST_F(PlannerModelTest, AnEditTellsTheRowsItChanged) {
     return std::vector<int>{top.row(), bottom.row(), top.column(), bottom.column()};
   };
   EXPECT_EQ(rows(0), (std::vector<int>{1, 1, 0, RoomsModel::kColumns - 1}));
-  EXPECT_EQ(rows(1), (std::vector<int>{0, 2, RoomsModel::kCount, RoomsModel::kCheck}));
+  EXPECT_EQ(rows(1), (std::vector<int>{0, 2, RoomsModel::kCheck, RoomsModel::kMinLevel}));
 
   changed.clear();
   LinesModel& lines = Window().Lines();
@@ -152,3 +153,50 @@ TEST_F(PlannerModelTest, AnEditOfABigProjectWorksOutItsRoomAloneOnTheWorker) {
 }
 
 }  // namespace
+
+// "Only what fails" keeps the rooms that fail or stopped and the checks not met, follows the
+// verdicts as edits change them, and the views stay sound for Qt's checker throughout.
+TEST_F(PlannerModelTest, TheFailingOnlyFilterFollowsTheVerdicts) {
+  planner::Project project = SmallProject();
+  project.Rooms[1].NoiseDb = 125;  // the hall's calculation stops
+  OpenProject(project);
+  ModelTesterWarnings warnings;
+  QAbstractItemModel* rooms = TableModel("Rooms");
+  QAbstractItemModel* checks = TableModel("Checks");
+  QAbstractItemModelTester roomsTester(rooms,
+                                       QAbstractItemModelTester::FailureReportingMode::Warning);
+  QAbstractItemModelTester checksTester(checks,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+  const auto names = [&] {
+    QStringList shown;
+    for (int row = 0; row < rooms->rowCount(); ++row) {
+      shown << rooms->index(row, RoomsModel::kName).data().toString();
+    }
+    return shown;
+  };
+  const int allChecks = checks->rowCount();
+  Window().findChild<QCheckBox*>(QStringLiteral("RoomsFailingOnly"))->setChecked(true);
+  Window().findChild<QCheckBox*>(QStringLiteral("ChecksFailingOnly"))->setChecked(true);
+  EXPECT_EQ(names(), QStringList{QStringLiteral("Актовый зал")});
+  ASSERT_GT(checks->rowCount(), 0);
+  EXPECT_LT(checks->rowCount(), allChecks);
+  for (int row = 0; row < checks->rowCount(); ++row) {
+    EXPECT_TRUE(checks->index(row, 2).data().toString().startsWith(QStringLiteral("✘")));
+  }
+
+  RoomsModel& model = Window().Rooms();
+  ASSERT_TRUE(
+      model.setData(model.index(0, RoomsModel::kNoise), QStringLiteral("125"), Qt::EditRole));
+  WaitForResults();
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("Коридор 1"), QStringLiteral("Актовый зал")}));
+  Document().UndoStack()->undo();
+  WaitForResults();
+  EXPECT_EQ(names(), QStringList{QStringLiteral("Актовый зал")});
+  EXPECT_EQ(Window().CurrentRoom(), 1);  // the row shown is the project's second room
+
+  Window().findChild<QCheckBox*>(QStringLiteral("RoomsFailingOnly"))->setChecked(false);
+  Window().findChild<QCheckBox*>(QStringLiteral("ChecksFailingOnly"))->setChecked(false);
+  EXPECT_EQ(rooms->rowCount(), 3);
+  EXPECT_EQ(checks->rowCount(), allChecks);
+  EXPECT_TRUE(warnings.List().isEmpty()) << warnings.List().join('\n').toStdString();
+}

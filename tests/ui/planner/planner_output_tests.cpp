@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -225,14 +226,37 @@ TEST_F(PlannerWindowTest, TablesAndTheReportWordTheVerdictsAsTheCore) {
   ASSERT_TRUE(results.Rooms[1].Stopped.has_value());
   const QString stop = QString::fromStdString(*results.Rooms[1].Stopped);
 
-  EXPECT_EQ(Window().Rooms().index(1, RoomsModel::kCheck).data().toString(),
-            QStringLiteral("✘ не рассчитано — ") + stop);
-  EXPECT_EQ(Window().Rooms().index(2, RoomsModel::kCheck).data().toString(),
-            QStringLiteral("— не проверяется — фоновое озвучивание"));
-  const QString line = Window().Lines().index(0, LinesModel::kState).data().toString();
+  // The narrow column names the verdict; its tooltip and the room's details tell it whole.
+  const auto cell = [&](const QAbstractItemModel& model, int row, int column, int role) {
+    return model.index(row, column).data(role).toString();
+  };
+  EXPECT_EQ(cell(Window().Rooms(), 1, RoomsModel::kCheck, Qt::DisplayRole),
+            QStringLiteral("✘ не рассчитано"));
+  EXPECT_TRUE(cell(Window().Rooms(), 1, RoomsModel::kCheck, Qt::ToolTipRole)
+                  .startsWith(QStringLiteral("✘ не рассчитано — ") + stop));
+  EXPECT_EQ(cell(Window().Rooms(), 2, RoomsModel::kCheck, Qt::DisplayRole),
+            QStringLiteral("— не проверяется"));
+  EXPECT_TRUE(cell(Window().Rooms(), 2, RoomsModel::kCheck, Qt::ToolTipRole)
+                  .startsWith(QStringLiteral("— не проверяется — фоновое озвучивание")));
+  EXPECT_EQ(cell(Window().Lines(), 0, LinesModel::kState, Qt::DisplayRole),
+            QStringLiteral("✘ мал усилитель, велики потери"));
+  const QString line = cell(Window().Lines(), 0, LinesModel::kState, Qt::ToolTipRole);
   EXPECT_TRUE(line.startsWith(QStringLiteral("✘ не в норме — усилитель 1 Вт меньше нужных ")))
       << line.toStdString();
   EXPECT_TRUE(line.endsWith(QStringLiteral(" % выше допустимых 0,1 %"))) << line.toStdString();
+  // The figures that break a bound are marked, and only they.
+  std::vector<int> marked;
+  for (int column = 0; column < LinesModel::kColumns; ++column) {
+    if (Window().Lines().index(0, column).data(Qt::BackgroundRole).isValid()) {
+      marked.push_back(column);
+    }
+  }
+  EXPECT_EQ(marked, (std::vector<int>{LinesModel::kAmplifier, LinesModel::kAmplifierMin,
+                                      LinesModel::kLossPercent, LinesModel::kLossDb}));
+  Window().SelectRoom(1);
+  const QString details =
+      Window().findChild<QTextBrowser*>(QStringLiteral("RoomDetails"))->toPlainText();
+  EXPECT_TRUE(details.contains(stop)) << details.toStdString();
 
   const QAbstractItemModel* checks =
       Window().findChild<QTableView*>(QStringLiteral("Checks"))->model();
