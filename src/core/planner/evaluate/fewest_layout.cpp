@@ -50,6 +50,7 @@ class Search {
     RoomMeasures probe = base_;
     byRules_ = !CheckRoom(rules_.AllSet, room_, probe).empty();
     threshold_ = MapThresholdOf(rules, room_).Db;
+    failing_ = FailingLevel();
   }
 
   FewestOutcome Run() {
@@ -62,7 +63,8 @@ class Search {
     double bestMin = -std::numeric_limits<double>::infinity();
     for (int count = first; count <= kMaxLayoutSpeakers; ++count) {
       for (RoomLayout& layout : CandidateLayouts(room_, count)) {
-        if (!Passes(ProbeSummary(layout), nullptr)) {
+        const std::optional<MapSummary> probes = ProbeSummary(layout);
+        if (!probes || !Passes(*probes, nullptr)) {
           continue;
         }
         ++out.Mapped;
@@ -172,20 +174,51 @@ class Search {
     return !PassesRules(rules_.UpperSet, map, nullptr);
   }
 
+  // A level of the quietest point at which the lower bounds already fail (and so at any lower
+  // one): the checks' own verdict, narrowed down once, so that a probe is a comparison.
+  double FailingLevel() const {
+    const auto fails = [this](double level) {
+      MapSummary map;
+      map.MinDb = level;
+      map.MaxDb = -std::numeric_limits<double>::max();
+      map.FailingPoints = level >= threshold_ ? 0 : 1;
+      return byRules_ ? !PassesRules(rules_.LowerSet, map, nullptr) : map.FailingPoints > 0;
+    };
+    double low = -1000, high = 1000;
+    if (!fails(low)) {
+      return -std::numeric_limits<double>::infinity();
+    }
+    if (fails(high)) {
+      return high;
+    }
+    for (int i = 0; i < 60; ++i) {
+      const double middle = (low + high) / 2;
+      (fails(middle) ? low : high) = middle;
+    }
+    return low;
+  }
+
   // The points of the map where a regular layout is quietest (corners, edges, the middle, between
-  // neighbours) and loudest (under or in front of a loudspeaker).
-  MapSummary ProbeSummary(const RoomLayout& layout) const {
+  // neighbours) and loudest (under or in front of a loudspeaker); none when one of them is already
+  // too quiet, which most candidates are at the first corner or between their neighbours.
+  std::optional<MapSummary> ProbeSummary(const RoomLayout& layout) const {
     const int px = grid_.PointsX, py = grid_.PointsY;
     const auto nearest = [this](double v, int points) {
       return std::clamp(static_cast<int>(std::floor(v / grid_.StepM)), 0, points - 1);
     };
-    std::vector<std::pair<int, int>> points = {
-        {0, 0},           {px - 1, 0}, {0, py - 1},      {px - 1, py - 1}, {px / 2, 0},
-        {px / 2, py - 1}, {0, py / 2}, {px - 1, py / 2}, {px / 2, py / 2}};
+    std::vector<std::pair<int, int>> points = {{0, 0}};
     if (layout.Rows > 0 && layout.Columns > 0) {
       points.emplace_back(nearest(room_.LengthM / layout.Columns, px),
                           nearest(room_.WidthM / layout.Rows, py));
     }
+    points.insert(points.end(), {{px - 1, 0},
+                                 {0, py - 1},
+                                 {px - 1, py - 1},
+                                 {px / 2, 0},
+                                 {px / 2, py - 1},
+                                 {0, py / 2},
+                                 {px - 1, py / 2},
+                                 {px / 2, py / 2}});
     const PlacedSpeaker& s = layout.Speakers.front();
     if (s.AimZ < 0) {
       const double t = (grid_.HeightM - s.Z) / s.AimZ;
@@ -196,6 +229,9 @@ class Search {
     map.MaxDb = -map.MinDb;
     for (const auto& [i, j] : points) {
       const double level = LevelAt(source_, layout, grid_.X(i), grid_.Y(j), grid_.HeightM);
+      if (level <= failing_) {
+        return std::nullopt;
+      }
       map.MinDb = std::min(map.MinDb, level);
       map.MaxDb = std::max(map.MaxDb, level);
       map.FailingPoints += level >= threshold_ ? 0 : 1;
@@ -210,6 +246,7 @@ class Search {
   MapRules rules_;
   bool byRules_ = false;
   double threshold_ = 0;
+  double failing_ = 0;
 };
 
 }  // namespace
