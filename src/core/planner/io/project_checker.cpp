@@ -12,6 +12,7 @@
 
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
+#include "core/planner/acoustics/finishes.h"
 #include "core/planner/io/file_format.h"
 #include "core/planner/io/first_fault.h"
 #include "core/planner/model/rule_sets.h"
@@ -114,6 +115,66 @@ void CheckOwnLayout(Checker& c, const Room& room, const std::string& path) {
   }
 }
 
+// Past a minute no announcement is understood and the figures stop meaning anything; past a
+// million people a room is no room the map can describe.
+constexpr double kMaxReverberationS = 60;
+constexpr int kMaxPeople = 1000000;
+// A band's level relative to the others: a hundred decibels apart is already no noise spectrum.
+constexpr double kMaxBandOffsetDb = 100;
+
+void CheckAcoustics(Checker& c, const Room& room, const std::string& path) {
+  const auto at = [&path](const char* key) { return PlaceOf(PlaceOf(path, "acoustics"), key); };
+  if (room.Acoustics) {
+    const RoomAcousticsInput& acoustics = *room.Acoustics;
+    if (!acoustics.Surfaces) {
+      const std::size_t n = acoustics.ReverberationS.size();
+      if (n != 1 && n != 7) {
+        c.Fail(at("reverberation_s"),
+               "ожидается одно время реверберации или семь, по октавам от 125 до 8000 Гц (задано " +
+                   std::to_string(n) + ")");
+      }
+      for (std::size_t i = 0; i < n; ++i) {
+        c.Positive(n == 1 ? at("reverberation_s") : PlaceOf(at("reverberation_s"), i),
+                   acoustics.ReverberationS[i], kMaxReverberationS);
+      }
+    } else {
+      const std::pair<const char*, const std::string*> surfaces[] = {
+          {"floor", &acoustics.Surfaces->Floor},
+          {"ceiling", &acoustics.Surfaces->Ceiling},
+          {"walls", &acoustics.Surfaces->Walls}};
+      for (const auto& [key, id] : surfaces) {
+        if (FindFinish(*id) == nullptr) {
+          std::string ids;
+          for (const Finish& finish : Finishes()) {
+            ids += (ids.empty() ? "" : ", ") + std::string(finish.Id);
+          }
+          c.Fail(PlaceOf(at("surfaces"), key),
+                 "неизвестная отделка «" + *id + "» (есть: " + ids + ")");
+        }
+      }
+    }
+    if (acoustics.People) {
+      if (!acoustics.Surfaces) {
+        c.Fail(at("people"),
+               "people задается только вместе с surfaces: время реверберации "
+               "уже учитывает людей");
+      } else if (*acoustics.People < 0 || *acoustics.People > kMaxPeople) {
+        c.Fail(at("people"), "ожидается целое число от 0 до " + BoundText(kMaxPeople));
+      }
+    }
+  }
+  if (!room.NoiseSpectrumDb.empty()) {
+    const std::string place = PlaceOf(path, "noise_spectrum_db");
+    if (room.NoiseSpectrumDb.size() != 7) {
+      c.Fail(place, "ожидается семь уровней, по октавам от 125 до 8000 Гц (задано " +
+                        std::to_string(room.NoiseSpectrumDb.size()) + ")");
+    }
+    for (std::size_t i = 0; i < room.NoiseSpectrumDb.size(); ++i) {
+      c.Between(PlaceOf(place, i), room.NoiseSpectrumDb[i], -kMaxBandOffsetDb, kMaxBandOffsetDb);
+    }
+  }
+}
+
 void CheckRoom(Checker& c, const Room& room, const std::string& path,
                const std::set<std::string>& lineIds) {
   const auto at = [&path](const char* key) { return PlaceOf(path, key); };
@@ -170,6 +231,7 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
     c.Fail(at("line"), "линия «" + room.Line + "» не описана в lines");
   }
   CheckOwnLayout(c, room, path);
+  CheckAcoustics(c, room, path);
 }
 
 void CheckLine(Checker& c, const Line& line, const std::string& path) {
@@ -207,6 +269,10 @@ Status CheckProject(const Project& project) {
       ids += (ids.empty() ? "" : ", ") + std::string(set.Id);
     }
     c.Fail("rules", "неизвестный набор правил «" + project.Rules + "» (есть: " + ids + ")");
+  }
+  if (!project.Intelligibility.empty() && !FindIntelligibilityCriteria(project.Intelligibility)) {
+    c.Fail("intelligibility", "неизвестные требования к разборчивости «" + project.Intelligibility +
+                                  "» (есть: " + IntelligibilityIds() + ")");
   }
   c.Name("name", project.Name);
   c.Between("amplifier_headroom", project.AmplifierHeadroom, 1, kMaxHeadroom);

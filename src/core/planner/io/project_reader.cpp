@@ -182,6 +182,58 @@ PlacedSpeaker ReadPlacedSpeaker(FirstFault& faults, const json& value, const std
   return s;
 }
 
+// Numbers one by one into a list; `single` also takes one number alone. The checker then counts
+// them.
+std::vector<double> ReadNumbers(FirstFault& faults, const json& value, const std::string& path,
+                                bool single) {
+  if (single && value.is_number()) {
+    return {value.get<double>()};
+  }
+  if (!value.is_array()) {
+    faults.Fail(path, single ? "ожидается число или массив чисел" : "ожидается массив чисел");
+    return {};
+  }
+  std::vector<double> numbers;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_number()) {
+      faults.Fail(PlaceOf(path, i), "ожидается число");
+      return {};
+    }
+    numbers.push_back(value[i].get<double>());
+  }
+  return numbers;
+}
+
+RoomAcousticsInput ReadAcoustics(FirstFault& faults, const json& value, const std::string& path) {
+  const ObjectReader in(faults, value, path, {"reverberation_s", "surfaces", "people"});
+  RoomAcousticsInput acoustics;
+  if (in.Has("reverberation_s") == in.Has("surfaces")) {
+    faults.Fail(path, "задается либо reverberation_s, либо surfaces");
+    return acoustics;
+  }
+  if (in.Has("reverberation_s")) {
+    acoustics.ReverberationS =
+        ReadNumbers(faults, in.Required("reverberation_s"), in.PathOf("reverberation_s"), true);
+  } else {
+    const ObjectReader surfaces(faults, in.Required("surfaces"), in.PathOf("surfaces"),
+                                {"floor", "ceiling", "walls"});
+    acoustics.Surfaces = SurfaceFinishes{surfaces.String("floor"), surfaces.String("ceiling"),
+                                         surfaces.String("walls")};
+  }
+  if (in.Has("people")) {
+    const json& people = in.Required("people");
+    if (people.is_number_integer() || people.is_number_unsigned()) {
+      acoustics.People = people.is_number_unsigned() && people.get<std::uint64_t>() > 1000000000u
+                             ? 1000000000
+                             : static_cast<int>(std::clamp<std::int64_t>(people.get<std::int64_t>(),
+                                                                         -1, 1000000000));
+    } else {
+      faults.Fail(in.PathOf("people"), "ожидается целое число");
+    }
+  }
+  return acoustics;
+}
+
 Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
   const ObjectReader in(faults, value, path,
                         {"name",
@@ -204,7 +256,9 @@ Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
                          "spacing",
                          "line",
                          "count",
-                         "loudspeakers"});
+                         "loudspeakers",
+                         "acoustics",
+                         "noise_spectrum_db"});
   Room room;
   room.Name = in.String("name");
   room.LengthM = in.Number("length_m");
@@ -265,6 +319,13 @@ Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
       faults.Fail(in.PathOf("loudspeakers"), "ожидается хотя бы один громкоговоритель");
     }
   }
+  if (in.Has("acoustics")) {
+    room.Acoustics = ReadAcoustics(faults, in.Required("acoustics"), in.PathOf("acoustics"));
+  }
+  if (in.Has("noise_spectrum_db")) {
+    room.NoiseSpectrumDb = ReadNumbers(faults, in.Required("noise_spectrum_db"),
+                                       in.PathOf("noise_spectrum_db"), false);
+  }
   return room;
 }
 
@@ -319,8 +380,8 @@ Status ReadHeader(const ObjectReader& in) {
 Result<Project> ReadProject(const json& root) {
   FirstFault faults;
   const ObjectReader in(faults, root, "",
-                        {"format", "version", "name", "rules", "amplifier_headroom",
-                         "max_loss_percent", "lines", "rooms"});
+                        {"format", "version", "name", "rules", "intelligibility",
+                         "amplifier_headroom", "max_loss_percent", "lines", "rooms"});
   if (faults.Failed()) {
     return faults.Fault();
   }
@@ -330,6 +391,7 @@ Result<Project> ReadProject(const json& root) {
   Project project;
   project.Name = in.String("name", "");
   project.Rules = in.String("rules", project.Rules);
+  project.Intelligibility = in.String("intelligibility", "");
   project.AmplifierHeadroom = in.Number("amplifier_headroom", project.AmplifierHeadroom);
   project.MaxLossPercent = in.Number("max_loss_percent", project.MaxLossPercent);
   if (in.Has("lines")) {

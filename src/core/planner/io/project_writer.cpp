@@ -35,6 +35,31 @@ ordered_json NumberValue(double v) {
   return v;
 }
 
+ordered_json NumbersValue(const std::vector<double>& numbers) {
+  ordered_json out = ordered_json::array();
+  for (double v : numbers) {
+    out.push_back(NumberValue(v));
+  }
+  return out;
+}
+
+ordered_json AcousticsValue(const RoomAcousticsInput& acoustics) {
+  ordered_json out;
+  if (acoustics.Surfaces) {
+    out["surfaces"] = {{"floor", acoustics.Surfaces->Floor},
+                       {"ceiling", acoustics.Surfaces->Ceiling},
+                       {"walls", acoustics.Surfaces->Walls}};
+  } else if (acoustics.ReverberationS.size() == 1) {
+    out["reverberation_s"] = NumberValue(acoustics.ReverberationS[0]);
+  } else {
+    out["reverberation_s"] = NumbersValue(acoustics.ReverberationS);
+  }
+  if (acoustics.People) {
+    out["people"] = *acoustics.People;
+  }
+  return out;
+}
+
 ordered_json RoomValue(const Room& room) {
   ordered_json out;
   out["name"] = room.Name;
@@ -91,6 +116,12 @@ ordered_json RoomValue(const Room& room) {
                                      {"aim_z", NumberValue(s.AimZ)}});
     }
   }
+  if (room.Acoustics) {
+    out["acoustics"] = AcousticsValue(*room.Acoustics);
+  }
+  if (!room.NoiseSpectrumDb.empty()) {
+    out["noise_spectrum_db"] = NumbersValue(room.NoiseSpectrumDb);
+  }
   return out;
 }
 
@@ -118,6 +149,9 @@ std::string SerializeProject(const Project& project) {
   out["version"] = kProjectVersion;
   out["name"] = project.Name;
   out["rules"] = project.Rules;
+  if (!project.Intelligibility.empty()) {
+    out["intelligibility"] = project.Intelligibility;
+  }
   out["amplifier_headroom"] = NumberValue(project.AmplifierHeadroom);
   out["max_loss_percent"] = NumberValue(project.MaxLossPercent);
   out["lines"] = ordered_json::array();

@@ -10,6 +10,7 @@
 #include "core/coverage/coverage_types.h"
 #include "core/planner/model/loudspeaker.h"
 #include "core/planner/model/placed_speaker.h"
+#include "core/planner/model/room_acoustics_input.h"
 
 namespace planner {
 
@@ -53,6 +54,10 @@ struct Room {
   // themselves where they hang (then mapped and checked as they are). At most one of the two.
   std::optional<int> Count;
   std::vector<PlacedSpeaker> Speakers;
+  // Without acoustics the map is the direct field alone; the noise's seven band levels relative
+  // to each other, empty for pink noise.
+  std::optional<RoomAcousticsInput> Acoustics;
+  std::vector<double> NoiseSpectrumDb;
 
   bool operator==(const Room&) const = default;
 };
@@ -77,6 +82,7 @@ struct Project {
   std::string Rules = "sp3-2009";  // the id of a fire-code rule set
   double AmplifierHeadroom = 1.25;
   double MaxLossPercent = 10;
+  std::string Intelligibility;  // the id of intelligibility criteria; empty: none
   std::vector<Line> Lines;
   std::vector<Room> Rooms;
 

@@ -117,6 +117,37 @@ TEST(ProjectFile, ALayoutTheEngineerOwnsIsReadAndWrittenBack) {
   EXPECT_EQ(SerializeProject(Parsed(WithRoom(""))).find("loudspeakers"), std::string::npos);
 }
 
+TEST(ProjectFile, AcousticsAndCriteriaAreReadAndWrittenBack) {
+  const struct {
+    std::string Members;
+    RoomAcousticsInput Acoustics;
+  } cases[] = {
+      {", \"acoustics\": {\"reverberation_s\": 1.2}", {{1.2}, std::nullopt, std::nullopt}},
+      {", \"acoustics\": {\"reverberation_s\": [2, 1.8, 1.6, 1.5, 1.4, 1.2, 1]}",
+       {{2, 1.8, 1.6, 1.5, 1.4, 1.2, 1}, std::nullopt, std::nullopt}},
+      {", \"acoustics\": {\"surfaces\": {\"floor\": \"linoleum\", \"ceiling\": "
+       "\"mineral_tiles\", \"walls\": \"plaster\"}, \"people\": 30}",
+       {{}, SurfaceFinishes{"linoleum", "mineral_tiles", "plaster"}, 30}},
+  };
+  for (const auto& c : cases) {
+    const Project project =
+        Parsed(WithRoom(c.Members + ", \"noise_spectrum_db\": [6, 3, 0, -3, -6, -9, -12]",
+                        "\"intelligibility\": \"sti-0.50\","));
+    ASSERT_EQ(project.Rooms.size(), 1u) << c.Members;
+    EXPECT_EQ(project.Rooms[0].Acoustics, c.Acoustics) << c.Members;
+    EXPECT_EQ(project.Rooms[0].NoiseSpectrumDb, (std::vector<double>{6, 3, 0, -3, -6, -9, -12}));
+    EXPECT_EQ(project.Intelligibility, "sti-0.50");
+    const std::string saved = SerializeProject(project);
+    EXPECT_EQ(Parsed(saved), project) << saved;
+    EXPECT_EQ(SerializeProject(Parsed(saved)), saved);
+  }
+  // A file without them stays without them.
+  const std::string plain = SerializeProject(Parsed(WithRoom("")));
+  for (const char* key : {"acoustics", "noise_spectrum_db", "intelligibility"}) {
+    EXPECT_EQ(plain.find(key), std::string::npos) << key;
+  }
+}
+
 TEST(ProjectFile, ALoudspeakerIsSavedAsTheRoomHoldsIt) {
   const struct {
     std::string Member;
@@ -244,6 +275,39 @@ TEST(ProjectFile, EveryKindOfBadFileNamesThePlaceOfItsFault) {
       {"{\"format\": \"pa-project\", \"version\": 1, \"lines\": [{\"id\": \"L1\", \"length_m\": 1,"
        " \"temperature_c\": -80}], \"rooms\": []}",
        "p.json: lines[0].temperature_c: ожидается число от -70 до 500"},
+      {WithRoom(", \"acoustics\": {\"reverberation_s\": [1, 1.1, 1.2, 1.2, 1.1, 1]}"),
+       "p.json: rooms[0].acoustics.reverberation_s: ожидается одно время реверберации или семь, "
+       "по октавам от 125 до 8000 Гц (задано 6)"},
+      {WithRoom(", \"acoustics\": {\"reverberation_s\": [1, 1, 1, 0, 1, 1, 1]}"),
+       "p.json: rooms[0].acoustics.reverberation_s[3]: ожидается положительное число"},
+      {WithRoom(", \"acoustics\": {\"reverberation_s\": [1, 1, \"1\", 1, 1, 1, 1]}"),
+       "p.json: rooms[0].acoustics.reverberation_s[2]: ожидается число"},
+      {WithRoom(", \"acoustics\": {\"reverberation_s\": 0}"),
+       "p.json: rooms[0].acoustics.reverberation_s: ожидается положительное число"},
+      {WithRoom(", \"acoustics\": {}"),
+       "p.json: rooms[0].acoustics: задается либо reverberation_s, либо surfaces"},
+      {WithRoom(", \"acoustics\": {\"reverberation_s\": 1, \"people\": 20}"),
+       "p.json: rooms[0].acoustics.people: people задается только вместе с surfaces: время "
+       "реверберации уже учитывает людей"},
+      {WithRoom(", \"acoustics\": {\"surfaces\": {\"floor\": \"linoleum\", \"ceiling\": "
+                "\"marble\", \"walls\": \"plaster\"}}"),
+       "p.json: rooms[0].acoustics.surfaces.ceiling: неизвестная отделка «marble» (есть: "
+       "concrete, brick, plaster, plasterboard, mineral_tiles, carpet, linoleum, wood, "
+       "wood_joists, glass, ceramic, curtains, seats, audience)"},
+      {WithRoom(", \"acoustics\": {\"surfaces\": {\"floor\": \"linoleum\", \"walls\": "
+                "\"plaster\"}}"),
+       "p.json: rooms[0].acoustics.surfaces.ceiling: обязательный ключ не задан"},
+      {WithRoom(", \"acoustics\": {\"surfaces\": {\"floor\": \"linoleum\", \"ceiling\": "
+                "\"plaster\", \"walls\": \"plaster\"}, \"people\": -1}"),
+       "p.json: rooms[0].acoustics.people: ожидается целое число от 0 до 1000000"},
+      {WithRoom(", \"noise_spectrum_db\": [0, 0, 0, 0, 0, 0]"),
+       "p.json: rooms[0].noise_spectrum_db: ожидается семь уровней, по октавам от 125 до 8000 Гц "
+       "(задано 6)"},
+      {WithRoom(", \"noise_spectrum_db\": 3"),
+       "p.json: rooms[0].noise_spectrum_db: ожидается массив чисел"},
+      {WithRoom("", "\"intelligibility\": \"sti-0.60\","),
+       "p.json: intelligibility: неизвестные требования к разборчивости «sti-0.60» (есть: "
+       "sti-0.50)"},
       {"{\"format\": \"pa-project\", \"version\": 1, \"rooms\": [{}, {\"name\": \"B\"}]}",
        "p.json: rooms[0].name: обязательный ключ не задан"},
   };
