@@ -74,7 +74,7 @@ RoomMeasures FixedMeasures(const ResolvedRoom& r, const RoomResult& result) {
 
 }  // namespace
 
-RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
+RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped) {
   // The defaults are applied here once; every step below takes the resolved room.
   const ResolvedRoom r = Resolve(room);
   RoomResult result;
@@ -132,7 +132,9 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules) {
     }
   }
 
-  MapAndCheckRoom(r, rules, result);
+  if (mapped) {
+    MapAndCheckRoom(r, rules, result);
+  }
   return result;
 }
 
@@ -162,7 +164,11 @@ std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
     if (cancelled()) {
       return;
     }
-    rooms[i] = EvaluateRoom(project.Rooms[which[i]], rules);
+    // A room on a line is mapped once, at its taps' voltages, when the rooms are combined.
+    const Room& room = project.Rooms[which[i]];
+    const bool onALine = std::any_of(project.Lines.begin(), project.Lines.end(),
+                                     [&room](const Line& line) { return line.Id == room.Line; });
+    rooms[i] = EvaluateRoom(room, rules, !onALine);
     if (found == nullptr) {
       rooms[i].Warnings.push_back("Набор правил «" + project.Rules +
                                   "» не найден: помещение не проверено");

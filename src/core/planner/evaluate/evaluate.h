@@ -32,7 +32,9 @@ struct EvaluateOptions {
 ProjectResults Evaluate(const Project& project, const EvaluateOptions& options = {});
 
 // One room alone, as Evaluate works it out.
-RoomResult EvaluateRoom(const Room& room, const RuleSet& rules);
+// Without `mapped` the room is left without its map and checks, for a caller that maps it at its
+// taps' voltages afterwards (CombineRooms does, for the rooms on a line).
+RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped = true);
 
 // The rooms of `project` at the indices `which`, in that order, each as Evaluate works it out
 // (with the project's rule set); Progress counts them. No value when the evaluation was cancelled.

@@ -53,13 +53,14 @@ void FeedRooms(const Project& project, const std::vector<LineResult>& lines,
     const std::vector<double>& taps = feed.Result->TapVoltageV;
     const std::size_t first = feed.Next;
     feed.Next += speakers.size();
-    if (feed.Next > taps.size() || !(feed.VoltageV > 0)) {
-      continue;
-    }
-    bool any = false;
-    for (std::size_t k = 0; k < speakers.size(); ++k) {
-      speakers[k].PowerShare = ShareOf(taps[first + k], feed.VoltageV);
-      any = any || speakers[k].PowerShare != 1;
+    // A room on a line comes unmapped from the evaluation of the rooms: it is mapped here even
+    // where the line loses nothing or could not be worked out.
+    bool any = !rooms[i].Map.has_value();
+    if (feed.Next <= taps.size() && feed.VoltageV > 0) {
+      for (std::size_t k = 0; k < speakers.size(); ++k) {
+        speakers[k].PowerShare = ShareOf(taps[first + k], feed.VoltageV);
+        any = any || speakers[k].PowerShare != 1;
+      }
     }
     if (any) {
       changed.push_back(i);

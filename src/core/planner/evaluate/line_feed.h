@@ -1,5 +1,5 @@
 // The rooms' loudspeakers at the voltages their lines deliver: each one's share of its tapped
-// power, (U_tap / U)², and the maps and checks of the rooms it changes worked out again.
+// power, (U_tap / U)², and the maps and checks of the rooms on a line worked out at them.
 #pragma once
 
 #include <string_view>
@@ -18,9 +18,10 @@ inline constexpr double kLeastPowerShare = 1e-12;
 // The finding of a room with loudspeakers on no line of the project, which fails the room.
 inline constexpr std::string_view kNotOnALine = "громкоговорители не подключены к линии";
 
-// `rooms` are the project's rooms' results at the nominal voltage, `lines` the project's lines'
-// results for them; rooms on a line whose figures could not be worked out stay as they are, rooms
-// with loudspeakers on no line get the finding kNotOnALine.
+// `rooms` are the project's rooms' results at the nominal voltage (those on a line may come without
+// their map and checks), `lines` the project's lines' results for them; a room on a line whose
+// figures could not be worked out is mapped at the nominal voltage, rooms with loudspeakers on no
+// line get the finding kNotOnALine.
 void FeedRooms(const Project& project, const std::vector<LineResult>& lines,
                std::vector<RoomResult>& rooms, const EvaluateOptions& options);
 
