@@ -133,6 +133,34 @@ TEST(Evaluate, ClauseFourOneTakesTheLevelThreeMetresOnTheAxisWithTheNoise) {
 // A QL-12 (3 W, 90 dB) at the tap 1/2 is mapped at 1.5 W, 10·lg 2 = 3.01 dB below the same
 // loudspeaker at the tap 1 everywhere; the whole watts of the first page (2 W) would make it
 // 1.76 dB. Its 4.1 figure: 90 + 10·lg 1.5 − 20·lg 3 = 82.22 dB, with the noise of 70 dB 82.47 dBA.
+// The rooms on a line are mapped when the rooms are combined: also on a line that loses nothing
+// (no length) and on one whose cable is not in the table, both at the full voltage.
+TEST(Evaluate, EveryRoomOnALineIsMappedWhateverTheLine) {
+  Project project;
+  Line lossless;
+  lossless.Id = "L1";
+  lossless.LengthM = 0;
+  Line unknown;
+  unknown.Id = "L2";
+  unknown.Material = "Серебро";
+  project.Lines = {lossless, unknown};
+  Room room;
+  room.Name = "A";
+  room.LengthM = 4;
+  room.WidthM = 4;
+  room.CeilingM = 3;
+  const RoomResult alone = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  ASSERT_TRUE(alone.Map);
+  for (const char* id : {"L1", "L2"}) {
+    room.Line = id;
+    project.Rooms = {room};
+    const ProjectResults results = Evaluate(project);
+    ASSERT_TRUE(results.Rooms[0].Map) << id;
+    EXPECT_EQ(results.Rooms[0].Map->MinDb, alone.Map->MinDb) << id;
+    EXPECT_EQ(results.Rooms[0].Checks, alone.Checks) << id;
+  }
+}
+
 TEST(Evaluate, TheMapAndClauseFourOneTakeTheTappedPowerExactly) {
   Room room;
   room.Name = "A";
