@@ -10,6 +10,10 @@
 
 #include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
+#include "core/planner/acoustics/room_acoustics.h"
+#include "core/planner/acoustics/spectra.h"
+#include "core/planner/acoustics/sti.h"
+#include "core/planner/evaluate/room_acoustics_figures.h"
 
 namespace planner {
 
@@ -42,11 +46,13 @@ struct Source {
 };
 
 struct Field {
-  double Energy1m = 0;  // 10^(S/10) · P: the energy at 1 m on the axis
-  double HalfH = 0;     // horizontal half-angle, radians
-  double HalfV = 0;     // vertical half-angle
-  bool Round = true;    // both half-angles equal
-  double Exponent = 0;  // for a round loudspeaker
+  double Energy1m = 0;     // 10^(S/10) · P: the energy at 1 m on the axis
+  double ShareSum = 0;     // Σ of the loudspeakers' shares of the tapped power
+  double Reverberant = 0;  // the reverberant field's energy, the same at every point
+  double HalfH = 0;        // horizontal half-angle, radians
+  double HalfV = 0;        // vertical half-angle
+  bool Round = true;       // both half-angles equal
+  double Exponent = 0;     // for a round loudspeaker
   // Below this cos²θ the directivity is at its floor whatever the direction: the exponent of
   // the wider angle is the smallest, and its power the largest.
   double FloorCos2 = 0;
@@ -159,7 +165,9 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
     src.UY = -hx * s.AimZ;
     src.UZ = hx * s.AimY - hy * s.AimX;
     f.Sources.push_back(src);
+    f.ShareSum += share;
   }
+  f.Reverberant = f.Energy1m * f.ShareSum * source.ReverberantShare;
   IndexSources(f);
   return f;
 }
@@ -258,6 +266,11 @@ double EnergyAt(const Field& f, double x, double y, double z) {
   return f.Energy1m * sum;
 }
 
+// What a meter reads: the direct field and the reverberant field together.
+double TotalEnergyAt(const Field& f, double x, double y, double z) {
+  return EnergyAt(f, x, y, z) + f.Reverberant;
+}
+
 double LevelOf(double energy) {
   // An empty layout has no level; the lowest finite figure keeps every sum a number.
   return energy > 0 ? 10 * std::log10(energy) : -std::numeric_limits<double>::max();
@@ -274,6 +287,10 @@ MapSource MapSourceOf(const ResolvedRoom& r) {
   source.HorizontalDeg = r.DirectivityDeg;
   // A ceiling loudspeaker has one angle, the same all round its axis.
   source.VerticalDeg = r.Mount == MountType::Ceiling ? r.DirectivityDeg : r.VerticalDeg;
+  if (const auto acoustics = RoomAcousticsOf(r)) {
+    source.ReverberantShare =
+        ReverberantShare(*acoustics, MolloyQ(source.HorizontalDeg, source.VerticalDeg));
+  }
   return source;
 }
 
@@ -314,7 +331,7 @@ double DirectivityDb(double offAxisRad, double halfAngleRad) {
 }
 
 double LevelAt(const MapSource& source, const RoomLayout& layout, double x, double y, double z) {
-  return LevelOf(EnergyAt(FieldOf(source, layout), x, y, z));
+  return LevelOf(TotalEnergyAt(FieldOf(source, layout), x, y, z));
 }
 
 LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout) {
@@ -325,7 +342,7 @@ LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout) {
   for (int j = 0; j < map.Grid.PointsY; ++j) {
     for (int i = 0; i < map.Grid.PointsX; ++i) {
       map.Levels.push_back(static_cast<float>(
-          LevelOf(EnergyAt(field, map.Grid.X(i), map.Grid.Y(j), map.Grid.HeightM))));
+          LevelOf(TotalEnergyAt(field, map.Grid.X(i), map.Grid.Y(j), map.Grid.HeightM))));
     }
   }
   return map;
@@ -335,9 +352,31 @@ bool ReachesThreshold(double levelDb, double thresholdDb) {
   return std::round(levelDb * 100) / 100 >= std::round(thresholdDb * 100) / 100;
 }
 
+namespace {
+
+// The index of the room's points, from what is the same at all of them.
+std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const MapSource& source,
+                                 const Field& field) {
+  const auto acoustics = RoomAcousticsOf(room);
+  if (!acoustics || !(field.Energy1m * field.ShareSum > 0)) {
+    return std::nullopt;
+  }
+  const double q = MolloyQ(source.HorizontalDeg, source.VerticalDeg);
+  const BandValues offsets = AnnouncementOffsetsDb();
+  const double powerDb =
+      SoundPowerLevelDb(source.SensitivityDb, source.TappedPowerW * field.ShareSum, q);
+  return StiRoom(acoustics->ReverberationS,
+                 ReverberantBandsDb(powerDb, acoustics->RoomConstantM2, offsets),
+                 acoustics->NoiseDb, offsets);
+}
+
+}  // namespace
+
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb) {
-  const Field field = FieldOf(MapSourceOf(room), layout);
+  const MapSource source = MapSourceOf(room);
+  const Field field = FieldOf(source, layout);
+  const std::optional<StiRoom> sti = StiRoomOf(room, source, field);
   const MapGrid grid = MapGridOf(room);
   MapSummary summary;
   summary.HeightM = grid.HeightM;
@@ -345,6 +384,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.PointsX = grid.PointsX;
   summary.PointsY = grid.PointsY;
   summary.ThresholdDb = thresholdDb;
+  summary.Reverberant = source.ReverberantShare > 0;
   if (layout.Speakers.empty()) {
     return summary;
   }
@@ -352,9 +392,19 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   double maxDb = -minDb;
   double sum = 0;
   int ok = 0;
+  const IntelligibilityCriteria& criteria = *FindIntelligibilityCriteria("sti-0.50");
+  double stiMin = 1, stiSum = 0;
+  int stiOk = 0;
   for (int j = 0; j < grid.PointsY; ++j) {
     for (int i = 0; i < grid.PointsX; ++i) {
-      const double level = LevelOf(EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM));
+      const double direct = EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM);
+      const double level = LevelOf(direct + field.Reverberant);
+      if (sti) {
+        const double point = sti->PointSti(LevelOf(direct));
+        stiMin = std::min(stiMin, point);
+        stiSum += point;
+        stiOk += point >= criteria.PointBound ? 1 : 0;
+      }
       minDb = std::min(minDb, level);
       maxDb = std::max(maxDb, level);
       sum += level;
@@ -367,6 +417,10 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.MeanDb = sum / total;
   summary.ShareOk = static_cast<double>(ok) / total;
   summary.FailingPoints = total - ok;
+  if (sti) {
+    summary.Sti = StiSummary{total, stiMin, stiSum / total, static_cast<double>(stiOk) / total,
+                             criteria.PointBound};
+  }
   return summary;
 }
 

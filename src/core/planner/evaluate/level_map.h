@@ -21,6 +21,9 @@ struct MapSource {
   double TappedPowerW = 1;    // P × tap exactly; the first page's figures keep whole watts
   double HorizontalDeg = 90;  // coverage angle in the horizontal plane of the loudspeaker
   double VerticalDeg = 90;    // and in its vertical plane
+  // A room with acoustics: the reverberant field's A-weighted energy per unit of a loudspeaker's
+  // energy at 1 m, added at every point; 0 maps the direct field alone.
+  double ReverberantShare = 0;
 };
 
 MapSource MapSourceOf(const ResolvedRoom& room);

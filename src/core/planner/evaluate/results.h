@@ -50,6 +50,17 @@ struct CoverageFigures {
 // The level map reduced as it was computed. ShareOk is the share of the points whose level
 // reaches the threshold, the bound of the rule the room is checked by at every point (see
 // MapThresholdOf). Levels are the loudspeakers' alone, without the noise.
+// The speech transmission index over the map's points, for a room with acoustics.
+struct StiSummary {
+  int Points = 0;
+  double MinSti = 0;
+  double MeanSti = 0;
+  double ShareOk = 0;     // of the points at or above PointBound
+  double PointBound = 0;  // the criteria's figure for one point
+
+  bool operator==(const StiSummary&) const = default;
+};
+
 struct MapSummary {
   double HeightM = 0;
   double StepM = 0;
@@ -62,6 +73,8 @@ struct MapSummary {
   int FailingPoints = 0;  // points below the threshold
   double ThresholdDb = 0;
   std::string ThresholdClause;  // the rule's clause ("4.2"), empty for noise + overlap
+  bool Reverberant = false;     // the levels are the direct and reverberant field together
+  std::optional<StiSummary> Sti;
 
   bool operator==(const MapSummary&) const = default;
 };

@@ -50,6 +50,8 @@ ResolvedRoom Resolve(const Room& room) {
   out.Line = room.Line;
   out.Count = room.Count;
   out.Speakers = room.Speakers;
+  out.Acoustics = room.Acoustics;
+  out.NoiseSpectrumDb = room.NoiseSpectrumDb;
   for (PlacedSpeaker& s : out.Speakers) {
     // A file may give the aim to a few decimals; the map takes a unit vector.
     const double norm = std::sqrt(s.AimX * s.AimX + s.AimY * s.AimY + s.AimZ * s.AimZ);

@@ -33,6 +33,8 @@ struct ResolvedRoom {
   std::string Line;
   std::optional<int> Count;
   std::vector<PlacedSpeaker> Speakers;  // aims of unit length
+  std::optional<RoomAcousticsInput> Acoustics;
+  std::vector<double> NoiseSpectrumDb;  // empty: pink
 
   bool operator==(const ResolvedRoom&) const = default;
 };

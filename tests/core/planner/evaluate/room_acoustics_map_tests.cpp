@@ -1,0 +1,97 @@
+// A room with acoustics: its map is the direct and the reverberant field together, and it carries
+// the speech transmission index of its points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/room_acoustics_figures.h"
+
+namespace planner {
+namespace {
+
+// 10 × 10 × 3 m, one loudspeaker of 10 W, 90 dB, 90° in the middle of the ceiling, 45 dBA of
+// pink noise; the map at 1.5 m.
+ResolvedRoom OneLoudspeakerRoom(std::optional<RoomAcousticsInput> acoustics) {
+  Room room;
+  room.LengthM = 10;
+  room.WidthM = 10;
+  room.CeilingM = 3;
+  room.Speaker = SpeakerFigures{10, 90};
+  room.DirectivityDeg = 90;
+  room.NoiseDb = 45;
+  room.Speakers = {{5, 5, 3, 0, 0, -1}};
+  room.Acoustics = std::move(acoustics);
+  return Resolve(room);
+}
+
+RoomLayout LayoutOf(const ResolvedRoom& room) {
+  RoomLayout layout;
+  layout.Count = 1;
+  layout.Speakers = room.Speakers;
+  return layout;
+}
+
+TEST(RoomAcousticsMap, TheFiguresOfTheWorkedRoom) {
+  const auto figures = RoomAcousticsOf(OneLoudspeakerRoom(RoomAcousticsInput{{1.2}, {}, {}}));
+  ASSERT_TRUE(figures);
+  EXPECT_DOUBLE_EQ(figures->VolumeM3, 300);
+  EXPECT_DOUBLE_EQ(figures->SurfaceM2, 320);
+  for (std::size_t k = 0; k < kBands; ++k) {
+    EXPECT_NEAR(figures->RoomConstantM2[k], 42.89, 0.01);
+    EXPECT_NEAR(figures->NoiseDb[k], 38.015, 0.001);  // 45 dBA less 6.985 dB of A-weights
+  }
+  EXPECT_FALSE(RoomAcousticsOf(OneLoudspeakerRoom(std::nullopt)));
+}
+
+TEST(RoomAcousticsMap, FinishesGiveEyringsTime) {
+  // Linoleum, plaster, plaster at 1 kHz: (100·0.03 + 100·0.03 + 120·0.03) / 320 = 0.03;
+  // T = 48.3 / (320·0.030459 + 4·(4.66/4343)·300) = 48.3 / (9.747 + 1.288) = 4.377 s.
+  const auto figures = RoomAcousticsOf(OneLoudspeakerRoom(
+      RoomAcousticsInput{{}, SurfaceFinishes{"linoleum", "plaster", "plaster"}, {}}));
+  ASSERT_TRUE(figures);
+  EXPECT_NEAR(figures->ReverberationS[3], 4.377, 0.002);
+  // Thirty people in the audience bring it down: + 30·0.48 m² at 1 kHz.
+  const auto full = RoomAcousticsOf(OneLoudspeakerRoom(
+      RoomAcousticsInput{{}, SurfaceFinishes{"linoleum", "plaster", "plaster"}, 30}));
+  const double mean = (9.6 + 14.4) / 320;
+  EXPECT_NEAR(full->ReverberationS[3], 48.3 / (-320 * std::log(1 - mean) + 1.288), 0.002);
+}
+
+TEST(RoomAcousticsMap, TheReverberantFieldRaisesEveryPointByHopkinsStryker) {
+  const ResolvedRoom plain = OneLoudspeakerRoom(std::nullopt);
+  const ResolvedRoom live = OneLoudspeakerRoom(RoomAcousticsInput{{1.2}, {}, {}});
+  const MapSummary direct = SummariseLevelMap(plain, LayoutOf(plain), 60);
+  const MapSummary both = SummariseLevelMap(live, LayoutOf(live), 60);
+  EXPECT_FALSE(direct.Reverberant);
+  EXPECT_FALSE(direct.Sti);
+  EXPECT_TRUE(both.Reverberant);
+  // Lw = 103.21 dB, R = 42.89 m²: the reverberant field is Lw + 10·lg(4/R) = 92.91 dB everywhere.
+  const auto withReverberant = [](double db) {
+    return 10 * std::log10(std::pow(10, db / 10) + std::pow(10, 9.29075));
+  };
+  EXPECT_NEAR(both.MaxDb, withReverberant(direct.MaxDb), 0.01);
+  EXPECT_NEAR(both.MinDb, withReverberant(direct.MinDb), 0.01);
+  EXPECT_NEAR(LevelAt(MapSourceOf(live), LayoutOf(live), 5, 5, 1.5),
+              withReverberant(90 + 10 - 20 * std::log10(1.5)), 0.01);
+}
+
+TEST(RoomAcousticsMap, EveryPointHasItsIndexAndReverberationLowersIt) {
+  const ResolvedRoom live = OneLoudspeakerRoom(RoomAcousticsInput{{1.2}, {}, {}});
+  const MapSummary map = SummariseLevelMap(live, LayoutOf(live), 60);
+  ASSERT_TRUE(map.Sti);
+  EXPECT_EQ(map.Sti->Points, map.PointsX * map.PointsY);
+  EXPECT_EQ(map.Sti->PointBound, 0.45);
+  // 1.5 m under the loudspeaker is nearer than the worked case's 3 m: better than 0.566.
+  EXPECT_GT(map.Sti->MeanSti, 0.5);
+  EXPECT_LE(map.Sti->MinSti, map.Sti->MeanSti);
+  EXPECT_EQ(map.Sti->ShareOk, 1);
+  const ResolvedRoom hall = OneLoudspeakerRoom(RoomAcousticsInput{{3.0}, {}, {}});
+  const MapSummary echoing = SummariseLevelMap(hall, LayoutOf(hall), 60);
+  ASSERT_TRUE(echoing.Sti);
+  EXPECT_LT(echoing.Sti->MeanSti, map.Sti->MeanSti - 0.1);
+  EXPECT_LT(echoing.Sti->ShareOk, 1);
+}
+
+}  // namespace
+}  // namespace planner
