@@ -47,7 +47,7 @@ const QString kSplitterKey = QStringLiteral("window/roomsSplitter");
 
 void SetUpTable(QTableView* view) {
   view->setSelectionBehavior(QAbstractItemView::SelectItems);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setSelectionMode(QAbstractItemView::ExtendedSelection);  // cells to copy
   view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed);
   view->setAlternatingRowColors(true);

@@ -88,6 +88,9 @@ class PlannerWindow : public QMainWindow {
   void MoveRoom(int delta);
   void AddLine();
   void DeleteLine();
+  // The selected cells of the tab's table to the clipboard; rooms from it into the rooms table.
+  void CopyCells();
+  void PasteRooms();
   // The plan's edits of the chosen room's layout (planner_window_plan.cpp).
   void ConnectPlanEdits();
   void BuildLayoutActions(QMenu* edit, QToolBar* tools);

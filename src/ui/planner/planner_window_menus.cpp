@@ -2,12 +2,15 @@
 // common ones their standard shortcuts; the lists' commands also sit on the tabs' tool bars.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 
@@ -21,6 +24,7 @@
 #include "ui/planner/planner_files.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/rooms_model.h"
+#include "ui/planner/table_clipboard.h"
 
 namespace {
 
@@ -159,8 +163,17 @@ void PlannerWindow::BuildEditMenu() {
   QAction* removeLine = MakeAction(this, "ActDeleteLine", QStringLiteral("Удалить л&инию"));
   connect(removeLine, &QAction::triggered, this, &PlannerWindow::DeleteLine);
 
+  QAction* copy = MakeAction(this, "ActCopy", QStringLiteral("&Копировать"), QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, &PlannerWindow::CopyCells);
+  QAction* paste =
+      MakeAction(this, "ActPaste", QStringLiteral("Вст&авить помещения"), QKeySequence::Paste);
+  connect(paste, &QAction::triggered, this, &PlannerWindow::PasteRooms);
+
   edit->addAction(undo);
   edit->addAction(redo);
+  edit->addSeparator();
+  edit->addAction(copy);
+  edit->addAction(paste);
   edit->addSeparator();
   for (QAction* action : {addRoom, duplicate, remove, up, down}) {
     edit->addAction(action);
@@ -220,6 +233,31 @@ void PlannerWindow::DeleteRoom() {
 void PlannerWindow::MoveRoom(int delta) {
   const int row = CurrentRoom();
   document_->MoveRoom(row, row + delta, QStringLiteral("Перемещение помещения"));
+}
+
+void PlannerWindow::CopyCells() {
+  auto* view = tabs_->currentWidget()->findChild<QTableView*>();
+  const QString text = view != nullptr ? CopiedCells(*view) : QString();
+  if (!text.isEmpty()) {
+    QGuiApplication::clipboard()->setText(text);
+  }
+}
+
+// Rooms from a spreadsheet go in from the chosen cell on: over the rooms there, and as new rooms
+// past the last one.
+void PlannerWindow::PasteRooms() {
+  if (tabs_->currentWidget()->findChild<QTableView*>() != roomsView_) {
+    statusBar()->showMessage(
+        QStringLiteral("Вставлять можно только помещения, на вкладке «Помещения»"), 8000);
+    return;
+  }
+  const QList<QStringList> cells = PastedCells(QGuiApplication::clipboard()->text());
+  if (cells.isEmpty()) {
+    return;
+  }
+  const int row = CurrentRoom();
+  const int column = std::max(0, roomsView_->currentIndex().column());
+  roomsModel_->PasteRooms(row < 0 ? roomsModel_->rowCount() : row, row < 0 ? 0 : column, cells);
 }
 
 void PlannerWindow::AddLine() {

@@ -2,9 +2,11 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 
 #include "core/coverage/coverage_lists.h"
 #include "core/planner/evaluate/results.h"
+#include "core/planner/model/project_edits.h"
 #include "core/planner/model/room_edits.h"
 #include "ui/common/text_conversion.h"
 #include "ui/planner/edit_checks.h"
@@ -327,9 +329,20 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
   }
   const QString place =
       QStringLiteral("«%1», %2").arg(QString::fromStdString(room.Name), Headers().value(column));
+  if (const QString fault = ApplyCell(room, column, text); !fault.isEmpty()) {
+    return Refuse(place, fault);
+  }
+  if (!Accepted(CheckRoomEdit(document_.Project(), room), place)) {
+    return false;
+  }
+  document_.EditRoom(index.row(), room, QStringLiteral("Изменение: %1").arg(place));
+  return true;
+}
+
+QString RoomsModel::ApplyCell(Room& room, int column, const QString& text) const {
   const int choice = Choices(column).indexOf(text);
   if (!Choices(column).isEmpty() && choice < 0) {
-    return Refuse(place, QStringLiteral("нет такого значения в списке"));
+    return QStringLiteral("нет такого значения в списке");
   }
   switch (column) {
     case kName:
@@ -350,7 +363,7 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
     case kSpeakerSens: {
       const auto number = ReadNumber(text, locale_);
       if (!number) {
-        return Refuse(place, QStringLiteral("ожидается число"));
+        return QStringLiteral("ожидается число");
       }
       planner::SetRoomNumber(room, NumberOf(column), *number);
       break;
@@ -360,20 +373,19 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       break;
     case kSpeaker:
       if (text == OtherSpeakerName() && planner::ModelOf(room.Speaker) == nullptr) {
-        return true;  // it has its own figures already
+        break;  // it has its own figures already
       }
       if (const planner::Status picked = planner::PickRoomSpeaker(room, text.toStdString());
           !picked) {
-        return Refuse(place, QString::fromStdString(picked.Err().Message));
+        return QString::fromStdString(picked.Err().Message);
       }
       break;
     case kTap:
       room.Tap = choice + 1;
       break;
-    case kRoomType: {
+    case kRoomType:
       planner::PickRoomType(room, static_cast<std::size_t>(choice));
       break;
-    }
     case kPurpose:
       room.Purpose = static_cast<planner::RoomPurpose>(choice);
       break;
@@ -384,11 +396,67 @@ bool RoomsModel::setData(const QModelIndex& index, const QVariant& value, int ro
       room.Line = choice == 0 ? std::string() : text.toStdString();
       break;
     default:
-      return false;
+      return QStringLiteral("значение не вводится");
   }
-  if (!Accepted(CheckRoomEdit(document_.Project(), room), place)) {
-    return false;
+  return {};
+}
+
+// Every cell is read and every room checked before anything changes, so that a refused paste
+// leaves the project as it was; a taken one is one step of the undo history.
+bool RoomsModel::PasteRooms(int firstRow, int firstColumn, const QList<QStringList>& cells) {
+  const planner::Project& project = document_.Project();
+  firstRow = std::clamp(firstRow, 0, static_cast<int>(project.Rooms.size()));
+  firstColumn = std::clamp(firstColumn, 0, kColumns - 1);
+  planner::Project pasted = project;  // the rooms as the paste leaves them, new ones named apart
+  const auto oldRooms = pasted.Rooms.size();
+  for (qsizetype i = 0; i < cells.size(); ++i) {
+    const auto row = static_cast<std::size_t>(firstRow + i);
+    if (row >= pasted.Rooms.size()) {
+      pasted.Rooms.push_back(planner::NewRoom(pasted, static_cast<int>(pasted.Rooms.size()) - 1));
+    }
+    Room& room = pasted.Rooms[row];
+    const auto place = [&](int column) {
+      return QStringLiteral("Вставка: строка %1, столбец «%2»")
+          .arg(row + 1)
+          .arg(Headers().value(column, QString::number(column + 1)));
+    };
+    for (qsizetype j = 0; j < cells[i].size(); ++j) {
+      const int column = firstColumn + static_cast<int>(j);
+      const QString& text = cells[i][j];
+      if (column >= kColumns) {
+        if (text.trimmed().isEmpty()) {
+          continue;  // a spreadsheet's empty cells past the last column
+        }
+        return Refuse(QStringLiteral("Вставка: строка %1, столбец %2").arg(row + 1).arg(column + 1),
+                      QStringLiteral("в таблице нет такого столбца"));
+      }
+      // The figures are worked out, not typed: a row copied whole pastes back. An empty cell
+      // keeps what the room has.
+      if (IsResultColumn(column) || text.isEmpty() ||
+          text == Display(room, nullptr, column).toString()) {
+        continue;
+      }
+      if (IsNumberColumn(column) && !planner::IsEditable(room, NumberOf(column))) {
+        return Refuse(place(column), QStringLiteral("не задаётся для такого помещения"));
+      }
+      if (const QString fault = ApplyCell(room, column, text); !fault.isEmpty()) {
+        return Refuse(place(column), fault);
+      }
+    }
+    if (const planner::Status checked = CheckRoomEdit(project, room); !checked) {
+      return Refuse(QStringLiteral("Вставка: строка %1").arg(row + 1),
+                    QString::fromStdString(checked.Err().Message));
+    }
   }
-  document_.EditRoom(index.row(), room, QStringLiteral("Изменение: %1").arg(place));
+  document_.UndoStack()->beginMacro(QStringLiteral("Вставка помещений"));
+  for (std::size_t row = static_cast<std::size_t>(firstRow); row < pasted.Rooms.size(); ++row) {
+    const int at = static_cast<int>(row);
+    if (row < oldRooms) {
+      document_.EditRoom(at, pasted.Rooms[row], QStringLiteral("Вставка"));
+    } else {
+      document_.InsertRoom(at, pasted.Rooms[row], QStringLiteral("Вставка"));
+    }
+  }
+  document_.UndoStack()->endMacro();
   return true;
 }

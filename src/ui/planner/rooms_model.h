@@ -50,6 +50,12 @@ class RoomsModel : public ProjectTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  // Takes rows of cells from a spreadsheet onto the rooms from `firstRow` and the columns from
+  // `firstColumn` on, cell for cell in the table's order; rows past the end are new rooms. The
+  // figure columns and empty cells take nothing. A bad cell refuses the whole paste
+  // with its row and column; a taken paste is one step of the undo history.
+  bool PasteRooms(int firstRow, int firstColumn, const QList<QStringList>& cells);
+
   // The newest results of the room in `row`, when there are any for it.
   const planner::RoomResult* ResultOf(int row) const;
   // Everything the verdict of the room in `row` rests on, one line each: the verdict with its
@@ -66,6 +72,8 @@ class RoomsModel : public ProjectTableModel {
   QVariant Display(const planner::Room& room, const planner::RoomResult* result, int column) const;
   QString CheckText(const planner::RoomResult& result) const;
   QString ToolTip(const planner::Room& room, int column) const;
+  // Sets the room's value in `column` from its text; the reason when the text cannot be taken.
+  QString ApplyCell(planner::Room& room, int column, const QString& text) const;
   QStringList Choices(int column) const;
   QStringList Suggestions(int column) const;
 };
