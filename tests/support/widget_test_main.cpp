@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
   watchdog.setInterval(50);
   QObject::connect(&watchdog, &QTimer::timeout, [] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && allowModal == 0) {
+    // A progress dialog waits for no answer: it comes up whenever an export or the report takes
+    // longer than its delay, which on a loaded machine any of them may.
+    if (modal != nullptr && allowModal == 0 && qobject_cast<QProgressDialog*>(modal) == nullptr) {
       ADD_FAILURE() << "A modal dialog opened during the test: "
                     << modal->windowTitle().toStdString();
       modal->close();

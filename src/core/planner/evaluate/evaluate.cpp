@@ -66,7 +66,7 @@ RoomMeasures FixedMeasures(const ResolvedRoom& r, const RoomResult& result) {
   const double gainDb = result.LinePowerW > 0 && share > 0
                             ? 10 * std::log10(result.LinePowerW * share)
                             : PowerGainDb(std::max(result.TappedPowerW, 1));
-  measures.AxisLevel3mDb = r.Speaker.SensitivityDb + gainDb - 20 * std::log10(3.0);
+  measures.AxisLevel3mDb = r.Speaker.SensitivityDb + gainDb - DistanceLossDb(3.0);
   measures.WallTopM = r.MountHeightM;
   measures.CeilingM = r.CeilingM;
   return measures;

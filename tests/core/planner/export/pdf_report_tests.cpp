@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,26 @@ void UseSchoolLine(Project& project, ProjectResults& results) {
   project.Lines = {cable};
 }
 
+// Every run of blanks and line breaks as one space (std::regex trips GCC 12's
+// -Wmaybe-uninitialized in the sanitizer build, so this is plain code).
 std::string Collapsed(const std::string& text) {
-  return std::regex_replace(text, std::regex("\\s+"), " ");
+  std::string out;
+  bool blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      blank = true;
+      continue;
+    }
+    if (blank) {
+      out += ' ';
+      blank = false;
+    }
+    out += c;
+  }
+  if (blank) {
+    out += ' ';
+  }
+  return out;
 }
 
 std::string WritePdf(const TempFolder& folder, const Project& project,
@@ -125,17 +142,40 @@ struct Word {
   std::string Text;
 };
 
+// A number attribute of a pdftotext -bbox tag, read without the C locale.
+double Attribute(const std::string& tag, const std::string& name) {
+  const std::string key = name + "=\"";
+  const std::size_t at = tag.find(key);
+  if (at == std::string::npos) {
+    return 0;
+  }
+  const char* first = tag.data() + at + key.size();
+  double value = 0;
+  std::from_chars(first, tag.data() + tag.size(), value);
+  return value;
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The words of one page as pdftotext places them: y grows down the page.
 std::vector<Word> PageWords(const std::string& pdf, int page) {
   const std::string html = testing::CommandOutput("pdftotext -bbox -f " + std::to_string(page) +
                                                   " -l " + std::to_string(page) + " " + pdf + " -");
-  const std::regex word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)<");
   std::vector<Word> words;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator();
-       ++it) {
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                     std::stod((*it)[4]), (*it)[5]});
+  const std::string open = "<word ";
+  for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+    const std::size_t tagEnd = html.find('>', at);
+    const std::size_t textEnd = html.find('<', tagEnd);
+    if (tagEnd == std::string::npos || textEnd == std::string::npos) {
+      break;
+    }
+    const std::string tag = html.substr(at, tagEnd - at);
+    Word w{Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"),
+           Attribute(tag, "yMax"), html.substr(tagEnd + 1, textEnd - tagEnd - 1)};
+    words.push_back(std::move(w));
   }
   return words;
 }
@@ -206,7 +246,7 @@ TEST(PdfReport, ACrowdedPlanNumbersOnlyWhereTheNumbersFit) {
   ASSERT_NE(title, nullptr);
   std::vector<const Word*> numbers;
   for (const Word& word : words) {
-    if (word.Y0 > title->Y1 && std::regex_match(word.Text, std::regex("[0-9]+"))) {
+    if (word.Y0 > title->Y1 && AllDigits(word.Text)) {
       numbers.push_back(&word);
     }
   }

@@ -6,6 +6,7 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -164,7 +165,9 @@ TEST(PlanGeometry, TheSameLoudspeakerAtTheSameCornerInTheSvgAndTheDxf) {
   const std::string outline = svg.substr(svg.find("<rect id=\"outline\""));
   const auto number = [&](const std::string& text, const std::string& key) {
     const std::size_t at = text.find(" " + key + "=\"") + key.size() + 3;
-    return std::stod(text.substr(at));
+    double value = 0;  // from_chars, not stod: the test also runs under a Russian C locale
+    std::from_chars(text.data() + at, text.data() + text.size(), value);
+    return value;
   };
   const double left = number(outline, "x"), top = number(outline, "y");
   const double scale = number(outline, "width") / 8;
