@@ -22,6 +22,7 @@
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_exports.h"
 #include "ui/planner/planner_files.h"
+#include "ui/planner/planner_guide.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/rooms_model.h"
 #include "ui/planner/table_clipboard.h"
@@ -45,6 +46,10 @@ void PlannerWindow::BuildMenus() {
   BuildEditMenu();
   BuildViewMenu();
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Справка"));
+  QAction* guide =
+      MakeAction(this, "ActGuide", QStringLiteral("&Руководство"), QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this, [this] { ShowPlannerGuide(this); });
+  help->addAction(guide);
   QAction* about = MakeAction(this, "ActAbout", QStringLiteral("&О программе"));
   connect(about, &QAction::triggered, this, [this] {
     QMessageBox::about(this, QString::fromUtf8(kAppName),

@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "planner_fixture.h"
@@ -112,6 +115,23 @@ TEST_F(PlannerWindowTest, TheVerdictColumnsStayInViewWithTheirWholeText) {
       EXPECT_GE(view->columnWidth(c.Column), view->fontMetrics().horizontalAdvance(text))
           << text.toStdString();
     }
+  }
+}
+
+// F1 opens the guide, one window however often it is asked for, its text from the resources.
+TEST_F(PlannerWindowTest, F1OpensTheGuide) {
+  Window().show();
+  QApplication::setActiveWindow(&Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(&Window(), Qt::Key_F1);
+  }
+  const QList<QDialog*> guides = Window().findChildren<QDialog*>(QStringLiteral("Guide"));
+  ASSERT_EQ(guides.size(), 1);
+  EXPECT_TRUE(guides[0]->isVisible());
+  const QString text = guides[0]->findChild<QTextBrowser*>()->toPlainText();
+  for (const char* topic : {"Помещения", "Линии", "Только несоответствия", "Ctrl+V"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   }
 }
 
