@@ -115,12 +115,12 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped) {
     result.Layout = std::move(*found);
   } else {
     const int count = laid.Figures ? laid.Figures->Count : calc.Figures->Count;
-    auto attempt = TryLayOut(r, count, laid.Result);
-    if (auto* problem = std::get_if<std::string>(&attempt)) {
-      result.Stopped = *problem;
+    Result<RoomLayout> attempt = TryLayOut(r, count, laid.Result);
+    if (!attempt) {
+      result.Stopped = attempt.Err().Message;
       return result;
     }
-    result.Layout = std::move(std::get<RoomLayout>(attempt));
+    result.Layout = std::move(attempt).Value();
   }
   if (r.Mount == MountType::Wall && !ownLayout) {
     const double reach = laid.Result.ReachM.value_or(0);

@@ -22,9 +22,11 @@ double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
-std::string TooMany(double count) {
-  return "Раскладка не построена: нужно " + FormatNumber(count, NumberLocale::Russian()) +
-         " громкоговорителей, больше " + std::to_string(kMaxLayoutSpeakers) + " в одном помещении";
+Error TooMany(double count) {
+  return {"Раскладка не построена: нужно " + FormatNumber(count, NumberLocale::Russian()) +
+              " громкоговорителей, больше " + std::to_string(kMaxLayoutSpeakers) +
+              " в одном помещении",
+          {}};
 }
 
 // One long wall, or both staggered when the room is deeper than the reach.
@@ -261,8 +263,8 @@ GridShape SpacedGrid(LayoutSpacing spacing, double coverRadiusM, double lengthM,
   return {std::max(1, static_cast<int>(rows)), std::max(1, static_cast<int>(columns))};
 }
 
-std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
-                                                const CoverageResult& calculation) {
+Result<RoomLayout> TryLayOut(const ResolvedRoom& room, int count,
+                             const CoverageResult& calculation) {
   if (!room.Speakers.empty()) {
     RoomLayout own;
     own.Count = static_cast<int>(room.Speakers.size());
@@ -287,9 +289,10 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
       const double drop = room.MountHeightM - CheckHeight(room);
       const double halfAngle = Radians(room.DirectivityDeg) / 2;
       if (!(drop > 0) || !(halfAngle < std::numbers::pi / 2)) {
-        return std::string(
+        return Error{
             "Раскладка не построена: громкоговоритель не выше высоты проверки, шаг не "
-            "определен");
+            "определен",
+            {}};
       }
       const double radius = CeilingCoverOf(drop, halfAngle).RadiusM;
       const GridShape shape = SpacedGrid(room.Spacing, radius, room.LengthM, room.WidthM);
@@ -309,11 +312,8 @@ std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int co
 }
 
 RoomLayout LayOut(const ResolvedRoom& room, int count, const CoverageResult& calculation) {
-  auto attempt = TryLayOut(room, count, calculation);
-  if (auto* layout = std::get_if<RoomLayout>(&attempt)) {
-    return std::move(*layout);
-  }
-  return {};
+  Result<RoomLayout> attempt = TryLayOut(room, count, calculation);
+  return attempt ? std::move(attempt).Value() : RoomLayout{};
 }
 
 }  // namespace planner

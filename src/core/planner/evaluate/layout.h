@@ -2,13 +2,11 @@
 // short wall aimed down the room or in rows across it; or where the engineer put them.
 #pragma once
 
-#include <string>
-#include <variant>
-
 #include "core/coverage/coverage_compute.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/placed_speaker.h"
 #include "core/planner/model/resolved_room.h"
+#include "core/planner/model/result.h"
 
 namespace planner {
 
@@ -50,7 +48,7 @@ inline constexpr int kMaxLayoutSpeakers = kMaxRoomSpeakers;
 
 // The layout of a room, or why none can be made (a count beyond any sensible room, a loudspeaker
 // hung no higher than the plane it should cover).
-std::variant<RoomLayout, std::string> TryLayOut(const ResolvedRoom& room, int count,
-                                                const CoverageResult& calculation);
+Result<RoomLayout> TryLayOut(const ResolvedRoom& room, int count,
+                             const CoverageResult& calculation);
 
 }  // namespace planner

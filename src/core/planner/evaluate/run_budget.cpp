@@ -23,8 +23,8 @@ double MapPairs(const Project& project) {
     if (!calc.Figures) {
       continue;
     }
-    const auto layout = TryLayOut(r, calc.Figures->Count, calc.Result);
-    if (const auto* laidOut = std::get_if<RoomLayout>(&layout)) {
+    const Result<RoomLayout> layout = TryLayOut(r, calc.Figures->Count, calc.Result);
+    if (const RoomLayout* laidOut = layout ? &layout.Value() : nullptr) {
       const MapGrid grid = MapGridOf(r);
       pairs += static_cast<double>(grid.PointsX) * grid.PointsY *
                static_cast<double>(laidOut->Speakers.size());
