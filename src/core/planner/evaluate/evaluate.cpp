@@ -17,10 +17,12 @@
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/bill.h"
 #include "core/planner/evaluate/fewest_layout.h"
+#include "core/planner/evaluate/intelligibility_check.h"
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/line_feed.h"
 #include "core/planner/evaluate/lines.h"
+#include "core/planner/evaluate/room_acoustics_figures.h"
 #include "core/planner/evaluate/room_calc.h"
 #include "core/planner/evaluate/room_checks.h"
 
@@ -144,6 +146,10 @@ void MapAndCheckRoom(const ResolvedRoom& r, const RuleSet& rules, RoomResult& re
   measures.Map = SummariseLevelMap(r, result.Layout, threshold.Db);
   measures.Map.ThresholdClause = threshold.Clause;
   result.Map = measures.Map;
+  if (const auto acoustics = RoomAcousticsOf(r)) {
+    result.Acoustics = RoomAcousticsResult{acoustics->VolumeM3, acoustics->SurfaceM2,
+                                           acoustics->ReverberationS, acoustics->RoomConstantM2};
+  }
   result.Checks = CheckRoom(rules, r, measures);
 }
 
@@ -224,6 +230,7 @@ ProjectResults CombineRooms(const Project& project, std::vector<RoomResult> room
     results.Lines.push_back(EvaluateLine(line, loads[line.Id], project));
   }
   FeedRooms(project, results.Lines, results.Rooms, options);
+  AddIntelligibilityChecks(project, results.Rooms);
   results.Bill = MakeBill(project, results.Rooms, results.Lines);
   return results;
 }

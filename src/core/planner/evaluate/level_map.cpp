@@ -418,8 +418,13 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.ShareOk = static_cast<double>(ok) / total;
   summary.FailingPoints = total - ok;
   if (sti) {
-    summary.Sti = StiSummary{total, stiMin, stiSum / total, static_cast<double>(stiOk) / total,
-                             criteria.PointBound};
+    summary.Sti = StiSummary{total,
+                             stiMin,
+                             stiSum / total,
+                             static_cast<double>(stiOk) / total,
+                             criteria.PointBound,
+                             criteria.MeanBound,
+                             criteria.ShareBound};
   }
   return summary;
 }

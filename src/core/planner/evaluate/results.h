@@ -2,6 +2,7 @@
 // level map's summary and the fire-code checks; per line the load, amplifier and loss; the bill.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ struct StiSummary {
   double MeanSti = 0;
   double ShareOk = 0;     // of the points at or above PointBound
   double PointBound = 0;  // the criteria's figure for one point
+  double MeanBound = 0;   // and for the mean
+  double ShareBound = 0;  // the share of points that must reach PointBound
 
   bool operator==(const StiSummary&) const = default;
 };
@@ -91,6 +94,16 @@ struct CheckResult {
   bool operator==(const CheckResult&) const = default;
 };
 
+// A room's acoustics as the outputs show them, per octave band from 125 Hz.
+struct RoomAcousticsResult {
+  double VolumeM3 = 0;
+  double SurfaceM2 = 0;
+  std::array<double, 7> ReverberationS{};
+  std::array<double, 7> RoomConstantM2{};
+
+  bool operator==(const RoomAcousticsResult&) const = default;
+};
+
 struct RoomResult {
   std::string Name;
   std::optional<std::string> Stopped;  // the calculation's message when it stopped
@@ -103,6 +116,7 @@ struct RoomResult {
   RoomLayout Layout;      // empty when the calculation stopped
   std::optional<MapSummary> Map;
   std::vector<CheckResult> Checks;  // empty for background and stopped rooms
+  std::optional<RoomAcousticsResult> Acoustics;
 
   bool ChecksOk() const;
 

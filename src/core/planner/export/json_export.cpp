@@ -77,6 +77,32 @@ ordered_json RoomValue(const RoomResult& room) {
   } else {
     out["map"] = nullptr;
   }
+  // Only rooms with acoustics have these, so that the results of a project without stay as they
+  // were.
+  if (room.Acoustics) {
+    const RoomAcousticsResult& a = *room.Acoustics;
+    ordered_json times = ordered_json::array(), constants = ordered_json::array();
+    for (std::size_t k = 0; k < a.ReverberationS.size(); ++k) {
+      times.push_back(Round(a.ReverberationS[k], 3));
+      constants.push_back(Round(a.RoomConstantM2[k], 2));
+    }
+    out["acoustics"] = {
+        {"volume_m3", Round(a.VolumeM3, 3)},
+        {"surface_m2", Round(a.SurfaceM2, 3)},
+        {"reverberation_s", std::move(times)},
+        {"room_constant_m2", std::move(constants)},
+        {"field", room.Map && room.Map->Reverberant ? "direct+reverberant" : "direct"}};
+  }
+  if (room.Map && room.Map->Sti) {
+    const StiSummary& s = *room.Map->Sti;
+    out["intelligibility"] = {{"points", s.Points},
+                              {"sti_min", Round(s.MinSti, 3)},
+                              {"sti_mean", Round(s.MeanSti, 3)},
+                              {"share_ok", Round(s.ShareOk, 4)},
+                              {"mean_bound", s.MeanBound},
+                              {"point_bound", s.PointBound},
+                              {"share_bound", s.ShareBound}};
+  }
   out["checks"] = ordered_json::array();
   for (const CheckResult& check : room.Checks) {
     out["checks"].push_back({{"clause", check.Clause},

@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
+#include "core/planner/export/exporters.h"
 
 namespace planner {
 namespace {
@@ -91,6 +95,75 @@ TEST(RoomAcousticsMap, EveryPointHasItsIndexAndReverberationLowersIt) {
   ASSERT_TRUE(echoing.Sti);
   EXPECT_LT(echoing.Sti->MeanSti, map.Sti->MeanSti - 0.1);
   EXPECT_LT(echoing.Sti->ShareOk, 1);
+}
+
+// The project names the criteria: evacuation and sleeping rooms with acoustics get the check,
+// the others none; 1.2 s passes, 3 s fails on its share of points.
+TEST(RoomAcousticsMap, TheCriteriaAddACheckWhereTheyApply) {
+  Room room;
+  room.Name = "Зал";
+  room.LengthM = 10;
+  room.WidthM = 10;
+  room.CeilingM = 3;
+  room.Speaker = SpeakerFigures{10, 90};
+  room.DirectivityDeg = 90;
+  room.NoiseDb = 45;
+  room.Speakers = {{5, 5, 3, 0, 0, -1}};
+  Project project;
+  project.Intelligibility = "sti-0.50";
+  for (double t : {1.2, 3.0}) {
+    room.Acoustics = RoomAcousticsInput{{t}, {}, {}};
+    project.Rooms.push_back(room);
+  }
+  room.Acoustics.reset();
+  project.Rooms.push_back(room);
+  room.Acoustics = RoomAcousticsInput{{1.2}, {}, {}};
+  room.Purpose = RoomPurpose::Background;
+  project.Rooms.push_back(room);
+
+  const auto stiChecks = [](const RoomResult& r) {
+    std::vector<CheckResult> found;
+    for (const CheckResult& c : r.Checks) {
+      if (c.Clause == "STI") {
+        found.push_back(c);
+      }
+    }
+    return found;
+  };
+  const ProjectResults results = Evaluate(project);
+  const auto good = stiChecks(results.Rooms[0]);
+  ASSERT_EQ(good.size(), 1u);
+  EXPECT_TRUE(good[0].Ok) << good[0].Text;
+  EXPECT_EQ(good[0].Bound, 0.5);
+  EXPECT_NE(good[0].Text.find("STI среднее 0,"), std::string::npos) << good[0].Text;
+  EXPECT_NE(good[0].Text.find(" ≥ 0,50; ≥ 0,45 в 100 % точек ≥ 90 %"), std::string::npos)
+      << good[0].Text;
+  const auto echoing = stiChecks(results.Rooms[1]);
+  ASSERT_EQ(echoing.size(), 1u);
+  EXPECT_FALSE(echoing[0].Ok) << echoing[0].Text;
+  EXPECT_NE(echoing[0].Text.find("% точек < 90 %"), std::string::npos) << echoing[0].Text;
+  EXPECT_TRUE(stiChecks(results.Rooms[2]).empty());
+  EXPECT_TRUE(stiChecks(results.Rooms[3]).empty());
+  ASSERT_TRUE(results.Rooms[0].Acoustics);
+  EXPECT_DOUBLE_EQ(results.Rooms[0].Acoustics->VolumeM3, 300);
+  EXPECT_FALSE(results.Rooms[2].Acoustics);
+
+  // The JSON output: a room with acoustics says which field its map is and what its STI is; a
+  // room without has neither key.
+  const auto json = nlohmann::json::parse(ExportJson(results));
+  const auto& live = json["rooms"][0];
+  EXPECT_EQ(live["acoustics"]["field"], "direct+reverberant");
+  EXPECT_EQ(live["acoustics"]["reverberation_s"].size(), 7u);
+  EXPECT_NEAR(live["acoustics"]["room_constant_m2"][3].get<double>(), 42.89, 0.01);
+  EXPECT_EQ(live["intelligibility"]["points"], json["rooms"][0]["map"]["points_x"].get<int>() *
+                                                   json["rooms"][0]["map"]["points_y"].get<int>());
+  EXPECT_EQ(live["intelligibility"]["mean_bound"], 0.5);
+  EXPECT_EQ(live["intelligibility"]["share_bound"], 0.9);
+  EXPECT_FALSE(json["rooms"][2].contains("acoustics"));
+  EXPECT_FALSE(json["rooms"][2].contains("intelligibility"));
+
+  project.Intelligibility.clear();
+  EXPECT_TRUE(stiChecks(Evaluate(project).Rooms[0]).empty());
 }
 
 }  // namespace

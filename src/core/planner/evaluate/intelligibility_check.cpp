@@ -1,0 +1,52 @@
+#include "core/planner/evaluate/intelligibility_check.h"
+
+#include "core/numbers/numbers.h"
+
+namespace planner {
+namespace {
+
+// The figure with `decimals`, or one more while a failing figure would read as its bound.
+std::string Figure(double value, double bound, bool ok, int decimals) {
+  const NumberLocale ru = NumberLocale::Russian();
+  while (!ok && decimals < 4 &&
+         FormatFixed(value, decimals, ru) == FormatFixed(bound, decimals, ru)) {
+    ++decimals;
+  }
+  return FormatFixed(value, decimals, ru);
+}
+
+}  // namespace
+
+std::optional<CheckResult> IntelligibilityCheck(const Project& project, const Room& room,
+                                                const RoomResult& result) {
+  const IntelligibilityCriteria* criteria = FindIntelligibilityCriteria(project.Intelligibility);
+  if (criteria == nullptr || !room.Acoustics || room.Purpose == RoomPurpose::Background ||
+      !result.Map || !result.Map->Sti) {
+    return std::nullopt;
+  }
+  const StiSummary& sti = *result.Map->Sti;
+  const bool meanOk = sti.MeanSti >= criteria->MeanBound;
+  const bool shareOk = sti.ShareOk >= criteria->ShareBound;
+  const NumberLocale ru = NumberLocale::Russian();
+  CheckResult check;
+  check.Clause = "STI";
+  check.Ok = meanOk && shareOk;
+  check.Value = sti.MeanSti;
+  check.Bound = criteria->MeanBound;
+  check.Text = "STI среднее " + Figure(sti.MeanSti, criteria->MeanBound, meanOk, 2) +
+               (meanOk ? " ≥ " : " < ") + FormatFixed(criteria->MeanBound, 2, ru) + "; ≥ " +
+               FormatFixed(criteria->PointBound, 2, ru) + " в " +
+               Figure(sti.ShareOk * 100, criteria->ShareBound * 100, shareOk, 0) + " % точек " +
+               (shareOk ? "≥ " : "< ") + FormatFixed(criteria->ShareBound * 100, 0, ru) + " %";
+  return check;
+}
+
+void AddIntelligibilityChecks(const Project& project, std::vector<RoomResult>& rooms) {
+  for (std::size_t i = 0; i < project.Rooms.size() && i < rooms.size(); ++i) {
+    if (auto check = IntelligibilityCheck(project, project.Rooms[i], rooms[i])) {
+      rooms[i].Checks.push_back(std::move(*check));
+    }
+  }
+}
+
+}  // namespace planner
