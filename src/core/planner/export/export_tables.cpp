@@ -1,8 +1,10 @@
 // The columns of the spreadsheet exports. Units go into the headers, so that every cell below
 // them can stay a plain number a spreadsheet computes with.
 #include "core/planner/export/export_tables.h"
+
 #include "core/planner/export/shown_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -66,6 +68,15 @@ ExportTable RoomsTable(const ProjectResults& results) {
                      "Расчет остановлен",
                      "Предупреждения"},
                     {}};
+  // The intelligibility columns only where some room has acoustics, so that the tables of a
+  // project without them stay as they were.
+  const bool intelligibility = std::any_of(results.Rooms.begin(), results.Rooms.end(),
+                                           [](const RoomResult& r) { return r.Map && r.Map->Sti; });
+  if (intelligibility) {
+    const auto checks = std::find(table.Header.begin(), table.Header.end(), "Проверки");
+    table.Header.insert(
+        checks, {"Поле карты", "STI наименьший", "STI средний", "Точек с STI не ниже 0,45, %"});
+  }
   for (const RoomRow& room : RoomRows(results)) {
     std::vector<TableCell> row{Number(room.Number, 0), Text(room.Name)};
     if (room.Figures) {
@@ -96,6 +107,17 @@ ExportTable RoomsTable(const ProjectResults& results) {
       row.push_back(Number(map.FailingPoints, 0));
     } else {
       row.resize(row.size() + 8);
+    }
+    if (intelligibility) {
+      if (room.Map && room.Map->Sti) {
+        row.push_back(Text(room.Map->Reverberant ? "прямое и отраженное" : "прямое"));
+        row.push_back(Number(room.Map->Sti->MinSti, 2));
+        row.push_back(Number(room.Map->Sti->MeanSti, 2));
+        row.push_back(Number(room.Map->Sti->ShareOk * 100, 1));
+      } else {
+        row.push_back(Text(room.Map ? "прямое" : ""));
+        row.resize(row.size() + 3);
+      }
     }
     row.push_back(Text(room.Assessment.Text()));
     row.push_back(Text(room.Stopped.value_or("")));

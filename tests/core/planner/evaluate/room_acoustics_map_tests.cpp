@@ -2,6 +2,7 @@
 // the speech transmission index of its points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
+#include "core/planner/export/export_tables.h"
 #include "core/planner/export/exporters.h"
 
 namespace planner {
@@ -161,6 +163,15 @@ TEST(RoomAcousticsMap, TheCriteriaAddACheckWhereTheyApply) {
   EXPECT_EQ(live["intelligibility"]["share_bound"], 0.9);
   EXPECT_FALSE(json["rooms"][2].contains("acoustics"));
   EXPECT_FALSE(json["rooms"][2].contains("intelligibility"));
+
+  // The rooms' table gains the STI columns, empty for the room without acoustics.
+  const ExportTable rooms = ExportTables(results)[0];
+  const auto column = std::find(rooms.Header.begin(), rooms.Header.end(), "STI средний");
+  ASSERT_NE(column, rooms.Header.end());
+  const auto at = static_cast<std::size_t>(column - rooms.Header.begin());
+  EXPECT_NEAR(rooms.Rows[0][at].Number, results.Rooms[0].Map->Sti->MeanSti, 1e-12);
+  EXPECT_EQ(rooms.Rows[2][at].Type, TableCell::Kind::Empty);
+  EXPECT_EQ(rooms.Rows[0].size(), rooms.Header.size());
 
   project.Intelligibility.clear();
   EXPECT_TRUE(stiChecks(Evaluate(project).Rooms[0]).empty());
