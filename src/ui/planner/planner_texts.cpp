@@ -7,49 +7,47 @@
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
 #include "core/numbers/numbers.h"
+#include "core/planner/model/choice_names.h"
 #include "ui/common/text_conversion.h"
 
 QStringList MountNames() {
-  return {QStringLiteral("Потолочный"), QStringLiteral("Настенный"),
-          QStringLiteral("Рупорный (круглый)"), QStringLiteral("Рупорный (квадратный)")};
+  return ToQStringList(planner::MountNames());
 }
 
 QStringList PurposeNames() {
-  return {QStringLiteral("Эвакуация"), QStringLiteral("Спальное"), QStringLiteral("Фоновое")};
+  return ToQStringList(planner::PurposeNames());
 }
 
 QStringList SpacingNames() {
-  return {QStringLiteral("Расчётная"), QStringLiteral("Край к краю"),
-          QStringLiteral("Минимальное перекрытие"), QStringLiteral("Центр к центру"),
-          QStringLiteral("Подбор по проверкам")};
+  return ToQStringList(planner::SpacingNames());
 }
 
 QStringList LoadNames() {
-  return {QStringLiteral("В конце линии"), QStringLiteral("Равномерно")};
+  return ToQStringList(planner::LoadNames());
 }
 
 QStringList TapNames() {
-  return {QStringLiteral("1"), QStringLiteral("1/2"), QStringLiteral("1/3")};
+  return ToQStringList(planner::TapNames());
 }
 
 QString MountName(MountType mount) {
-  return MountNames().value(static_cast<int>(mount));
+  return ToQString(planner::MountName(mount));
 }
 
 QString PurposeName(planner::RoomPurpose purpose) {
-  return PurposeNames().value(static_cast<int>(purpose));
+  return ToQString(planner::PurposeName(purpose));
 }
 
 QString SpacingName(planner::LayoutSpacing spacing) {
-  return SpacingNames().value(static_cast<int>(spacing));
+  return ToQString(planner::SpacingName(spacing));
 }
 
 QString LoadName(planner::LineLoadModel load) {
-  return LoadNames().value(static_cast<int>(load));
+  return ToQString(planner::LoadName(load));
 }
 
 QString TapName(int tap) {
-  return TapNames().value(tap - 1);
+  return ToQString(planner::TapName(tap));
 }
 
 QStringList SpeakerModelNames() {

@@ -6,6 +6,7 @@
 #include "core/numbers/numbers.h"
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/result_rows.h"
+#include "core/planner/model/choice_names.h"
 #include "core/planner/model/resolved_room.h"
 
 namespace planner::pdf {
@@ -24,22 +25,6 @@ std::string Fixed(double value, int decimals) {
 
 std::string Fixed(const std::optional<double>& value, int decimals) {
   return value ? Fixed(*value, decimals) : kNone;
-}
-
-const char* PurposeWords(RoomPurpose purpose) {
-  switch (purpose) {
-    case RoomPurpose::Sleeping:
-      return "спальное";
-    case RoomPurpose::Background:
-      return "фоновое";
-    case RoomPurpose::Evacuation:
-      break;
-  }
-  return "эвакуация";
-}
-
-const char* TapWords(int tap) {
-  return tap == 3 ? "1/3" : tap == 2 ? "1/2" : "1";
 }
 
 std::string SpeakerWords(const Room& room, const ResolvedRoom& resolved) {
@@ -83,10 +68,10 @@ ReportTable RoomsTable(const Project& project, const ProjectResults& results) {
         {{std::to_string(row.Number), row.Name,
           Given(resolved.LengthM) + "\u00A0×\u00A0" + Given(resolved.WidthM) + "\u00A0×\u00A0" +
               Given(resolved.CeilingM),
-          MountWords(resolved.Mount) + ", " + Given(resolved.MountHeightM),
-          SpeakerWords(room, resolved), TapWords(resolved.Tap), NoiseWords(room, resolved),
-          PurposeWords(resolved.Purpose), HeightWords(resolved),
-          resolved.Line.empty() ? kNone : resolved.Line, count,
+          std::string(MountName(resolved.Mount)) + ", " + Given(resolved.MountHeightM),
+          SpeakerWords(room, resolved), std::string(TapName(resolved.Tap)),
+          NoiseWords(room, resolved), std::string(PurposeName(resolved.Purpose)),
+          HeightWords(resolved), resolved.Line.empty() ? kNone : resolved.Line, count,
           row.Map ? Fixed(row.Map->MinDb, 1) : kNone, row.Assessment.Text()},
          row.Assessment.Failing()});
   }
@@ -161,20 +146,6 @@ ReportTable BillTable(const ProjectResults& results) {
 }
 
 }  // namespace
-
-std::string MountWords(MountType mount) {
-  switch (mount) {
-    case MountType::Wall:
-      return "настенный";
-    case MountType::RoundHorn:
-      return "рупорный круглый";
-    case MountType::SquareHorn:
-      return "рупорный квадратный";
-    case MountType::Ceiling:
-      break;
-  }
-  return "потолочный";
-}
 
 std::vector<ReportTable> ReportTables(const Project& project, const ProjectResults& results) {
   return {RoomsTable(project, results), ChecksTable(results), LinesTable(project, results),

@@ -26,7 +26,4 @@ struct ReportTable {
 // Rooms, checks, lines and bill, in that order.
 std::vector<ReportTable> ReportTables(const Project& project, const ProjectResults& results);
 
-// "Потолочный", "Настенный", …: the mounting type as the report names it.
-std::string MountWords(MountType mount);
-
 }  // namespace planner::pdf

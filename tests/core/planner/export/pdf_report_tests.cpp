@@ -94,8 +94,8 @@ TEST(PdfReport, ItsTextHoldsEveryRoomCheckAndLineColumnAndTheTitleBlock) {
   }
   for (const char* expected :
        {// the inputs that decide a room
-        "12 × 2,4 × 3", "потолочный, 3", "настенный, 2,5", "6 Вт, 90 дБ", "1/2", "60 + 15",
-        "эвакуация", "слушатель 1,5; проверка 1,5",
+        "12 × 2,4 × 3", "Потолочный, 3", "Настенный, 2,5", "6 Вт, 90 дБ", "1/2", "60 + 15",
+        "Эвакуация", "слушатель 1,5; проверка 1,5",
         // the verdicts with their reasons, a stopped room with its message
         "не соответствует — п. 4.2: превышение 6,2 дБА < 15 дБА", testing::kStopMessage,
         // every line column and the figures of L1

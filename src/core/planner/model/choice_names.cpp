@@ -1,0 +1,54 @@
+#include "core/planner/model/choice_names.h"
+
+namespace planner {
+
+namespace {
+
+constexpr std::string_view kMounts[] = {"Потолочный", "Настенный", "Рупорный (круглый)",
+                                        "Рупорный (квадратный)"};
+constexpr std::string_view kPurposes[] = {"Эвакуация", "Спальное", "Фоновое"};
+constexpr std::string_view kSpacings[] = {"Расчётная", "Край к краю", "Минимальное перекрытие",
+                                          "Центр к центру", "Подбор по проверкам"};
+constexpr std::string_view kLoads[] = {"В конце линии", "Равномерно"};
+constexpr std::string_view kTaps[] = {"1", "1/2", "1/3"};
+
+// The name of an enumerator, or the first name for a value outside the list.
+std::string_view Named(std::span<const std::string_view> names, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[index] : names[0];
+}
+
+}  // namespace
+
+std::span<const std::string_view> MountNames() {
+  return kMounts;
+}
+std::span<const std::string_view> PurposeNames() {
+  return kPurposes;
+}
+std::span<const std::string_view> SpacingNames() {
+  return kSpacings;
+}
+std::span<const std::string_view> LoadNames() {
+  return kLoads;
+}
+std::span<const std::string_view> TapNames() {
+  return kTaps;
+}
+
+std::string_view MountName(MountType mount) {
+  return Named(kMounts, static_cast<int>(mount));
+}
+std::string_view PurposeName(RoomPurpose purpose) {
+  return Named(kPurposes, static_cast<int>(purpose));
+}
+std::string_view SpacingName(LayoutSpacing spacing) {
+  return Named(kSpacings, static_cast<int>(spacing));
+}
+std::string_view LoadName(LineLoadModel load) {
+  return Named(kLoads, static_cast<int>(load));
+}
+std::string_view TapName(int tap) {
+  return Named(kTaps, tap - 1);
+}
+
+}  // namespace planner
