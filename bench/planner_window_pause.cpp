@@ -36,6 +36,7 @@ class SilentPrompts : public PlannerPrompts {
   QString ExportFolder(const QString&) override { return {}; }
   bool EditSettings(SettingsTexts&) override { return false; }
   bool SetUpPrinter(QPrinter&) override { return false; }
+  void ShowPreview(QPrinter&, const std::function<void(QPrinter&)>&) override {}
   bool AskLongRun(const QString&) override { return false; }
 };
 

@@ -18,6 +18,10 @@ class RecordingPlannerPrompts : public PlannerPrompts {
   std::deque<QString> Paths;           // answers of the file and folder dialogs; then: cancel
   // Where the print dialog sends the pages: a PDF file in place of a printer; empty: cancel.
   QString PrintTo;
+  // Where the preview's sheets are painted: a PDF file standing in for the preview window; empty:
+  // the preview is counted but nothing is painted.
+  QString PreviewTo;
+  int Previews = 0;
   QStringList LongRunQuestions;
   std::deque<bool> LongRunAnswers;  // when they run out: decline
 
@@ -42,6 +46,14 @@ class RecordingPlannerPrompts : public PlannerPrompts {
   bool AskLongRun(const QString& why) override {
     LongRunQuestions << why;
     return Next(LongRunAnswers, false);
+  }
+  void ShowPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+    ++Previews;
+    if (!PreviewTo.isEmpty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(PreviewTo);
+      paint(printer);
+    }
   }
   bool SetUpPrinter(QPrinter& printer) override {
     if (PrintTo.isEmpty()) {

@@ -197,26 +197,9 @@ bool PlannerExports::Print() {
   planner::Error error;
   {
     const BusyCursor busy(Qt::BusyCursor);
-    planner::ProjectResults results = CurrentResults();
     ReportProgressDialog progress(window_, QStringLiteral("Печать отчёта"));
-    std::optional<planner::ReportPages> pages;
-    const planner::Status laid =
-        progress.Run([&pages, project = document_.Project(), results = std::move(results)](
-                         const planner::ReportTick& tick) -> planner::Status {
-          planner::Result<planner::ReportPages> made =
-              planner::ReportPages::Lay(project, results, planner::ReportDate(), tick);
-          if (!made) {
-            return made.Err();
-          }
-          pages = std::move(made).Value();
-          return {};
-        });
-    if (progress.Cancelled()) {
-      outcome = PrintOutcome::Stopped;
-    } else if (!laid) {
-      outcome = PrintOutcome::Failed;
-      error = laid.Err();
-    } else {
+    std::optional<planner::ReportPages> pages = LayReport(progress, outcome, error);
+    if (pages) {
       outcome = PrintReportPages(printer, *pages, progress, error);
     }
   }
@@ -236,6 +219,71 @@ bool PlannerExports::Print() {
   }
   prompts_.ShowError(QStringLiteral("Отчёт не напечатан: принтер недоступен."));
   return false;
+}
+
+std::optional<planner::ReportPages> PlannerExports::LayReport(ReportProgressDialog& progress,
+                                                              PrintOutcome& outcome,
+                                                              planner::Error& error) {
+  planner::ProjectResults results = CurrentResults();
+  std::optional<planner::ReportPages> pages;
+  const planner::Status laid =
+      progress.Run([&pages, project = document_.Project(), results = std::move(results)](
+                       const planner::ReportTick& tick) -> planner::Status {
+        planner::Result<planner::ReportPages> made =
+            planner::ReportPages::Lay(project, results, planner::ReportDate(), tick);
+        if (!made) {
+          return made.Err();
+        }
+        pages = std::move(made).Value();
+        return {};
+      });
+  if (progress.Cancelled()) {
+    outcome = PrintOutcome::Stopped;
+    return std::nullopt;
+  }
+  if (!laid) {
+    outcome = PrintOutcome::Failed;
+    error = laid.Err();
+    return std::nullopt;
+  }
+  return pages;
+}
+
+bool PlannerExports::Preview() {
+  if (running_) {
+    return false;
+  }
+  const RunningFlag running(running_);
+  QPrinter printer(QPrinter::HighResolution);
+  SetReportPageLayout(printer);
+  printer.setDocName(QString::fromStdString(document_.Project().Name));
+  PrintOutcome outcome = PrintOutcome::Done;
+  planner::Error error;
+  std::optional<planner::ReportPages> pages;
+  {
+    const BusyCursor busy(Qt::BusyCursor);
+    ReportProgressDialog progress(window_, QStringLiteral("Подготовка просмотра"));
+    pages = LayReport(progress, outcome, error);
+  }
+  if (!pages) {
+    if (outcome == PrintOutcome::Failed) {
+      prompts_.ShowError(
+          QStringLiteral("Просмотр не показан: %1").arg(QString::fromStdString(error.Text())));
+    }
+    return false;
+  }
+  // The preview asks for the sheets again whenever its page set-up changes and when the user
+  // prints from it: each time they are the same laid-out pages, drawn onto its printer.
+  prompts_.ShowPreview(printer, [this, &pages](QPrinter& target) {
+    ReportProgressDialog progress(window_, QStringLiteral("Печать отчёта"));
+    planner::Error failure;
+    const PrintOutcome painted = PrintReportPages(target, *pages, progress, failure);
+    if (painted == PrintOutcome::Failed) {
+      prompts_.ShowError(
+          QStringLiteral("Отчёт не напечатан: %1").arg(QString::fromStdString(failure.Text())));
+    }
+  });
+  return true;
 }
 
 bool PlannerExports::Fail(const QString& path, const QString& reason) {

@@ -9,15 +9,19 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/export/export_list.h"
+#include "core/planner/export/pdf_report.h"
+#include "ui/planner/pdf_report.h"
 
 class PlannerDocument;
 class PlannerPrompts;
 class QWidget;
 class Recalculator;
+class ReportProgressDialog;
 
 using ExportKind = planner::ExportKind;
 
@@ -35,6 +39,9 @@ class PlannerExports : public QObject {
   bool ExportTo(ExportKind kind, const QString& path);
   // The report through the system's print dialog.
   bool Print();
+  // The report's sheets in a preview window, printed from there if the user asks; false when
+  // laying the report out failed or was cancelled.
+  bool Preview();
   // An export or printing is under way (the event loop runs meanwhile).
   bool Running() const { return running_; }
 
@@ -47,6 +54,10 @@ class PlannerExports : public QObject {
  private:
   planner::ProjectResults CurrentResults() const;
   bool ExportPdf(const QString& path);
+  // The report laid out from the project as it is, with `progress` shown meanwhile; no pages when
+  // the user cancelled (outcome Stopped) or the layout failed (outcome Failed, its error).
+  std::optional<planner::ReportPages> LayReport(ReportProgressDialog& progress,
+                                                PrintOutcome& outcome, planner::Error& error);
   bool Fail(const QString& path, const QString& reason);
 
   QWidget* window_;

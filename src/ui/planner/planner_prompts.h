@@ -1,9 +1,10 @@
 // Every question the planner window asks in a dialog of its own: messages, the save question on
-// closing, the file and folder dialogs and the print dialog. The window has the Qt dialogs;
-// tests give scripted answers, so no test opens a real modal dialog.
+// closing, the file and folder dialogs, the print dialog and the print preview. The window has the
+// Qt dialogs; tests give scripted answers, so no test opens a real modal dialog.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QPrinter;
 
@@ -34,6 +35,9 @@ class PlannerPrompts {
   virtual bool EditSettings(SettingsTexts& texts) = 0;
   // The system's print dialog for `printer`; false when the user cancels.
   virtual bool SetUpPrinter(QPrinter& printer) = 0;
+  // The report's sheets in a preview window, from which the user may also print them; `paint`
+  // draws every sheet onto the printer it is handed (the preview's or the one chosen to print).
+  virtual void ShowPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
   // Whether to start a calculation that `why` says takes hours; false when the user declines.
   virtual bool AskLongRun(const QString& why) = 0;
 };

@@ -98,6 +98,9 @@ void PlannerWindow::BuildFileMenu() {
       exportMenu->addAction(action);
     }
   }
+  QAction* preview = MakeAction(this, "ActPreview", QStringLiteral("Пред&варительный просмотр…"),
+                                QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+  connect(preview, &QAction::triggered, this, [this] { exports_->Preview(); });
   QAction* print = MakeAction(this, "ActPrint", QStringLiteral("&Печать…"), QKeySequence::Print);
   connect(print, &QAction::triggered, this, [this] { exports_->Print(); });
   QAction* quit = MakeAction(this, "ActQuit", QStringLiteral("В&ыход"), QKeySequence::Quit);
@@ -113,6 +116,7 @@ void PlannerWindow::BuildFileMenu() {
   if (pdf != nullptr) {
     file->addAction(pdf);
   }
+  file->addAction(preview);
   file->addAction(print);
   file->addSeparator();
   file->addAction(quit);

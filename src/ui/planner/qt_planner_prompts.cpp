@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
@@ -123,4 +124,12 @@ bool QtPlannerPrompts::SetUpPrinter(QPrinter& printer) {
   QPrintDialog dialog(&printer, parent_.data());
   dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
   return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlannerPrompts::ShowPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+  QPrintPreviewDialog dialog(&printer, parent_.data());
+  dialog.setWindowTitle(QStringLiteral("Предварительный просмотр отчёта"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&paint](QPrinter* target) { paint(*target); });
+  dialog.exec();
 }

@@ -19,6 +19,7 @@ class QtPlannerPrompts : public PlannerPrompts {
   QString ExportFolder(const QString& folder) override;
   bool EditSettings(SettingsTexts& texts) override;
   bool SetUpPrinter(QPrinter& printer) override;
+  void ShowPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
   bool AskLongRun(const QString& why) override;
 
  private:

@@ -2,6 +2,7 @@
 // the layout, the level at the pointer, every export parsed back, the PDF's text with every room,
 // the report's event loop and cancel, the core's exports on a worker thread, and the recalculation
 // of a big project off the window's thread.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
@@ -342,6 +343,31 @@ TEST_F(PlannerWindowTest, PrintedPagesAreTheReportsSheetsAsPictures) {
   // pdfimages lists two header lines, then one line per picture.
   const QStringList images =
       QString::fromUtf8(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), printed}))
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size() - 2, pages->Count());
+}
+
+// The preview shows the same sheets the printer gets: every sheet of the report, as a picture
+// each, from the file menu's own command.
+TEST_F(PlannerWindowTest, PreviewShowsEverySheetOfTheReport) {
+  const planner::Project project = SmallProject();
+  OpenProject(project);
+  const planner::Result<planner::ReportPages> pages =
+      planner::ReportPages::Lay(project, Window().Recalculation().Results(), "31.12.2026");
+  ASSERT_TRUE(pages) << pages.Err().Text();
+  auto* command = Window().findChild<QAction*>(QStringLiteral("ActPreview"));
+  ASSERT_NE(command, nullptr);
+  const QString previewed = QString::fromStdString(folder_.File("preview.pdf"));
+  prompts_.PreviewTo = previewed;
+  const ScopedAllowModal progressShows;
+  command->trigger();
+  EXPECT_EQ(prompts_.Previews, 1);
+  EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
+  const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {previewed}));
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1").arg(pages->Count())))
+      << info.toStdString();
+  const QStringList images =
+      QString::fromUtf8(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), previewed}))
           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_EQ(images.size() - 2, pages->Count());
 }
