@@ -143,7 +143,7 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole:
       if (result != nullptr && (column == kState || IsFailingCell(*result, column))) {
-        return VerdictCell(planner::LineVerdict(*result));
+        return VerdictCell(planner::LineVerdict(*result), locale_);
       }
       return {};
     case kFailingRole:

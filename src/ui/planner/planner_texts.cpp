@@ -112,3 +112,17 @@ std::optional<double> ReadNumber(const QString& text, const NumberLocale& locale
 std::string PathBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
+
+QString InUserSeparators(const std::string& coreText, const NumberLocale& locale) {
+  QString text = QString::fromStdString(coreText);
+  const QString separator = QString::fromStdString(locale.DecimalSeparator);
+  if (separator == QStringLiteral(",")) {
+    return text;
+  }
+  for (qsizetype i = text.size() - 2; i > 0; --i) {
+    if (text[i] == QLatin1Char(',') && text[i - 1].isDigit() && text[i + 1].isDigit()) {
+      text.replace(i, 1, separator);
+    }
+  }
+  return text;
+}

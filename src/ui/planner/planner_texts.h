@@ -35,6 +35,12 @@ QString SpeakerName(const planner::Loudspeaker& speaker, const NumberLocale& loc
 // Numbers as the user writes them: shortest form, or a fixed count of decimals.
 QString NumberText(double value, const NumberLocale& locale);
 QString FixedText(double value, int decimals, const NumberLocale& locale);
+// A text of the core's (a check's figures, a verdict's reason, a warning), which writes its figures
+// with the Russian decimal comma, with the user's decimal separator in their place, so that the
+// window's explanations read as its tables do. A comma between two digits is always a figure's:
+// the core's lists put a blank after theirs.
+QString InUserSeparators(const std::string& coreText, const NumberLocale& locale);
+
 // The number a text the user typed holds (with the point or the user's separator); no value
 // when the whole text is not a number.
 std::optional<double> ReadNumber(const QString& text, const NumberLocale& locale);

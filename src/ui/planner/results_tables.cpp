@@ -79,8 +79,8 @@ QString VerdictMark(planner::VerdictState state) {
   return kFailMark;
 }
 
-QString VerdictCell(const planner::Verdict& verdict) {
-  return VerdictMark(verdict.State) + QLatin1Char(' ') + QString::fromStdString(verdict.Text());
+QString VerdictCell(const planner::Verdict& verdict, const NumberLocale& locale) {
+  return VerdictMark(verdict.State) + QLatin1Char(' ') + InUserSeparators(verdict.Text(), locale);
 }
 
 QString VerdictShortCell(const planner::Verdict& verdict) {
@@ -115,7 +115,7 @@ std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& result
           VerdictMark(check.State) + QLatin1Char(' ') + QString::fromStdString(check.Outcome),
           check.Value ? FiguresText(*check.Value, locale) : QString(),
           check.Bound ? FiguresText(*check.Bound, locale) : QString(),
-          QString::fromStdString(check.Text)},
+          InUserSeparators(check.Text, locale)},
          check.Failing()});
   }
   return rows;

@@ -41,7 +41,7 @@ class TextTableModel : public QAbstractTableModel {
 // ✔ for met, ✘ for failed or not worked out, — for a room no rule applies to.
 QString VerdictMark(planner::VerdictState state);
 // The mark and the core's whole wording: "✘ не соответствует — п. 4.2: …".
-QString VerdictCell(const planner::Verdict& verdict);
+QString VerdictCell(const planner::Verdict& verdict, const NumberLocale& locale);
 // The mark and what failed, for a column that stays in view: "✘ п. 4.2", "✔ соответствует".
 QString VerdictShortCell(const planner::Verdict& verdict);
 

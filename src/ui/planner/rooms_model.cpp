@@ -257,14 +257,14 @@ QStringList RoomsModel::VerdictLines(int row) const {
   if (result == nullptr) {
     return {};
   }
-  QStringList lines{VerdictCell(planner::RoomVerdict(*result))};
+  QStringList lines{VerdictCell(planner::RoomVerdict(*result), locale_)};
   for (const auto& warning : result->Warnings) {
-    lines << QString::fromStdString(warning);
+    lines << InUserSeparators(warning, locale_);
   }
   for (const auto& check : result->Checks) {
     lines << QStringLiteral("%1 п. %2: %3")
                  .arg(check.Ok ? kOkMark : kFailMark, QString::fromStdString(check.Clause),
-                      QString::fromStdString(check.Text));
+                      InUserSeparators(check.Text, locale_));
   }
   return lines;
 }

@@ -10,6 +10,7 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/model/rule_sets.h"
 #include "ui/planner/plan_scene.h"
+#include "ui/planner/planner_texts.h"
 
 namespace {
 
@@ -115,3 +116,26 @@ TEST(PlanScene, EveryFigureInTheUsersSeparators) {
 }
 
 }  // namespace
+
+// The core writes its explanations with the Russian comma; the window shows their figures with
+// the user's separator, as its tables do, and leaves the commas of a list alone.
+TEST(InUserSeparators, FiguresTakeTheUsersSeparator) {
+  struct Case {
+    const char* Core;
+    const char* Point;
+  };
+  const Case cases[] = {
+      {"наименьшее превышение сигнала над шумом 7,9 дБА < 15 дБА",
+       "наименьшее превышение сигнала над шумом 7.9 дБА < 15 дБА"},
+      {"верх громкоговорителя над полом 2,60 м ≥ 2,3 м",
+       "верх громкоговорителя над полом 2.60 м ≥ 2.3 м"},
+      {"не соответствует — п. 4.2, 4.3", "не соответствует — п. 4.2, 4.3"},
+      {"STI среднее 0,52 ≥ 0,50; ≥ 0,45 в 93 % точек",
+       "STI среднее 0.52 ≥ 0.50; ≥ 0.45 в 93 % точек"},
+      {",5 и 5,", ",5 и 5,"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InUserSeparators(c.Core, NumberLocale::Point()), QString::fromUtf8(c.Point));
+    EXPECT_EQ(InUserSeparators(c.Core, NumberLocale::Russian()), QString::fromUtf8(c.Core));
+  }
+}
