@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -203,7 +204,17 @@ int main(int argc, char** argv) {
     return Fail(written.Err().Text());
   }
 
-  if (!WriteOut(asJson ? planner::ExportJson(results) : planner::ExportText(results))) {
+  // The JSON goes out as it is written, never held whole: a large project's document is many
+  // times the size of its results.
+  const bool printed = asJson
+                           ? planner::WriteJson(results,
+                                                [](std::string_view piece) {
+                                                  return std::fwrite(piece.data(), 1, piece.size(),
+                                                                     stdout) == piece.size();
+                                                }) &&
+                                 std::fflush(stdout) == 0
+                           : WriteOut(planner::ExportText(results));
+  if (!printed) {
     return Fail("не удалось вывести результаты");
   }
   return check && !results.AllOk() ? kExitCheckFailed : kExitOk;

@@ -50,6 +50,19 @@ TEST(PaPlan, TheExampleProjectPrintsItsTablesAndItsJsonAsRecorded) {
   EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
+// The JSON leaves in pieces as it is written: a full disk fails the run with one line, not a cut
+// document and exit code 0.
+TEST(PaPlan, AJsonRunIntoAFullDiskFailsWithOneLine) {
+  TempFolder folder;
+  const std::string err = folder.File(".err");
+  const std::string command =
+      "'" PA_PLAN "' --json '" PLANNER_EXAMPLE "' >/dev/full 2>'" + err + "' </dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(ReadFile(err), "pa-plan: не удалось вывести результаты\n");
+}
+
 TEST(PaPlan, CheckExitsWithOneWhenACheckFails) {
   TempFolder folder;
   EXPECT_EQ(PaPlan("--check '" PLANNER_EXAMPLE "'", folder).Code, 1);

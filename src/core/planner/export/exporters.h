@@ -2,7 +2,9 @@
 // for spreadsheets, a workbook, and one SVG or DXF plan per room. Writing them is the caller's.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
@@ -22,6 +24,8 @@ std::string ExportText(const ProjectResults& results);
 
 // The results as JSON (UTF-8, SI units): the interface for other tools.
 std::string ExportJson(const ProjectResults& results);
+// The same text handed to `sink` in pieces as it is written; false when the sink refused one.
+bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink);
 
 // rooms.csv, lines.csv, checks.csv and bill.csv: semicolons, UTF-8 with a byte-order mark, CR LF,
 // the decimal comma.

@@ -1,168 +1,291 @@
 // The results as JSON for other tools: SI units, figures rounded to what they mean (millimetres,
-// hundredths of a decibel), null where a figure does not exist.
-#include <cmath>
-#include <nlohmann/json.hpp>
+// hundredths of a decibel), null where a figure does not exist. Written room by room into the
+// sink, so that a project of any size costs no more memory than its results.
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/json_stream.h"
 
 namespace planner {
 
 namespace {
 
-using ordered_json = nlohmann::ordered_json;
-
-ordered_json Round(double v, int decimals) {
-  if (!std::isfinite(v)) {
-    return nullptr;
+void OptionalString(JsonStream& out, const std::optional<std::string>& text) {
+  if (text) {
+    out.String(*text);
+  } else {
+    out.Null();
   }
-  const double scale = std::pow(10.0, decimals);
-  const double r = std::round(v * scale) / scale;
-  if (r == std::floor(r) && std::fabs(r) < 1e15) {
-    return static_cast<std::int64_t>(r);
-  }
-  return r;
 }
 
-template <typename T, typename F>
-ordered_json Optional(const std::optional<T>& value, F make) {
-  return value ? make(*value) : ordered_json(nullptr);
+void OptionalNumber(JsonStream& out, const std::optional<double>& value, int decimals) {
+  if (value) {
+    out.Number(*value, decimals);
+  } else {
+    out.Null();
+  }
 }
 
-ordered_json RoomValue(const RoomResult& room) {
-  ordered_json out;
-  out["name"] = room.Name;
-  out["stopped"] = Optional(room.Stopped, [](const std::string& s) { return ordered_json(s); });
-  const auto figure = [&room](double CoverageFigures::*member) {
-    return room.Figures ? Round((*room.Figures).*member, 3) : ordered_json(nullptr);
-  };
-  out["level_db"] = figure(&CoverageFigures::LevelDb);
-  out["range_m"] = figure(&CoverageFigures::RangeM);
-  out["area_m2"] = figure(&CoverageFigures::AreaM2);
-  out["count"] = room.Figures ? ordered_json(room.Figures->Count) : ordered_json(nullptr);
-  out["warnings"] = room.Warnings;
-  out["tapped_power_w"] = room.Figures ? ordered_json(room.TappedPowerW) : ordered_json(nullptr);
-  out["line_power_w"] = room.Figures ? Round(room.LinePowerW, 3) : ordered_json(nullptr);
-  if (room.Layout.Count > 0) {
-    ordered_json layout;
-    layout["count"] = room.Layout.Count;
-    layout["rows"] = room.Layout.Rows;
-    layout["columns"] = room.Layout.Columns;
-    layout["loudspeakers"] = ordered_json::array();
-    for (const PlacedSpeaker& s : room.Layout.Speakers) {
-      layout["loudspeakers"].push_back({{"x", Round(s.X, 3)},
-                                        {"y", Round(s.Y, 3)},
-                                        {"z", Round(s.Z, 3)},
-                                        {"aim_x", Round(s.AimX, 4)},
-                                        {"aim_y", Round(s.AimY, 4)},
-                                        {"aim_z", Round(s.AimZ, 4)}});
+void WriteLayout(JsonStream& out, const RoomLayout& layout) {
+  out.BeginObject();
+  out.Key("count");
+  out.Integer(layout.Count);
+  out.Key("rows");
+  out.Integer(layout.Rows);
+  out.Key("columns");
+  out.Integer(layout.Columns);
+  out.Key("loudspeakers");
+  out.BeginArray();
+  for (const PlacedSpeaker& s : layout.Speakers) {
+    out.BeginObject();
+    const std::pair<const char*, double> figures[] = {{"x", s.X},        {"y", s.Y},
+                                                      {"z", s.Z},        {"aim_x", s.AimX},
+                                                      {"aim_y", s.AimY}, {"aim_z", s.AimZ}};
+    for (std::size_t k = 0; k < std::size(figures); ++k) {
+      out.Key(figures[k].first);
+      out.Number(figures[k].second, k < 3 ? 3 : 4);
     }
-    out["layout"] = std::move(layout);
-  } else {
-    out["layout"] = nullptr;
+    out.EndObject();
   }
-  if (room.Map) {
-    const MapSummary& m = *room.Map;
-    out["map"] = {{"height_m", Round(m.HeightM, 3)},
-                  {"step_m", Round(m.StepM, 3)},
-                  {"points_x", m.PointsX},
-                  {"points_y", m.PointsY},
-                  {"min_db", Round(m.MinDb, 2)},
-                  {"max_db", Round(m.MaxDb, 2)},
-                  {"mean_db", Round(m.MeanDb, 2)},
-                  {"threshold_db", Round(m.ThresholdDb, 2)},
-                  {"threshold_clause", m.ThresholdClause.empty() ? ordered_json(nullptr)
-                                                                 : ordered_json(m.ThresholdClause)},
-                  {"share_ok", Round(m.ShareOk, 4)},
-                  {"failing_points", m.FailingPoints}};
+  out.EndArray();
+  out.EndObject();
+}
+
+void WriteMap(JsonStream& out, const MapSummary& m) {
+  out.BeginObject();
+  out.Key("height_m");
+  out.Number(m.HeightM, 3);
+  out.Key("step_m");
+  out.Number(m.StepM, 3);
+  out.Key("points_x");
+  out.Integer(m.PointsX);
+  out.Key("points_y");
+  out.Integer(m.PointsY);
+  out.Key("min_db");
+  out.Number(m.MinDb, 2);
+  out.Key("max_db");
+  out.Number(m.MaxDb, 2);
+  out.Key("mean_db");
+  out.Number(m.MeanDb, 2);
+  out.Key("threshold_db");
+  out.Number(m.ThresholdDb, 2);
+  out.Key("threshold_clause");
+  if (m.ThresholdClause.empty()) {
+    out.Null();
   } else {
-    out["map"] = nullptr;
+    out.String(m.ThresholdClause);
+  }
+  out.Key("share_ok");
+  out.Number(m.ShareOk, 4);
+  out.Key("failing_points");
+  out.Integer(m.FailingPoints);
+  out.EndObject();
+}
+
+void WriteAcoustics(JsonStream& out, const RoomAcousticsResult& a, bool reverberant) {
+  out.BeginObject();
+  out.Key("volume_m3");
+  out.Number(a.VolumeM3, 3);
+  out.Key("surface_m2");
+  out.Number(a.SurfaceM2, 3);
+  out.Key("reverberation_s");
+  out.BeginArray();
+  for (const double t : a.ReverberationS) {
+    out.Number(t, 3);
+  }
+  out.EndArray();
+  out.Key("room_constant_m2");
+  out.BeginArray();
+  for (const double r : a.RoomConstantM2) {
+    out.Number(r, 2);
+  }
+  out.EndArray();
+  out.Key("field");
+  out.String(reverberant ? "direct+reverberant" : "direct");
+  out.EndObject();
+}
+
+void WriteIntelligibility(JsonStream& out, const StiSummary& s) {
+  out.BeginObject();
+  out.Key("points");
+  out.Integer(s.Points);
+  out.Key("sti_min");
+  out.Number(s.MinSti, 3);
+  out.Key("sti_mean");
+  out.Number(s.MeanSti, 3);
+  out.Key("share_ok");
+  out.Number(s.ShareOk, 4);
+  // The bounds as the criteria give them, unrounded.
+  out.Key("mean_bound");
+  out.Double(s.MeanBound);
+  out.Key("point_bound");
+  out.Double(s.PointBound);
+  out.Key("share_bound");
+  out.Double(s.ShareBound);
+  out.EndObject();
+}
+
+void WriteRoom(JsonStream& out, const RoomResult& room) {
+  out.BeginObject();
+  out.Key("name");
+  out.String(room.Name);
+  out.Key("stopped");
+  OptionalString(out, room.Stopped);
+  const auto figure = [&](const char* key, double CoverageFigures::*member) {
+    out.Key(key);
+    OptionalNumber(out,
+                   room.Figures ? std::optional<double>((*room.Figures).*member) : std::nullopt, 3);
+  };
+  figure("level_db", &CoverageFigures::LevelDb);
+  figure("range_m", &CoverageFigures::RangeM);
+  figure("area_m2", &CoverageFigures::AreaM2);
+  out.Key("count");
+  room.Figures ? out.Integer(room.Figures->Count) : out.Null();
+  out.Key("warnings");
+  out.BeginArray();
+  for (const std::string& warning : room.Warnings) {
+    out.String(warning);
+  }
+  out.EndArray();
+  out.Key("tapped_power_w");
+  room.Figures ? out.Integer(room.TappedPowerW) : out.Null();
+  out.Key("line_power_w");
+  OptionalNumber(out, room.Figures ? std::optional<double>(room.LinePowerW) : std::nullopt, 3);
+  out.Key("layout");
+  if (room.Layout.Count > 0) {
+    WriteLayout(out, room.Layout);
+  } else {
+    out.Null();
+  }
+  out.Key("map");
+  if (room.Map) {
+    WriteMap(out, *room.Map);
+  } else {
+    out.Null();
   }
   // Only rooms with acoustics have these, so that the results of a project without stay as they
   // were.
   if (room.Acoustics) {
-    const RoomAcousticsResult& a = *room.Acoustics;
-    ordered_json times = ordered_json::array(), constants = ordered_json::array();
-    for (std::size_t k = 0; k < a.ReverberationS.size(); ++k) {
-      times.push_back(Round(a.ReverberationS[k], 3));
-      constants.push_back(Round(a.RoomConstantM2[k], 2));
-    }
-    out["acoustics"] = {
-        {"volume_m3", Round(a.VolumeM3, 3)},
-        {"surface_m2", Round(a.SurfaceM2, 3)},
-        {"reverberation_s", std::move(times)},
-        {"room_constant_m2", std::move(constants)},
-        {"field", room.Map && room.Map->Reverberant ? "direct+reverberant" : "direct"}};
+    out.Key("acoustics");
+    WriteAcoustics(out, *room.Acoustics, room.Map && room.Map->Reverberant);
   }
   if (room.Map && room.Map->Sti) {
-    const StiSummary& s = *room.Map->Sti;
-    out["intelligibility"] = {{"points", s.Points},
-                              {"sti_min", Round(s.MinSti, 3)},
-                              {"sti_mean", Round(s.MeanSti, 3)},
-                              {"share_ok", Round(s.ShareOk, 4)},
-                              {"mean_bound", s.MeanBound},
-                              {"point_bound", s.PointBound},
-                              {"share_bound", s.ShareBound}};
+    out.Key("intelligibility");
+    WriteIntelligibility(out, *room.Map->Sti);
   }
-  out["checks"] = ordered_json::array();
+  out.Key("checks");
+  out.BeginArray();
   for (const CheckResult& check : room.Checks) {
-    out["checks"].push_back({{"clause", check.Clause},
-                             {"ok", check.Ok},
-                             {"text", check.Text},
-                             {"value", Round(check.Value, 3)},
-                             {"bound", Round(check.Bound, 3)}});
+    out.BeginObject();
+    out.Key("clause");
+    out.String(check.Clause);
+    out.Key("ok");
+    out.Bool(check.Ok);
+    out.Key("text");
+    out.String(check.Text);
+    out.Key("value");
+    out.Number(check.Value, 3);
+    out.Key("bound");
+    out.Number(check.Bound, 3);
+    out.EndObject();
   }
-  out["ok"] = room.ChecksOk();
-  return out;
+  out.EndArray();
+  out.Key("ok");
+  out.Bool(room.ChecksOk());
+  out.EndObject();
 }
 
-ordered_json LineValue(const LineResult& line) {
-  const auto number = [](double v) { return Round(v, 3); };
-  ordered_json out;
-  out["id"] = line.Id;
-  out["name"] = line.Name;
-  out["speakers"] = line.Speakers;
-  out["load_w"] = number(line.LoadW);
-  out["amplifier_min_w"] = number(line.AmplifierMinW);
-  out["amplifier_w"] = Optional(line.AmplifierW, number);
-  out["amplifier_ok"] = line.AmplifierOk;
-  out["resistance_ohm"] = Round(line.ResistanceOhm, 4);
-  out["effective_resistance_ohm"] = Round(line.EffectiveResistanceOhm, 4);
-  out["load_impedance_ohm"] = number(line.LoadImpedanceOhm);
-  out["loss_percent"] = number(line.LossPercent);
-  out["loss_db"] = number(line.LossDb);
-  out["end_voltage_v"] = number(line.EndVoltageV);
-  out["current_a"] = number(line.CurrentA);
-  out["current_norm_a"] = Optional(line.CurrentNormA, number);
-  out["loss_ok"] = line.LossOk;
-  out["current_ok"] = line.CurrentOk;
-  out["problem"] = Optional(line.Problem, [](const std::string& s) { return ordered_json(s); });
-  out["ok"] = line.Ok();
-  return out;
+void WriteLine(JsonStream& out, const LineResult& line) {
+  const auto number = [&out](const char* key, double value, int decimals = 3) {
+    out.Key(key);
+    out.Number(value, decimals);
+  };
+  out.BeginObject();
+  out.Key("id");
+  out.String(line.Id);
+  out.Key("name");
+  out.String(line.Name);
+  out.Key("speakers");
+  out.Integer(line.Speakers);
+  number("load_w", line.LoadW);
+  number("amplifier_min_w", line.AmplifierMinW);
+  out.Key("amplifier_w");
+  OptionalNumber(out, line.AmplifierW, 3);
+  out.Key("amplifier_ok");
+  out.Bool(line.AmplifierOk);
+  number("resistance_ohm", line.ResistanceOhm, 4);
+  number("effective_resistance_ohm", line.EffectiveResistanceOhm, 4);
+  number("load_impedance_ohm", line.LoadImpedanceOhm);
+  number("loss_percent", line.LossPercent);
+  number("loss_db", line.LossDb);
+  number("end_voltage_v", line.EndVoltageV);
+  number("current_a", line.CurrentA);
+  out.Key("current_norm_a");
+  OptionalNumber(out, line.CurrentNormA, 3);
+  out.Key("loss_ok");
+  out.Bool(line.LossOk);
+  out.Key("current_ok");
+  out.Bool(line.CurrentOk);
+  out.Key("problem");
+  OptionalString(out, line.Problem);
+  out.Key("ok");
+  out.Bool(line.Ok());
+  out.EndObject();
 }
 
 }  // namespace
 
-std::string ExportJson(const ProjectResults& results) {
-  ordered_json out;
-  out["format"] = "pa-results";
-  out["version"] = 1;
-  out["name"] = results.Name;
-  out["rules"] = results.Rules;
-  out["ok"] = results.AllOk();
-  out["rooms"] = ordered_json::array();
+bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink) {
+  JsonStream out(sink);
+  out.BeginObject();
+  out.Key("format");
+  out.String("pa-results");
+  out.Key("version");
+  out.Integer(1);
+  out.Key("name");
+  out.String(results.Name);
+  out.Key("rules");
+  out.String(results.Rules);
+  out.Key("ok");
+  out.Bool(results.AllOk());
+  out.Key("rooms");
+  out.BeginArray();
   for (const RoomResult& room : results.Rooms) {
-    out["rooms"].push_back(RoomValue(room));
+    WriteRoom(out, room);
   }
-  out["lines"] = ordered_json::array();
+  out.EndArray();
+  out.Key("lines");
+  out.BeginArray();
   for (const LineResult& line : results.Lines) {
-    out["lines"].push_back(LineValue(line));
+    WriteLine(out, line);
   }
-  out["bill"] = ordered_json::array();
+  out.EndArray();
+  out.Key("bill");
+  out.BeginArray();
   for (const BillItem& item : results.Bill) {
-    out["bill"].push_back(
-        {{"item", item.Item}, {"quantity", Round(item.Quantity, 3)}, {"unit", item.Unit}});
+    out.BeginObject();
+    out.Key("item");
+    out.String(item.Item);
+    out.Key("quantity");
+    out.Number(item.Quantity, 3);
+    out.Key("unit");
+    out.String(item.Unit);
+    out.EndObject();
   }
-  return out.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+  out.EndArray();
+  out.EndObject();
+  return out.Finish();
+}
+
+std::string ExportJson(const ProjectResults& results) {
+  std::string text;
+  WriteJson(results, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
 }
 
 }  // namespace planner
