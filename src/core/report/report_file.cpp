@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/report/cp1251.h"
+#include "core/report/write_all.h"
 
 namespace {
 
@@ -161,26 +162,6 @@ Target Resolve(const std::string& path) {
   }
   target.Exists = true;
   return target;
-}
-
-// Writes the whole buffer; false with errno set when any write falls short.
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 std::string Encode(const std::vector<std::string>& lines) {

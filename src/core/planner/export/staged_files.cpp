@@ -2,6 +2,7 @@
 // opened, the temporary file is made in the folder of the file it replaces so that the rename is
 // atomic, and every write's count is checked.
 #include "core/planner/export/staged_files.h"
+#include "core/report/write_all.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,25 +100,6 @@ bool IsFolder(const std::string& path) {
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
          name.find('\0') == std::string::npos;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
