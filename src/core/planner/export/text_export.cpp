@@ -1,5 +1,6 @@
 // The results as aligned Russian tables for a terminal: rooms, checks, lines, bill, and the
 // verdict.
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers/numbers.h"
@@ -25,12 +26,24 @@ std::string Whole(double v) {
 }
 
 std::string RoomsTable(const ProjectResults& results) {
-  TextTable table({"№", "Помещение", "Уровень, дБ", "Дальность, м", "Площадь, м²", "Расчет, шт",
-                   "Раскладка, шт", "Шаг карты, м", "Мин, дБ", "Сред, дБ", "Макс, дБ", "Порог, дБ",
-                   "Доля ≥ порога, %", "Нормы"},
-                  {Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
-                   Align::Right, Align::Left, Align::Right, Align::Right, Align::Right,
-                   Align::Right, Align::Right, Align::Right, Align::Left});
+  std::vector<std::string> headers{
+      "№",          "Помещение",     "Уровень, дБ",     "Дальность, м", "Площадь, м²",
+      "Расчет, шт", "Раскладка, шт", "Шаг карты, м",    "Мин, дБ",      "Сред, дБ",
+      "Макс, дБ",   "Порог, дБ",     "Доля ≥ порога, %"};
+  std::vector<Align> aligns{Align::Right, Align::Left,  Align::Right, Align::Right, Align::Right,
+                            Align::Right, Align::Left,  Align::Right, Align::Right, Align::Right,
+                            Align::Right, Align::Right, Align::Right};
+  // The intelligibility columns only where some room has acoustics, as in the CSV, so that the
+  // table of a project without them stays as it was.
+  const bool intelligibility = std::any_of(results.Rooms.begin(), results.Rooms.end(),
+                                           [](const RoomResult& r) { return r.Map && r.Map->Sti; });
+  if (intelligibility) {
+    headers.insert(headers.end(), {"Поле", "STI мин", "STI сред", "STI ≥ 0,45, %"});
+    aligns.insert(aligns.end(), {Align::Left, Align::Right, Align::Right, Align::Right});
+  }
+  headers.push_back("Нормы");
+  aligns.push_back(Align::Left);
+  TextTable table(std::move(headers), std::move(aligns));
   std::string notes;
   for (const RoomRow& room : RoomRows(results)) {
     const std::string number = std::to_string(room.Number);
@@ -53,6 +66,18 @@ std::string RoomsTable(const ProjectResults& results) {
       row.push_back(Fixed(room.Map->ShareOk * 100, 1));
     } else {
       row.insert(row.end(), 6, "—");
+    }
+    if (intelligibility) {
+      if (room.Map && room.Map->Sti) {
+        const StiSummary& sti = *room.Map->Sti;
+        row.push_back(room.Map->Reverberant ? "прямое+отраж." : "прямое");
+        row.push_back(Fixed(sti.MinSti, 2));
+        row.push_back(Fixed(sti.MeanSti, 2));
+        row.push_back(Fixed(sti.ShareOk * 100, 1));
+      } else {
+        row.push_back(room.Map ? "прямое" : "—");
+        row.insert(row.end(), 3, "—");
+      }
     }
     row.push_back(room.Assessment.Short());
     table.AddRow(std::move(row));

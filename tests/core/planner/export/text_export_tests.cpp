@@ -56,5 +56,30 @@ TEST(ExportText, TheLoopColumnShowsTheLoopsResistance) {
   EXPECT_EQ(words[4], "4,234");
 }
 
+// The intelligibility columns come only with a room that has acoustics: its field and STI figures,
+// the other rooms a dash (or the direct field, when they have a map).
+TEST(ExportText, IntelligibilityColumnsOnlyWithAcoustics) {
+  ProjectResults results = testing::ExportResults();
+  EXPECT_EQ(ExportText(results).find("STI"), std::string::npos);
+
+  results.Rooms[2].Map->Reverberant = true;
+  results.Rooms[2].Map->Sti = StiSummary{768, 0.412, 0.523, 0.93, 0.45, 0.5, 0.9};
+  const std::string text = ExportText(results);
+  EXPECT_NE(text.find("STI мин"), std::string::npos);
+  const std::vector<std::string> hall = WordsAfter(text, "3  Зал <А&Б>");
+  ASSERT_GE(hall.size(), 17u);
+  EXPECT_EQ(std::vector<std::string>(hall.begin() + 13, hall.begin() + 17),
+            (std::vector<std::string>{"прямое+отраж.", "0,41", "0,52", "93,0"}));
+  const std::string dash = "—";
+  const std::vector<std::string> corridor =
+      WordsAfter(text, "1  " + std::string(testing::kCorridorName));
+  ASSERT_GE(corridor.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(corridor.begin() + 12, corridor.begin() + 16),
+            (std::vector<std::string>{"прямое", dash, dash, dash}));
+  std::vector<std::string> store(15, dash);
+  store.insert(store.end(), {"не", "рассчитано"});
+  EXPECT_EQ(WordsAfter(text, "2  " + std::string(testing::kStoreName)), store);
+}
+
 }  // namespace
 }  // namespace planner
