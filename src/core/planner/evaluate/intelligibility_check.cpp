@@ -1,6 +1,8 @@
 #include "core/planner/evaluate/intelligibility_check.h"
 
 #include "core/numbers/numbers.h"
+#include "core/planner/evaluate/level_map.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 namespace {
@@ -43,9 +45,26 @@ std::optional<CheckResult> IntelligibilityCheck(const Project& project, const Ro
 
 void AddIntelligibilityChecks(const Project& project, std::vector<RoomResult>& rooms) {
   for (std::size_t i = 0; i < project.Rooms.size() && i < rooms.size(); ++i) {
-    if (auto check = IntelligibilityCheck(project, project.Rooms[i], rooms[i])) {
-      rooms[i].Checks.push_back(std::move(*check));
+    auto check = IntelligibilityCheck(project, project.Rooms[i], rooms[i]);
+    if (!check) {
+      continue;
     }
+    // A layout the planner chose itself could take more loudspeakers; say when no count helps.
+    const Room& room = project.Rooms[i];
+    if (!check->Ok && room.Spacing == LayoutSpacing::Fewest && room.Speakers.empty() &&
+        !room.Count) {
+      const std::optional<double> ceiling = StiCeiling(Resolve(room), rooms[i].Layout);
+      const IntelligibilityCriteria* criteria =
+          FindIntelligibilityCriteria(project.Intelligibility);
+      if (ceiling && *ceiling < criteria->MeanBound) {
+        rooms[i].Warnings.push_back("разборчивость ограничена реверберацией: STI не выше " +
+                                    FormatFixed(*ceiling, 2, NumberLocale::Russian()) +
+                                    " при любом числе громкоговорителей, нужно " +
+                                    FormatFixed(criteria->MeanBound, 2, NumberLocale::Russian()) +
+                                    "; уменьшите время реверберации");
+      }
+    }
+    rooms[i].Checks.push_back(std::move(*check));
   }
 }
 

@@ -372,6 +372,33 @@ std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const MapSource& sour
 
 }  // namespace
 
+std::optional<double> StiCeiling(const ResolvedRoom& room, const RoomLayout& layout) {
+  const MapSource source = MapSourceOf(room);
+  const Field field = FieldOf(source, layout);
+  const auto acoustics = RoomAcousticsOf(room);
+  if (!acoustics || layout.Speakers.empty() || !(field.Energy1m * field.ShareSum > 0)) {
+    return std::nullopt;
+  }
+  // Every loudspeaker on its axis at the nearest distance a listener can have, and no noise: the
+  // direct field grows with the count exactly as the reverberant one does, so no count beats this.
+  const double height = MapGridOf(room).HeightM;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const PlacedSpeaker& s : layout.Speakers) {
+    nearest = std::min(nearest, std::fabs(s.Z - height));
+  }
+  nearest = std::max(nearest, 1.0);
+  const double q = MolloyQ(source.HorizontalDeg, source.VerticalDeg);
+  const BandValues offsets = AnnouncementOffsetsDb();
+  const double powerDb =
+      SoundPowerLevelDb(source.SensitivityDb, source.TappedPowerW * field.ShareSum, q);
+  BandValues silence{};
+  silence.fill(-200);
+  const StiRoom sti(acoustics->ReverberationS,
+                    ReverberantBandsDb(powerDb, acoustics->RoomConstantM2, offsets), silence,
+                    offsets);
+  return sti.PointSti(LevelOf(field.Energy1m * field.ShareSum / (nearest * nearest)));
+}
+
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb) {
   const MapSource source = MapSourceOf(room);

@@ -2,6 +2,8 @@
 // loudspeaker's sensitivity, tapped power, distance and directivity, added as energies.
 #pragma once
 
+#include <optional>
+
 #include <cstddef>
 #include <vector>
 
@@ -66,5 +68,9 @@ bool ReachesThreshold(double levelDb, double thresholdDb);
 // `thresholdDb` (see MapThresholdOf).
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb);
+
+// The highest speech transmission index any number of these loudspeakers could give the room,
+// its reverberation being what limits it; none without acoustics or loudspeakers.
+std::optional<double> StiCeiling(const ResolvedRoom& room, const RoomLayout& layout);
 
 }  // namespace planner

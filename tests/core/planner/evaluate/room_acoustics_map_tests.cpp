@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/numbers/numbers.h"
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
 #include "core/planner/export/export_tables.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/model/resolved_room.h"
 
 namespace planner {
 namespace {
@@ -175,6 +177,50 @@ TEST(RoomAcousticsMap, TheCriteriaAddACheckWhereTheyApply) {
 
   project.Intelligibility.clear();
   EXPECT_TRUE(stiChecks(Evaluate(project).Rooms[0]).empty());
+}
+
+}  // namespace
+}  // namespace planner
+
+namespace planner {
+namespace {
+
+// A hall of 4 s: every loudspeaker added lifts the reverberant field as much as the direct one,
+// so the fewest search cannot reach the criteria and the room says how far the hall allows. At
+// 1.2 s the same room passes and says nothing.
+TEST(RoomAcousticsMap, FewestSaysWhenReverberationLimitsTheIndex) {
+  Room room;
+  room.Name = "Спортзал";
+  room.LengthM = 30;
+  room.WidthM = 20;
+  room.CeilingM = 8;
+  room.Speaker = SpeakerFigures{10, 90};
+  room.DirectivityDeg = 90;
+  room.NoiseDb = 45;
+  room.Spacing = LayoutSpacing::Fewest;
+  Project project;
+  project.Intelligibility = "sti-0.50";
+  for (double t : {4.0, 1.2}) {
+    room.Acoustics = RoomAcousticsInput{{t}, {}, {}};
+    project.Rooms.push_back(room);
+  }
+  const ProjectResults results = Evaluate(project);
+  const auto limited = [](const RoomResult& r) {
+    return std::find_if(r.Warnings.begin(), r.Warnings.end(), [](const std::string& w) {
+      return w.starts_with("разборчивость ограничена реверберацией: STI не выше 0,");
+    });
+  };
+  const RoomResult& echoing = results.Rooms[0];
+  ASSERT_NE(limited(echoing), echoing.Warnings.end());
+  ASSERT_TRUE(echoing.Map && echoing.Map->Sti);
+  // The figure is a ceiling: what the layout found reaches no more, and it is below the bound.
+  const std::optional<double> ceiling = StiCeiling(Resolve(project.Rooms[0]), echoing.Layout);
+  ASSERT_TRUE(ceiling);
+  EXPECT_LT(*ceiling, 0.5);
+  EXPECT_GE(*ceiling, echoing.Map->Sti->MeanSti);
+  EXPECT_NE(limited(echoing)->find(FormatFixed(*ceiling, 2, NumberLocale::Russian())),
+            std::string::npos);
+  EXPECT_EQ(limited(results.Rooms[1]), results.Rooms[1].Warnings.end());
 }
 
 }  // namespace
