@@ -3,7 +3,8 @@
 // core, peak memory of each run; and the cost of one level map against its points × loudspeakers.
 // `planner_bench --write FILE` writes the generated project instead, for timing pa-plan itself;
 // `planner_bench --once` evaluates it once on one core, for a profiler. The same rooms are then
-// laid out by the fewest-loudspeaker search, timed the same way.
+// laid out by the fewest-loudspeaker search, and evaluated with acoustics in every room (the
+// reverberant field and the STI of every point), timed the same way.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,17 @@ struct RunFigures {
 planner::Project Fewest(planner::Project project) {
   for (planner::Room& room : project.Rooms) {
     room.Spacing = planner::LayoutSpacing::Fewest;
+  }
+  return project;
+}
+
+// The same building with acoustics in every room, 0.6 to 3 s of reverberation in every band, and
+// the intelligibility criteria, so that every map also gets its STI at every point.
+planner::Project WithAcoustics(planner::Project project) {
+  project.Intelligibility = "sti-0.50";
+  for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+    const double t = 0.6 + static_cast<double>(i % 25) * 0.1;
+    project.Rooms[i].Acoustics = planner::RoomAcousticsInput{{t}, {}, {}};
   }
   return project;
 }
@@ -243,10 +255,18 @@ int main(int argc, char** argv) {
     std::printf("%-24s %12lld %12.1f %16.3f %14.1f\n", label, f.Speakers, f.Seconds * 1e3,
                 f.Seconds, f.PeakKb / 1024.0);
   };
+  // With acoustics the maps are the direct and reverberant field and every point has its STI.
+  const planner::Project acoustic = WithAcoustics(project);
+  const RunFigures acOne = Best(acoustic, 1, 2);
+  const RunFigures acAll = Best(acoustic, 0, 5);
   row("calculated, one core", one);
   row("calculated, all cores", all);
+  row("+ acoustics, one core", acOne);
+  row("+ acoustics, all cores", acAll);
   row("fewest, one core", fewOne);
   row("fewest, all cores", fewAll);
+  std::printf("acoustics against the plain run: %.2f × on one core, %.2f × on all cores\n",
+              acOne.Seconds / one.Seconds, acAll.Seconds / all.Seconds);
   MapCostTable();
   return 0;
 }
