@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/report/cp1251.h"
+#include "core/report/path_parts.h"
 #include "core/report/write_all.h"
 
 namespace {
@@ -24,20 +25,6 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return name;
   }
   return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-// The folder part of a path and its last name; a path without a folder is in the current one.
-std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NamePart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string FolderMissingText(const std::string& folder) {

@@ -10,8 +10,8 @@
 
 #include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
+#include "core/planner/acoustics/band_levels.h"
 #include "core/planner/acoustics/room_acoustics.h"
-#include "core/planner/acoustics/spectra.h"
 #include "core/planner/acoustics/sti.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
 

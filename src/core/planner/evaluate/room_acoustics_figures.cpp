@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "core/planner/acoustics/acoustic_tables.h"
+#include "core/planner/acoustics/band_levels.h"
 #include "core/planner/acoustics/finishes.h"
 #include "core/planner/acoustics/room_acoustics.h"
-#include "core/planner/acoustics/spectra.h"
 
 namespace planner {
 

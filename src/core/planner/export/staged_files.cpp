@@ -2,7 +2,6 @@
 // opened, the temporary file is made in the folder of the file it replaces so that the rename is
 // atomic, and every write's count is checked.
 #include "core/planner/export/staged_files.h"
-#include "core/report/write_all.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,21 +11,11 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "core/report/path_parts.h"
+#include "core/report/write_all.h"
+
 namespace planner {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string Joined(const std::string& folder, const std::string& name) {
   if (folder.empty()) {
@@ -132,10 +121,10 @@ Status StagedFiles::AddFile(const std::string& path, const std::string& bytes) {
   if (path.empty()) {
     return Error{"не указан файл для записи", ""};
   }
-  if (!IsPlainName(NameOf(path))) {
+  if (!IsPlainName(NamePart(path))) {
     return Error{"ожидается имя файла, а указана папка", path};
   }
-  return Stage(path, FolderOf(path), false, bytes);
+  return Stage(path, FolderPart(path), false, bytes);
 }
 
 Status StagedFiles::Stage(const std::string& shown, const std::string& folder, bool withinFolder,
@@ -144,7 +133,7 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
   if (realFolder.empty() || !IsFolder(realFolder)) {
     return Failure(shown, "Папка не найдена.");
   }
-  std::string target = Joined(realFolder, NameOf(shown));
+  std::string target = Joined(realFolder, NamePart(shown));
   struct stat st {};
   bool exists = false;
   if (::lstat(shown.c_str(), &st) != 0) {
@@ -201,8 +190,8 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
     mode = 0666 & ~mask;
   }
   std::string tempName(1, '.');
-  tempName.append(NameOf(target)).append(".XXXXXX");
-  std::string temp = Joined(FolderOf(target), tempName);
+  tempName.append(NamePart(target)).append(".XXXXXX");
+  std::string temp = Joined(FolderPart(target), tempName);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     return Failure(shown, Reason(errno));
@@ -236,7 +225,7 @@ Status StagedFiles::Commit() {
       }
       return failure;  // the destructor removes the temporary files that are left
     }
-    const std::string folder = FolderOf(file.Target);
+    const std::string folder = FolderPart(file.Target);
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
       folders.push_back(folder);
     }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/planner/acoustics/band_levels.h"
 #include "core/planner/acoustics/room_acoustics.h"
-#include "core/planner/acoustics/spectra.h"
 
 namespace planner {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/planner/acoustics/spectra.h"
+#include "core/planner/acoustics/band_levels.h"
 
 #include <cmath>
 
