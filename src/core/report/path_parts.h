@@ -1,4 +1,5 @@
-// A path's folder and its last name, as the writers of reports and exports take them apart.
+// A path's folder and its last name, and a folder joined with a name, as the writers of reports and
+// exports take them apart.
 #pragma once
 
 #include <string>
@@ -7,3 +8,5 @@
 std::string FolderPart(const std::string& path);
 // The last name of a path.
 std::string NamePart(const std::string& path);
+// A name in a folder: "folder/name", with no doubled slash; the name alone for an empty folder.
+std::string JoinPath(const std::string& folder, const std::string& name);

@@ -20,13 +20,6 @@
 
 namespace {
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) {
-    return name;
-  }
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 std::string FolderMissingText(const std::string& folder) {
   if (folder.empty()) {
     return "Папка для отчета не найдена.";

@@ -17,13 +17,6 @@
 namespace planner {
 namespace {
 
-std::string Joined(const std::string& folder, const std::string& name) {
-  if (folder.empty()) {
-    return name;
-  }
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // The folder's path with every link and "." or ".." resolved; empty when it cannot be resolved.
 std::string RealPath(const std::string& path) {
   char* real = ::realpath(path.c_str(), nullptr);
@@ -114,7 +107,7 @@ Status StagedFiles::AddInFolder(const std::string& folder, const std::string& na
   if (!IsPlainName(name)) {
     return Error{"Недопустимое имя файла: " + name + ".", ""};
   }
-  return Stage(Joined(folder, name), folder.empty() ? "." : folder, true, bytes);
+  return Stage(JoinPath(folder, name), folder.empty() ? "." : folder, true, bytes);
 }
 
 Status StagedFiles::AddFile(const std::string& path, const std::string& bytes) {
@@ -133,7 +126,7 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
   if (realFolder.empty() || !IsFolder(realFolder)) {
     return Failure(shown, "Папка не найдена.");
   }
-  std::string target = Joined(realFolder, NamePart(shown));
+  std::string target = JoinPath(realFolder, NamePart(shown));
   struct stat st {};
   bool exists = false;
   if (::lstat(shown.c_str(), &st) != 0) {
@@ -191,7 +184,7 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
   }
   std::string tempName(1, '.');
   tempName.append(NamePart(target)).append(".XXXXXX");
-  std::string temp = Joined(FolderPart(target), tempName);
+  std::string temp = JoinPath(FolderPart(target), tempName);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     return Failure(shown, Reason(errno));
