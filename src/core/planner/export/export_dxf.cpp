@@ -1,8 +1,7 @@
 // A room's plan as a DXF drawing (AutoCAD 2000, metres) through dxflib, one layer per kind of
-// content. dxflib's writer writes to a named file only; the writer below hands its output to a
-// string instead, so that the plan is bytes like every other export and the caller writes it.
+// content, written into a string so that the plan is bytes like every other export and the
+// caller writes it.
 #include <dl_dxf.h>
-#include <dl_writer_ascii.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +9,12 @@
 #include <optional>
 
 #include "core/planner/export/dxf_owners.h"
+#include "core/planner/export/dxf_writer.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
 #include "core/planner/export/plan_scale.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/shown_text.h"
-#include "core/planner/export/utf8_text.h"
-#include "core/report/cp1251.h"
 
 namespace planner {
 namespace {
@@ -48,113 +46,6 @@ constexpr LayerSpec kLayers[] = {
     {kLegendLayer, 7},
 };
 
-// dxflib's ASCII writer with its output kept in memory. The file it would open is never named,
-// so it writes nothing to disk; every group goes through the overrides below.
-class StringWriter : public DL_WriterA {
- public:
-  StringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
-
-  // Reals to a nanometre (or a nanodegree), which no drawing in metres needs finer; a value that
-  // cannot be written marks the drawing as unwritable.
-  void dxfReal(int gc, double value) const override {
-    std::optional<std::string> text = PlainDecimal(value, 9);
-    if (!text) {
-      unwritable_ = true;
-      text = "0";
-    }
-    if (text->find('.') == std::string::npos) {
-      *text += ".0";
-    }
-    Group(gc, *text);
-  }
-  void dxfInt(int gc, int value) const override { Group(gc, std::to_string(value)); }
-  void dxfHex(int gc, int value) const override {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    auto bits = static_cast<unsigned>(value);
-    std::string text;
-    do {
-      text.insert(text.begin(), kHex[bits & 0xF]);
-      bits >>= 4;
-    } while (bits != 0);
-    Group(gc, text);
-  }
-  void dxfString(int gc, const char* value) const override { Group(gc, value); }
-  void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
-
-  std::string Take() { return std::move(bytes_); }
-  bool Unwritable() const { return unwritable_; }
-  std::size_t Size() const { return bytes_.size(); }
-  // What was written from `at` on, taken out to be written again.
-  std::string Cut(std::size_t at) {
-    std::string tail = bytes_.substr(at);
-    bytes_.resize(at);
-    return tail;
-  }
-  void Append(const std::string& groups) { bytes_ += groups; }
-
- private:
-  void Group(int gc, std::string_view value) const {
-    if (gc < 10) {
-      bytes_ += "  ";
-    } else if (gc < 100) {
-      bytes_ += ' ';
-    }
-    bytes_ += std::to_string(gc);
-    bytes_ += '\n';
-    bytes_ += value;
-    bytes_ += '\n';
-  }
-
-  mutable std::string bytes_;
-  mutable bool unwritable_ = false;
-};
-
-// The byte of a character in Windows-1251, the drawing's code page ($DWGCODEPAGE); 0 when the
-// code page has none.
-char Cp1251Byte(char32_t code) {
-  const auto& table = Cp1251HighTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i] == code) {
-      return static_cast<char>(0x80 + i);
-    }
-  }
-  return 0;
-}
-
-// A text as a drawing's TEXT holds it, the way CAD programs write it themselves: in the drawing's
-// code page, a character the code page lacks as \U+XXXX. Nothing may start a control sequence
-// ("%%" or a backslash) or break the line.
-std::string DrawingText(std::string_view text) {
-  constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  while (!text.empty()) {
-    const Utf8Char c = DecodeUtf8(text);
-    text.remove_prefix(c.Length == 0 ? 1 : c.Length);
-    char32_t code = c.Length == 0 ? 0xFFFD : c.Code;
-    if (code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F)) {
-      out += ' ';
-      continue;
-    }
-    const bool control = code == '\\' || (code == '%' && !text.empty() && text[0] == '%');
-    if (code < 0x7F && !control) {
-      out += static_cast<char>(code);
-      continue;
-    }
-    if (const char byte = code >= 0x80 ? Cp1251Byte(code) : 0) {
-      out += byte;
-      continue;
-    }
-    if (code > 0xFFFF) {
-      code = 0xFFFD;
-    }
-    out += "\\U+";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-      out += kHex[(code >> shift) & 0xF];
-    }
-  }
-  return out;
-}
-
 class DxfPlan {
  public:
   // Texts are 2.5 mm high on paper at the scale the room fits an A3 sheet at, so that a plot
@@ -166,7 +57,7 @@ class DxfPlan {
 
   // The drawing, or no value when one of its numbers cannot be written.
   std::optional<std::string> Render() {
-    StringWriter writer;
+    DxfStringWriter writer;
     dw_ = &writer;
     Header();
     Tables();
@@ -361,7 +252,7 @@ class DxfPlan {
   double scale_ = 100;
   double textHeight_ = 0.25;
   DL_Dxf dxf_;
-  StringWriter* dw_ = nullptr;
+  DxfStringWriter* dw_ = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,44 @@
+// What every DXF drawing of the planner is written with: dxflib's ASCII writer with its output
+// kept in memory (dxflib's own writes to a named file only), and texts in the drawing's code page.
+#pragma once
+
+#include <dl_writer_ascii.h>
+
+#include <string>
+#include <string_view>
+
+namespace planner {
+
+// The file it would open is never named, so it writes nothing to disk; every group goes through
+// the overrides. Reals to a nanometre (or a nanodegree), which no drawing in metres needs finer; a
+// value that cannot be written marks the drawing as unwritable.
+class DxfStringWriter : public DL_WriterA {
+ public:
+  DxfStringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+  void dxfReal(int gc, double value) const override;
+  void dxfInt(int gc, int value) const override;
+  void dxfHex(int gc, int value) const override;
+  void dxfString(int gc, const char* value) const override { Group(gc, value); }
+  void dxfString(int gc, const std::string& value) const override { Group(gc, value); }
+
+  std::string Take() { return std::move(bytes_); }
+  bool Unwritable() const { return unwritable_; }
+  std::size_t Size() const { return bytes_.size(); }
+  // What was written from `at` on, taken out to be written again.
+  std::string Cut(std::size_t at);
+  void Append(const std::string& groups) { bytes_ += groups; }
+
+ private:
+  void Group(int gc, std::string_view value) const;
+
+  mutable std::string bytes_;
+  mutable bool unwritable_ = false;
+};
+
+// A text as a drawing's TEXT holds it, the way CAD programs write it themselves: in the drawing's
+// code page (Windows-1251), a character the code page lacks as \U+XXXX. Nothing may start a
+// control sequence ("%%" or a backslash) or break the line.
+std::string DrawingText(std::string_view text);
+
+}  // namespace planner
