@@ -456,4 +456,25 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   return summary;
 }
 
+std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout) {
+  const Field field = FieldOf(MapSourceOf(room), layout);
+  const MapGrid grid = MapGridOf(room);
+  std::vector<double> levels;
+  levels.reserve(static_cast<std::size_t>(grid.PointsX) * grid.PointsY);
+  for (int j = 0; j < grid.PointsY; ++j) {
+    for (int i = 0; i < grid.PointsX; ++i) {
+      levels.push_back(LevelOf(EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM)));
+    }
+  }
+  return levels;
+}
+
+std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const RoomLayout& layout) {
+  if (layout.Speakers.empty()) {
+    return std::nullopt;
+  }
+  const MapSource source = MapSourceOf(room);
+  return StiRoomOf(room, source, FieldOf(source, layout));
+}
+
 }  // namespace planner

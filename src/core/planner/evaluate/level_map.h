@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/planner/acoustics/sti.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/resolved_room.h"
 
@@ -72,5 +73,12 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
 // The highest speech transmission index any number of these loudspeakers could give the room,
 // its reverberation being what limits it; none without acoustics or loudspeakers.
 std::optional<double> StiCeiling(const ResolvedRoom& room, const RoomLayout& layout);
+
+// What an STI map is made of: the direct field alone at the map's points in dB (laid out as
+// ComputeLevelMap's Levels, in full precision, so each point's index is the summary's), and the
+// room's index that turns a point's direct level into its STI; no index without acoustics or
+// loudspeakers.
+std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout);
+std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const RoomLayout& layout);
 
 }  // namespace planner
