@@ -68,7 +68,7 @@ class Search {
           continue;
         }
         ++out.Mapped;
-        const MapSummary map = SummariseLevelMap(room_, layout, threshold_);
+        const MapSummary map = SummariseLevelMap(room_, layout, threshold_, grid_);
         int failing = 0;
         if (Passes(map, &failing)) {
           out.Layout = std::move(layout);
@@ -142,7 +142,8 @@ class Search {
   // map has a point within half a step of where it does: one loudspeaker alone there already
   // gives the map's loudest point at least that level.
   bool TooLoudAlways() const {
-    if (rules_.Upper.empty() || !byRules_) {
+    // Under an outline that point may lie outside the map.
+    if (rules_.Upper.empty() || !byRules_ || !grid_.Inside.empty()) {
       return false;
     }
     const std::vector<RoomLayout> one = CandidateLayouts(room_, 1);
@@ -228,6 +229,9 @@ class Search {
     map.MinDb = std::numeric_limits<double>::infinity();
     map.MaxDb = -map.MinDb;
     for (const auto& [i, j] : points) {
+      if (!grid_.IsInside(i, j)) {
+        continue;
+      }
       const double level = LevelAt(source_, layout, grid_.X(i), grid_.Y(j), grid_.HeightM);
       if (level <= failing_) {
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "core/coverage/coverage_level.h"
 #include "core/numbers/numbers.h"
@@ -334,15 +335,29 @@ double LevelAt(const MapSource& source, const RoomLayout& layout, double x, doub
   return LevelOf(TotalEnergyAt(FieldOf(source, layout), x, y, z));
 }
 
+int MapGrid::InsidePoints() const {
+  if (Inside.empty()) {
+    return PointsX * PointsY;
+  }
+  return static_cast<int>(
+      std::count_if(Inside.begin(), Inside.end(), [](std::uint8_t inside) { return inside != 0; }));
+}
+
 LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout) {
+  return ComputeLevelMap(room, layout, MapGridOf(room));
+}
+
+LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout, MapGrid grid) {
   const Field field = FieldOf(MapSourceOf(room), layout);
   LevelMap map;
-  map.Grid = MapGridOf(room);
+  map.Grid = std::move(grid);
   map.Levels.reserve(static_cast<std::size_t>(map.Grid.PointsX) * map.Grid.PointsY);
   for (int j = 0; j < map.Grid.PointsY; ++j) {
     for (int i = 0; i < map.Grid.PointsX; ++i) {
-      map.Levels.push_back(static_cast<float>(
-          LevelOf(TotalEnergyAt(field, map.Grid.X(i), map.Grid.Y(j), map.Grid.HeightM))));
+      map.Levels.push_back(map.Grid.IsInside(i, j)
+                               ? static_cast<float>(LevelOf(TotalEnergyAt(
+                                     field, map.Grid.X(i), map.Grid.Y(j), map.Grid.HeightM)))
+                               : std::numeric_limits<float>::quiet_NaN());
     }
   }
   return map;
@@ -401,10 +416,14 @@ std::optional<double> StiCeiling(const ResolvedRoom& room, const RoomLayout& lay
 
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb) {
+  return SummariseLevelMap(room, layout, thresholdDb, MapGridOf(room));
+}
+
+MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout, double thresholdDb,
+                             const MapGrid& grid) {
   const MapSource source = MapSourceOf(room);
   const Field field = FieldOf(source, layout);
   const std::optional<StiRoom> sti = StiRoomOf(room, source, field);
-  const MapGrid grid = MapGridOf(room);
   MapSummary summary;
   summary.HeightM = grid.HeightM;
   summary.StepM = grid.StepM;
@@ -412,7 +431,8 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.PointsY = grid.PointsY;
   summary.ThresholdDb = thresholdDb;
   summary.Reverberant = source.ReverberantShare > 0;
-  if (layout.Speakers.empty()) {
+  const int total = grid.InsidePoints();
+  if (layout.Speakers.empty() || total <= 0) {
     return summary;
   }
   double minDb = std::numeric_limits<double>::infinity();
@@ -424,6 +444,9 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   int stiOk = 0;
   for (int j = 0; j < grid.PointsY; ++j) {
     for (int i = 0; i < grid.PointsX; ++i) {
+      if (!grid.IsInside(i, j)) {
+        continue;
+      }
       const double direct = EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM);
       const double level = LevelOf(direct + field.Reverberant);
       if (sti) {
@@ -438,7 +461,6 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
       ok += ReachesThreshold(level, thresholdDb) ? 1 : 0;
     }
   }
-  const int total = grid.PointsX * grid.PointsY;
   summary.MinDb = minDb;
   summary.MaxDb = maxDb;
   summary.MeanDb = sum / total;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/planner/acoustics/sti.h"
@@ -38,8 +39,17 @@ struct MapGrid {
   double StepM = kMapStepM;
   int PointsX = 0;
   int PointsY = 0;
+  // Which points lie in the room, row by row as LevelMap::Levels (1 inside): a room with an
+  // outline leaves out the points of its enclosing rectangle that the outline does not hold.
+  // Empty when every point is inside.
+  std::vector<std::uint8_t> Inside;
   double X(int i) const { return (i + 0.5) * StepM; }
   double Y(int j) const { return (j + 0.5) * StepM; }
+  bool IsInside(int i, int j) const {
+    return Inside.empty() || Inside[static_cast<std::size_t>(j) * PointsX + i] != 0;
+  }
+  // How many points the map counts.
+  int InsidePoints() const;
 };
 
 MapGrid MapGridOf(const ResolvedRoom& room);
@@ -52,7 +62,8 @@ double DirectivityDb(double offAxisRad, double halfAngleRad);
 // of the tapped power.
 double LevelAt(const MapSource& source, const RoomLayout& layout, double x, double y, double z);
 
-// The whole map, for drawing one room: Levels[j * PointsX + i] is the level at (X(i), Y(j)).
+// The whole map, for drawing one room: Levels[j * PointsX + i] is the level at (X(i), Y(j)), not a
+// number at a point outside the room.
 struct LevelMap {
   MapGrid Grid;
   std::vector<float> Levels;
@@ -60,6 +71,8 @@ struct LevelMap {
 };
 
 LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout);
+// The same on a grid the caller already has (MapGridOf of the same room).
+LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout, MapGrid grid);
 
 // Whether a point's level reaches the threshold, compared to a hundredth of a decibel as the
 // checks compare their figures, so that the map and the check never disagree on a point.
@@ -69,6 +82,9 @@ bool ReachesThreshold(double levelDb, double thresholdDb);
 // `thresholdDb` (see MapThresholdOf).
 MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              double thresholdDb);
+// The same on a grid the caller already has; only the points inside the room count.
+MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout, double thresholdDb,
+                             const MapGrid& grid);
 
 // The highest speech transmission index any number of these loudspeakers could give the room,
 // its reverberation being what limits it; none without acoustics or loudspeakers.

@@ -157,6 +157,62 @@ TEST(LevelMap, TheSummaryIsTheWholeMapReduced) {
   EXPECT_EQ(summary.HeightM, 1.5);
 }
 
+// A room with an outline maps only the points inside it: here the 4 × 2 m rectangle without the
+// right half of the strip 0.5 m wide through both loudspeakers' feet, and without the left
+// loudspeaker's foot, so that the loudest points are left out.
+TEST(LevelMap, OnlyThePointsInsideTheRoomCount) {
+  Room room;
+  room.LengthM = 4;
+  room.WidthM = 2;
+  room.CeilingM = 3;
+  room.Speaker = SpeakerFigures{4, 90};
+  room.DirectivityDeg = 90;
+  const ResolvedRoom r = Resolve(room);
+  const RoomLayout layout = TwoCeilingSpeakers();
+  const LevelMap whole = ComputeLevelMap(r, layout);
+  MapGrid grid = whole.Grid;
+  grid.Inside.assign(16 * 8, 1);
+  for (int j = 3; j < 5; ++j) {
+    for (int i = 3; i < 16; ++i) {
+      grid.Inside[static_cast<std::size_t>(j) * 16 + i] = i < 5 || i >= 8 ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(grid.InsidePoints(), 128 - 20);
+  const LevelMap masked = ComputeLevelMap(r, layout, grid);
+  double lo = 1e9, hi = -1e9, sum = 0;
+  int below = 0;
+  const double threshold = 89;
+  for (int j = 0; j < 8; ++j) {
+    for (int i = 0; i < 16; ++i) {
+      if (!grid.IsInside(i, j)) {
+        EXPECT_TRUE(std::isnan(masked.At(i, j))) << i << ", " << j;
+        continue;
+      }
+      EXPECT_EQ(masked.At(i, j), whole.At(i, j));
+      lo = std::min(lo, whole.At(i, j));
+      hi = std::max(hi, whole.At(i, j));
+      sum += whole.At(i, j);
+      below += whole.At(i, j) < threshold ? 1 : 0;
+    }
+  }
+  const MapSummary summary = SummariseLevelMap(r, layout, threshold, grid);
+  const MapSummary all = SummariseLevelMap(r, layout, threshold);
+  EXPECT_NEAR(summary.MinDb, lo, 1e-4);
+  EXPECT_NEAR(summary.MaxDb, hi, 1e-4);
+  EXPECT_LT(summary.MaxDb, all.MaxDb - 0.05);
+  EXPECT_NEAR(summary.MeanDb, sum / 108, 1e-4);
+  EXPECT_EQ(summary.FailingPoints, below);
+  EXPECT_DOUBLE_EQ(summary.ShareOk, (108.0 - below) / 108);
+  EXPECT_GT(below, 0);
+
+  // A mask that holds no point gives an empty summary, never a division by nothing.
+  grid.Inside.assign(16 * 8, 0);
+  const MapSummary none = SummariseLevelMap(r, layout, threshold, grid);
+  EXPECT_EQ(none.FailingPoints, 0);
+  EXPECT_EQ(none.MeanDb, 0);
+  EXPECT_EQ(none.PointsX, 16);
+}
+
 // A point at the threshold to a hundredth of a decibel reaches it, as the checks compare their
 // figures: with the quietest point's level a few thousandths above as the threshold no point
 // fails, a hundredth above it does.

@@ -99,6 +99,21 @@ TEST(RoomAcousticsMap, EveryPointHasItsIndexAndReverberationLowersIt) {
   ASSERT_TRUE(echoing.Sti);
   EXPECT_LT(echoing.Sti->MeanSti, map.Sti->MeanSti - 0.1);
   EXPECT_LT(echoing.Sti->ShareOk, 1);
+
+  // Under an outline that holds only the middle 2 × 2 m the far corners no longer count.
+  MapGrid middle = MapGridOf(hall);
+  middle.Inside.assign(static_cast<std::size_t>(middle.PointsX) * middle.PointsY, 0);
+  for (int j = 0; j < middle.PointsY; ++j) {
+    for (int i = 0; i < middle.PointsX; ++i) {
+      const bool near = std::fabs(middle.X(i) - 5) < 1 && std::fabs(middle.Y(j) - 5) < 1;
+      middle.Inside[static_cast<std::size_t>(j) * middle.PointsX + i] = near ? 1 : 0;
+    }
+  }
+  const MapSummary centre = SummariseLevelMap(hall, LayoutOf(hall), 60, middle);
+  ASSERT_TRUE(centre.Sti);
+  EXPECT_EQ(centre.Sti->Points, 64);
+  EXPECT_GT(centre.Sti->MinSti, echoing.Sti->MinSti + 0.01);
+  EXPECT_GT(centre.Sti->MeanSti, echoing.Sti->MeanSti);
 }
 
 // The project names the criteria: evacuation and sleeping rooms with acoustics get the check,
