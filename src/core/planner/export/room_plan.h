@@ -8,13 +8,10 @@
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
+#include "core/planner/geometry/plan_point.h"
 #include "core/planner/model/resolved_room.h"
 
 namespace planner {
-
-struct PlanPoint {
-  double X = 0, Y = 0;
-};
 
 // A loudspeaker's covered zone on the check plane: a circle under a ceiling loudspeaker, a sector
 // of the horizontal angle around the aim for a wall loudspeaker, and for a horn the footprint the

@@ -13,6 +13,9 @@
 #include "core/coverage/coverage_lists.h"
 #include "core/line/line_tables.h"
 #include "core/planner/acoustics/finishes.h"
+#include "core/planner/geometry/enclosing_rectangle.h"
+#include "core/planner/geometry/outline_fault.h"
+#include "core/planner/geometry/outline_geometry.h"
 #include "core/planner/io/file_format.h"
 #include "core/planner/io/first_fault.h"
 #include "core/planner/model/rule_sets.h"
@@ -23,6 +26,11 @@ namespace {
 
 constexpr double kMaxRoomSideM = 1000;
 constexpr double kMaxCeilingM = 100;
+// Where a room may lie in its storey's plan, and its corners around its own (0, 0): further than
+// a thousand kilometres is a drawing in the wrong units.
+constexpr double kMaxPlanCoordinateM = 1000000;
+// A loudspeaker this near the wall is on it (the file's decimals).
+constexpr double kOnWallM = 0.001;
 constexpr double kMaxLineLengthM = 1000000;
 constexpr double kMaxVoltageV = 1000;
 constexpr double kMaxSectionMm2 = 1000;
@@ -101,8 +109,16 @@ void CheckOwnLayout(Checker& c, const Room& room, const std::string& path) {
   for (std::size_t i = 0; i < room.Speakers.size() && !c.Failed(); ++i) {
     const PlacedSpeaker& s = room.Speakers[i];
     const std::string place = PlaceOf(PlaceOf(path, "loudspeakers"), i);
-    c.Between(PlaceOf(place, "x"), s.X, 0, room.LengthM);
-    c.Between(PlaceOf(place, "y"), s.Y, 0, room.WidthM);
+    if (room.Outline.empty()) {
+      c.Between(PlaceOf(place, "x"), s.X, 0, room.LengthM);
+      c.Between(PlaceOf(place, "y"), s.Y, 0, room.WidthM);
+    } else {
+      c.Finite(PlaceOf(place, "x"), s.X);
+      c.Finite(PlaceOf(place, "y"), s.Y);
+      if (!c.Failed() && !OutlineCovers(room.Outline, {s.X, s.Y}, kOnWallM)) {
+        c.Fail(PlaceOf(place, "x"), "громкоговоритель вне контура помещения");
+      }
+    }
     c.Between(PlaceOf(place, "z"), s.Z, 0, room.CeilingM);
     const double aim[] = {s.AimX, s.AimY, s.AimZ};
     const char* keys[] = {"aim_x", "aim_y", "aim_z"};
@@ -175,6 +191,38 @@ void CheckAcoustics(Checker& c, const Room& room, const std::string& path) {
   }
 }
 
+// The floor: a rectangle's sides, or an outline that encloses floor without crossing itself,
+// no larger than the largest rectangle.
+void CheckFloor(Checker& c, const Room& room, const std::string& path) {
+  const auto at = [&path](const char* key) { return PlaceOf(path, key); };
+  c.Name(at("floor"), room.Floor);
+  if (room.Origin) {
+    c.Between(PlaceOf(at("origin"), 0), room.Origin->X, -kMaxPlanCoordinateM, kMaxPlanCoordinateM);
+    c.Between(PlaceOf(at("origin"), 1), room.Origin->Y, -kMaxPlanCoordinateM, kMaxPlanCoordinateM);
+  }
+  if (room.Outline.empty()) {
+    c.Size(at("length_m"), room.LengthM, kMaxRoomSideM);
+    c.Size(at("width_m"), room.WidthM, kMaxRoomSideM);
+    return;
+  }
+  for (std::size_t i = 0; i < room.Outline.size() && !c.Failed(); ++i) {
+    const std::string corner = PlaceOf(at("outline"), i);
+    c.Between(PlaceOf(corner, 0), room.Outline[i].X, -kMaxPlanCoordinateM, kMaxPlanCoordinateM);
+    c.Between(PlaceOf(corner, 1), room.Outline[i].Y, -kMaxPlanCoordinateM, kMaxPlanCoordinateM);
+  }
+  if (c.Failed()) {
+    return;
+  }
+  if (const auto fault = FindOutlineFault(room.Outline)) {
+    c.Fail(PlaceOf(at("outline"), fault->Corner), fault->Message);
+    return;
+  }
+  const EnclosingRectangle box = SmallestEnclosingRectangle(room.Outline);
+  if (box.LengthM > kMaxRoomSideM) {
+    c.Fail(at("outline"), "помещение длиннее " + BoundText(kMaxRoomSideM) + " м");
+  }
+}
+
 void CheckRoom(Checker& c, const Room& room, const std::string& path,
                const std::set<std::string>& lineIds) {
   const auto at = [&path](const char* key) { return PlaceOf(path, key); };
@@ -182,8 +230,7 @@ void CheckRoom(Checker& c, const Room& room, const std::string& path,
     c.Fail(at("name"), "ожидается непустая строка");
   }
   c.Name(at("name"), room.Name);
-  c.Size(at("length_m"), room.LengthM, kMaxRoomSideM);
-  c.Size(at("width_m"), room.WidthM, kMaxRoomSideM);
+  CheckFloor(c, room, path);
   c.Size(at("ceiling_m"), room.CeilingM, kMaxCeilingM);
   if (room.MountHeightM) {
     c.Size(at("mount_height_m"), *room.MountHeightM, kMaxCeilingM);

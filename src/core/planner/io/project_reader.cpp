@@ -182,6 +182,15 @@ PlacedSpeaker ReadPlacedSpeaker(FirstFault& faults, const json& value, const std
   return s;
 }
 
+// A point of a plan as [x, y] in metres.
+PlanPoint ReadPlanPoint(FirstFault& faults, const json& value, const std::string& path) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    faults.Fail(path, "ожидается точка [x, y] в метрах");
+    return {};
+  }
+  return {value[0].get<double>(), value[1].get<double>()};
+}
+
 // Numbers one by one into a list; `single` also takes one number alone. The checker then counts
 // them.
 std::vector<double> ReadNumbers(FirstFault& faults, const json& value, const std::string& path,
@@ -237,6 +246,9 @@ RoomAcousticsInput ReadAcoustics(FirstFault& faults, const json& value, const st
 Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
   const ObjectReader in(faults, value, path,
                         {"name",
+                         "floor",
+                         "origin",
+                         "outline",
                          "length_m",
                          "width_m",
                          "ceiling_m",
@@ -261,8 +273,28 @@ Room ReadRoom(FirstFault& faults, const json& value, const std::string& path) {
                          "noise_spectrum_db"});
   Room room;
   room.Name = in.String("name");
-  room.LengthM = in.Number("length_m");
-  room.WidthM = in.Number("width_m");
+  room.Floor = in.String("floor", "");
+  if (in.Has("origin")) {
+    room.Origin = ReadPlanPoint(faults, in.Required("origin"), in.PathOf("origin"));
+  }
+  if (in.Has("outline")) {
+    for (const char* side : {"length_m", "width_m"}) {
+      if (in.Has(side)) {
+        faults.Fail(in.PathOf(side), "задается либо outline, либо length_m и width_m");
+      }
+    }
+    const json& corners = in.Array("outline");
+    for (std::size_t i = 0; i < corners.size() && !faults.Failed(); ++i) {
+      room.Outline.push_back(ReadPlanPoint(faults, corners[i], PlaceOf(in.PathOf("outline"), i)));
+    }
+    if (corners.size() < 3 && in.Required("outline").is_array()) {
+      faults.Fail(in.PathOf("outline"),
+                  "ожидается не меньше трех углов (задано " + std::to_string(corners.size()) + ")");
+    }
+  } else {
+    room.LengthM = in.Number("length_m");
+    room.WidthM = in.Number("width_m");
+  }
   room.CeilingM = in.Number("ceiling_m");
   if (in.Has("loudspeaker")) {
     room.Speaker = ReadLoudspeaker(faults, in.Required("loudspeaker"), in.PathOf("loudspeaker"));

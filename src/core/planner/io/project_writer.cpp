@@ -35,6 +35,10 @@ ordered_json NumberValue(double v) {
   return v;
 }
 
+ordered_json PointValue(PlanPoint p) {
+  return ordered_json::array({NumberValue(p.X), NumberValue(p.Y)});
+}
+
 ordered_json NumbersValue(const std::vector<double>& numbers) {
   ordered_json out = ordered_json::array();
   for (double v : numbers) {
@@ -63,8 +67,21 @@ ordered_json AcousticsValue(const RoomAcousticsInput& acoustics) {
 ordered_json RoomValue(const Room& room) {
   ordered_json out;
   out["name"] = room.Name;
-  out["length_m"] = NumberValue(room.LengthM);
-  out["width_m"] = NumberValue(room.WidthM);
+  if (!room.Floor.empty()) {
+    out["floor"] = room.Floor;
+  }
+  if (room.Origin) {
+    out["origin"] = PointValue(*room.Origin);
+  }
+  if (!room.Outline.empty()) {
+    out["outline"] = ordered_json::array();
+    for (const PlanPoint& corner : room.Outline) {
+      out["outline"].push_back(PointValue(corner));
+    }
+  } else {
+    out["length_m"] = NumberValue(room.LengthM);
+    out["width_m"] = NumberValue(room.WidthM);
+  }
   out["ceiling_m"] = NumberValue(room.CeilingM);
   out["mount"] = MountText(room.Mount);
   if (room.MountHeightM) {

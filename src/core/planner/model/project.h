@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/coverage/coverage_types.h"
+#include "core/planner/geometry/plan_point.h"
 #include "core/planner/model/loudspeaker.h"
 #include "core/planner/model/placed_speaker.h"
 #include "core/planner/model/room_acoustics_input.h"
@@ -32,8 +33,15 @@ enum class LineLoadModel { End, Spread };
 // metres unless the name says otherwise.
 struct Room {
   std::string Name;
-  double LengthM = 6;
+  double LengthM = 6;  // ignored when the room has an outline
   double WidthM = 6;
+  // The floor polygon in the room's own coordinates, in place of LengthM × WidthM; empty for a
+  // rectangle. Its figures (area, enclosing rectangle) are Resolve's.
+  PlanPolygon Outline;
+  // The storey the room is on (empty: the one storey with no name) and where the room's own
+  // (0, 0) lies in that storey's plan.
+  std::string Floor;
+  std::optional<PlanPoint> Origin;
   double CeilingM = 3;
   MountType Mount = MountType::Ceiling;
   std::optional<double> MountHeightM;  // ceiling: the ceiling; others: 3 m, at most the ceiling

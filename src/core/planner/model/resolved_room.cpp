@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/coverage/coverage_lists.h"
+#include "core/planner/geometry/outline_geometry.h"
 
 namespace planner {
 
@@ -28,6 +29,20 @@ ResolvedRoom Resolve(const Room& room) {
   out.Name = room.Name;
   out.LengthM = room.LengthM;
   out.WidthM = room.WidthM;
+  out.BoxLengthM = room.LengthM;
+  out.BoxWidthM = room.WidthM;
+  out.Floor = room.Floor;
+  out.Origin = room.Origin.value_or(PlanPoint{});
+  if (room.Outline.size() >= 3) {
+    out.Frame = SmallestEnclosingRectangle(room.Outline);
+    for (const PlanPoint& corner : CounterClockwise(room.Outline)) {
+      out.Outline.push_back(out.Frame.ToFrame(corner));
+    }
+    out.BoxLengthM = out.Frame.LengthM;
+    out.BoxWidthM = out.Frame.WidthM;
+    out.LengthM = out.Frame.LengthM;
+    out.WidthM = out.Frame.LengthM > 0 ? OutlineArea(room.Outline) / out.Frame.LengthM : 0;
+  }
   out.CeilingM = room.CeilingM;
   out.Mount = room.Mount;
   out.MountHeightM = room.MountHeightM.value_or(
@@ -53,6 +68,15 @@ ResolvedRoom Resolve(const Room& room) {
   out.Acoustics = room.Acoustics;
   out.NoiseSpectrumDb = room.NoiseSpectrumDb;
   for (PlacedSpeaker& s : out.Speakers) {
+    if (!out.Outline.empty()) {
+      // The engineer places them in the room's own coordinates.
+      const PlanPoint at = out.Frame.ToFrame({s.X, s.Y});
+      const PlanPoint aim = out.Frame.DirectionToFrame(s.AimX, s.AimY);
+      s.X = at.X;
+      s.Y = at.Y;
+      s.AimX = aim.X;
+      s.AimY = aim.Y;
+    }
     // A file may give the aim to a few decimals; the map takes a unit vector.
     const double norm = std::sqrt(s.AimX * s.AimX + s.AimY * s.AimY + s.AimZ * s.AimZ);
     if (norm > 0 && std::isfinite(norm)) {
@@ -66,6 +90,25 @@ ResolvedRoom Resolve(const Room& room) {
 
 double CheckHeight(const ResolvedRoom& room) {
   return room.Purpose == RoomPurpose::Sleeping ? room.HeadHeightM : 1.5;
+}
+
+double FloorArea(const ResolvedRoom& room) {
+  return room.Outline.empty() ? room.LengthM * room.WidthM : OutlineArea(room.Outline);
+}
+
+PlanPolygon FloorOutline(const ResolvedRoom& room) {
+  if (!room.Outline.empty()) {
+    return room.Outline;
+  }
+  return {{0, 0}, {room.BoxLengthM, 0}, {room.BoxLengthM, room.BoxWidthM}, {0, room.BoxWidthM}};
+}
+
+bool OnFloor(const ResolvedRoom& room, PlanPoint point, double toleranceM) {
+  if (room.Outline.empty()) {
+    return point.X >= -toleranceM && point.Y >= -toleranceM &&
+           point.X <= room.BoxLengthM + toleranceM && point.Y <= room.BoxWidthM + toleranceM;
+  }
+  return OutlineCovers(room.Outline, point, toleranceM);
 }
 
 }  // namespace planner

@@ -421,3 +421,83 @@ TEST(ProjectFile, SavingReplacesTheFileWholeAndRefusesAProjectItCouldNotReadBack
 
 }  // namespace
 }  // namespace planner
+
+namespace planner {
+namespace {
+
+// A project of one room on the given floor members (an outline or sides) and further members.
+std::string WithFloor(const std::string& floorMembers, const std::string& more = "") {
+  return "{\"format\": \"pa-project\", \"version\": 1,"
+         " \"rooms\": [{\"name\": \"R\", " +
+         floorMembers + ", \"ceiling_m\": 3" + more + "}]}";
+}
+
+constexpr const char* kLOutline = "\"outline\": [[0, 0], [10, 0], [10, 4], [4, 4], [4, 8], [0, 8]]";
+
+TEST(ProjectFile, AnOutlineWithItsFloorAndOriginIsReadAndWrittenBack) {
+  const Project project =
+      Parsed(WithFloor(std::string("\"floor\": \"2 этаж\", \"origin\": [120.5, -3], ") + kLOutline,
+                       ", \"loudspeakers\": [{\"x\": 2, \"y\": 7, \"z\": 3}]"));
+  ASSERT_EQ(project.Rooms.size(), 1u);
+  const Room& room = project.Rooms[0];
+  EXPECT_EQ(room.Outline, (PlanPolygon{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 8}, {0, 8}}));
+  EXPECT_EQ(room.Floor, "2 этаж");
+  EXPECT_EQ(room.Origin, (PlanPoint{120.5, -3}));
+  const std::string once = SerializeProject(project);
+  EXPECT_EQ(Parsed(once), project);
+  EXPECT_EQ(SerializeProject(Parsed(once)), once);
+  EXPECT_NE(once.find("\"outline\": [\n        [\n          0,\n          0\n        ],"),
+            std::string::npos)
+      << once;
+  EXPECT_EQ(once.find("length_m"), std::string::npos) << once;
+
+  // The first page takes the area and the enclosing rectangle's long side: 56 m² as 10 × 5.6 m.
+  const ResolvedRoom r = Resolve(room);
+  EXPECT_DOUBLE_EQ(r.LengthM, 10);
+  EXPECT_DOUBLE_EQ(r.WidthM, 5.6);
+  EXPECT_DOUBLE_EQ(r.BoxWidthM, 8);
+  EXPECT_DOUBLE_EQ(FloorArea(r), 56);
+  EXPECT_EQ(r.Origin, (PlanPoint{120.5, -3}));
+
+  // A rectangle without a storey or an origin is written as before, neither key added.
+  const std::string plain = SerializeProject(Parsed(WithFloor("\"length_m\": 6, \"width_m\": 4")));
+  EXPECT_EQ(plain.find("floor"), std::string::npos);
+  EXPECT_EQ(plain.find("origin"), std::string::npos);
+  EXPECT_EQ(plain.find("outline"), std::string::npos);
+}
+
+TEST(ProjectFile, ABadOutlineIsRefusedAtItsCorner) {
+  const struct {
+    std::string Text;
+    std::string Error;
+  } cases[] = {
+      {WithFloor(std::string(kLOutline) + ", \"length_m\": 6"),
+       "p.json: rooms[0].length_m: задается либо outline, либо length_m и width_m"},
+      {WithFloor("\"outline\": [[0, 0], [4, 0]]"),
+       "p.json: rooms[0].outline: ожидается не меньше трех углов (задано 2)"},
+      {WithFloor("\"outline\": [[0, 0], [4], [4, 3]]"),
+       "p.json: rooms[0].outline[1]: ожидается точка [x, y] в метрах"},
+      {WithFloor("\"outline\": [[0, 0], [4, 0], [0, 3], [4, 3]]"),
+       "p.json: rooms[0].outline[3]: стена от угла 4 пересекает стену от угла 2"},
+      {WithFloor("\"outline\": [[0, 0], [4, 0], [4, 3], [4.003, 3.004], [0, 3]]"),
+       "p.json: rooms[0].outline[3]: угол 4 ближе 1 см к углу 3"},
+      {WithFloor("\"outline\": [[0, 0], [4, 0], [2, 0.001]]"),
+       "p.json: rooms[0].outline[0]: углы лежат почти на одной прямой: контур не ограничивает "
+       "площадь"},
+      {WithFloor("\"outline\": [[0, 0], [1001, 0], [1001, 1], [0, 1]]"),
+       "p.json: rooms[0].outline: помещение длиннее 1000 м"},
+      {WithFloor("\"outline\": [[0, 0], [4, 0], [4, 3e9]]"),
+       "p.json: rooms[0].outline[2][1]: ожидается число от -1000000 до 1000000"},
+      {WithFloor("\"length_m\": 6, \"width_m\": 4, \"origin\": [1, 2, 3]"),
+       "p.json: rooms[0].origin: ожидается точка [x, y] в метрах"},
+      // In the notch of the L, though inside its enclosing rectangle.
+      {WithFloor(kLOutline, ", \"loudspeakers\": [{\"x\": 7, \"y\": 6, \"z\": 3}]"),
+       "p.json: rooms[0].loudspeakers[0].x: громкоговоритель вне контура помещения"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf(c.Text), c.Error) << c.Text;
+  }
+}
+
+}  // namespace
+}  // namespace planner
