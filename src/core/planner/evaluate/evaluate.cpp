@@ -76,7 +76,8 @@ RoomMeasures FixedMeasures(const ResolvedRoom& r, const RoomResult& result) {
 
 }  // namespace
 
-RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped) {
+RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped,
+                        const FewestOptions& fewestOptions) {
   // The defaults are applied here once; every step below takes the resolved room.
   const ResolvedRoom r = Resolve(room);
   RoomResult result;
@@ -104,8 +105,13 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped) {
   const bool ownLayout = !r.Speakers.empty() || r.Count.has_value();
   std::optional<RoomLayout> found;
   if (r.Spacing == LayoutSpacing::Fewest && !ownLayout) {
-    FewestOutcome fewest = FindFewestLayout(r, rules, FixedMeasures(r, result));
+    FewestOutcome fewest = FindFewestLayout(r, rules, FixedMeasures(r, result), fewestOptions);
     found = std::move(fewest.Layout ? fewest.Layout : fewest.Best);
+    if (fewest.StiShort) {
+      result.Warnings.push_back(
+          "Подбор: ни одна из проверенных раскладок с большим числом громкоговорителей не дает "
+          "требуемой разборчивости (STI); показана наименьшая, проходящая проверки по уровню");
+    }
     if (!fewest.Layout) {
       result.Warnings.push_back("Подбор: ни одна раскладка до " +
                                 std::to_string(kMaxLayoutSpeakers) +
@@ -165,6 +171,8 @@ std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
     return options.Cancel != nullptr && options.Cancel->load(std::memory_order_relaxed);
   };
 
+  const FewestOptions fewest{FindIntelligibilityCriteria(project.Intelligibility), options.Cancel};
+
   std::atomic<std::size_t> done{0};
   const auto evaluate = [&](std::size_t i) {
     if (cancelled()) {
@@ -174,7 +182,7 @@ std::optional<std::vector<RoomResult>> EvaluateRooms(const Project& project,
     const Room& room = project.Rooms[which[i]];
     const bool onALine = std::any_of(project.Lines.begin(), project.Lines.end(),
                                      [&room](const Line& line) { return line.Id == room.Line; });
-    rooms[i] = EvaluateRoom(room, rules, !onALine);
+    rooms[i] = EvaluateRoom(room, rules, !onALine, fewest);
     if (found == nullptr) {
       rooms[i].Warnings.push_back("Набор правил «" + project.Rules +
                                   "» не найден: помещение не проверено");

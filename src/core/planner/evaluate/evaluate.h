@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "core/planner/evaluate/fewest_layout.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/project.h"
 #include "core/planner/model/resolved_room.h"
@@ -33,8 +34,10 @@ ProjectResults Evaluate(const Project& project, const EvaluateOptions& options =
 
 // One room alone, as Evaluate works it out.
 // Without `mapped` the room is left without its map and checks, for a caller that maps it at its
-// taps' voltages afterwards (CombineRooms does, for the rooms on a line).
-RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped = true);
+// taps' voltages afterwards (CombineRooms does, for the rooms on a line). `fewest` holds the
+// project's intelligibility criteria for a "fewest" layout to meet, and the run's cancel flag.
+RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped = true,
+                        const FewestOptions& fewest = {});
 
 // The rooms of `project` at the indices `which`, in that order, each as Evaluate works it out
 // (with the project's rule set); Progress counts them. No value when the evaluation was cancelled.

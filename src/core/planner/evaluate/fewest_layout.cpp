@@ -3,6 +3,13 @@
 // one that passes there is mapped whole. A map point's level can only fall short of the probes'
 // summary as a whole map's minimum, and a maximum can only exceed it, so a candidate the probes
 // fail would fail on the whole map too.
+//
+// With intelligibility criteria the count goes on up from the fewest that passes on the levels
+// until the index meets them too. More loudspeakers bring every listener nearer to one, but the
+// reverberant field grows with them: StiCeiling says when no count can do it, and the search
+// stops there at once. Otherwise it strides up the counts (an eighth more each time) until a
+// count passes, then looks at the counts it strode over one by one; it gives up when the index
+// has stopped rising, after a bounded number of whole maps, or when the run is cancelled.
 #include "core/planner/evaluate/fewest_layout.h"
 
 #include <algorithm>
@@ -44,8 +51,17 @@ void SplitRules(const RuleSet& rules, MapRules& out) {
 
 class Search {
  public:
-  Search(const ResolvedRoom& room, const RuleSet& rules, const RoomMeasures& base)
-      : room_(room), base_(base), grid_(MapGridOf(room)), source_(MapSourceOf(room)) {
+  Search(const ResolvedRoom& room, const RuleSet& rules, const RoomMeasures& base,
+         const FewestOptions& options)
+      : room_(room),
+        base_(base),
+        options_(options),
+        grid_(MapGridOf(room)),
+        source_(MapSourceOf(room)) {
+    if (options_.Intelligibility != nullptr &&
+        (!room_.Acoustics || room_.Purpose == RoomPurpose::Background)) {
+      options_.Intelligibility = nullptr;
+    }
     SplitRules(rules, rules_);
     RoomMeasures probe = base_;
     byRules_ = !CheckRoom(rules_.AllSet, room_, probe).empty();
@@ -73,6 +89,9 @@ class Search {
         if (Passes(map, &failing)) {
           out.Layout = std::move(layout);
           out.Best.reset();
+          if (options_.Intelligibility != nullptr && !StiMeets(map)) {
+            MeetTheIndex(out, count);
+          }
           return out;
         }
         if (failing < bestFailing || (failing == bestFailing && map.MinDb > bestMin)) {
@@ -86,6 +105,99 @@ class Search {
   }
 
  private:
+  // A whole map's limit for the search for the index: beyond the levels' own search, a few hundred
+  // maps of a big room are seconds, not minutes.
+  static constexpr int kStiMaps = 240;
+  // The index has stopped rising when three strides in a row gained less than this on the mean.
+  static constexpr double kStiGain = 0.002;
+  static constexpr int kFlatStrides = 3;
+
+  bool StiMeets(const MapSummary& map) const {
+    return map.Sti && MeetsIntelligibility(*map.Sti, *options_.Intelligibility);
+  }
+
+  bool Cancelled() const {
+    return options_.Cancel != nullptr && options_.Cancel->load(std::memory_order_relaxed);
+  }
+
+  // What one count gives: its first candidate that passes on the levels and the index, or the
+  // highest mean index of those that pass on the levels.
+  struct CountTry {
+    std::optional<RoomLayout> Passing;
+    double BestMean = -1;
+  };
+
+  CountTry TryCount(int count, int& maps) const {
+    CountTry out;
+    for (RoomLayout& layout : CandidateLayouts(room_, count)) {
+      if (maps >= kStiMaps || Cancelled()) {
+        break;
+      }
+      const std::optional<MapSummary> probes = ProbeSummary(layout);
+      if (!probes || !Passes(*probes, nullptr)) {
+        continue;
+      }
+      ++maps;
+      const MapSummary map = SummariseLevelMap(room_, layout, threshold_);
+      if (!Passes(map, nullptr) || !map.Sti) {
+        continue;
+      }
+      if (StiMeets(map)) {
+        out.Passing = std::move(layout);
+        return out;
+      }
+      out.BestMean = std::max(out.BestMean, map.Sti->MeanSti);
+    }
+    return out;
+  }
+
+  // `out.Layout` passes on the levels with `count` loudspeakers but not on the index: more of them,
+  // while more can help.
+  void MeetTheIndex(FewestOutcome& out, int count) const {
+    const std::optional<double> ceiling = StiCeiling(room_, *out.Layout);
+    if (!ceiling || *ceiling < options_.Intelligibility->MeanBound) {
+      return;  // the reverberation limits it; the intelligibility check says so
+    }
+    int maps = 0;
+    std::optional<RoomLayout> found = StrideUp(count, maps);
+    out.Mapped += maps;
+    if (found) {
+      out.Layout = std::move(found);
+    } else {
+      out.StiShort = true;
+    }
+  }
+
+  std::optional<RoomLayout> StrideUp(int count, int& maps) const {
+    int failed = count;  // the highest count known to fall short
+    double bestMean = -1;
+    int flat = 0;
+    for (int next = count + 1; next <= kMaxLayoutSpeakers;
+         next = std::min(kMaxLayoutSpeakers, next + std::max(1, next / 8))) {
+      CountTry attempt = TryCount(next, maps);
+      if (attempt.Passing) {
+        // The counts strode over, fewest first; the one that passed if none of them does.
+        for (int between = failed + 1; between < next; ++between) {
+          CountTry closer = TryCount(between, maps);
+          if (closer.Passing) {
+            return closer.Passing;
+          }
+        }
+        return attempt.Passing;
+      }
+      if (maps >= kStiMaps || Cancelled() || next == kMaxLayoutSpeakers) {
+        break;
+      }
+      failed = next;
+      flat = attempt.BestMean < bestMean + kStiGain ? flat + 1 : 0;
+      bestMean = std::max(bestMean, attempt.BestMean);
+      if (flat >= kFlatStrides) {
+        break;
+      }
+    }
+    return std::nullopt;
+  }
+
   // Whether the map's figures pass; `failing` gets how many of its checks (or points) do not.
   bool Passes(const MapSummary& map, int* failing) const {
     if (!byRules_) {
@@ -245,6 +357,7 @@ class Search {
 
   const ResolvedRoom& room_;
   const RoomMeasures& base_;
+  FewestOptions options_;
   MapGrid grid_;
   MapSource source_;
   MapRules rules_;
@@ -301,8 +414,12 @@ std::vector<RoomLayout> CandidateLayouts(const ResolvedRoom& room, int count) {
 }
 
 FewestOutcome FindFewestLayout(const ResolvedRoom& room, const RuleSet& rules,
-                               const RoomMeasures& base) {
-  return Search(room, rules, base).Run();
+                               const RoomMeasures& base, const FewestOptions& options) {
+  return Search(room, rules, base, options).Run();
+}
+
+bool MeetsIntelligibility(const StiSummary& sti, const IntelligibilityCriteria& criteria) {
+  return sti.MeanSti >= criteria.MeanBound && sti.ShareOk >= criteria.ShareBound;
 }
 
 }  // namespace planner

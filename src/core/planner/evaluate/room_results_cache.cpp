@@ -15,7 +15,7 @@ std::size_t RoomResultCache::RoomHash::operator()(const Room& room) const {
 
 std::vector<std::size_t> RoomResultCache::Missing(const Project& project) const {
   std::vector<std::size_t> missing;
-  const bool sameRules = project.Rules == rules_;
+  const bool sameRules = project.Rules == rules_ && project.Intelligibility == intelligibility_;
   for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
     if (!sameRules || !kept_.contains(project.Rooms[i])) {
       missing.push_back(i);
@@ -28,9 +28,10 @@ ProjectResults RoomResultCache::Complete(const Project& project,
                                          std::span<const std::size_t> missing,
                                          std::vector<RoomResult> fresh,
                                          const EvaluateOptions& options) {
-  if (project.Rules != rules_) {
-    kept_.clear();  // every room was missing: checked by another rule set
+  if (project.Rules != rules_ || project.Intelligibility != intelligibility_) {
+    kept_.clear();  // every room was missing: checked by another rule set or other criteria
     rules_ = project.Rules;
+    intelligibility_ = project.Intelligibility;
   }
   Map next;
   next.reserve(project.Rooms.size());
@@ -65,6 +66,7 @@ ProjectResults RoomResultCache::Complete(const Project& project,
 void RoomResultCache::Clear() {
   kept_.clear();
   rules_.clear();
+  intelligibility_.clear();
 }
 
 ProjectResults EvaluateKept(RoomResultCache& cache, const Project& project,

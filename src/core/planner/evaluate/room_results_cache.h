@@ -1,5 +1,6 @@
 // Rooms' results kept by the room's value, so that after an edit only the rooms it changed are
-// worked out again. A room's result depends on nothing but the room and the project's rule set;
+// worked out again. A room's result depends on nothing but the room, the project's rule set and
+// its intelligibility criteria (which a fewest layout meets);
 // the lines and the bill are made afresh from the rooms' results each time (CombineRooms).
 #pragma once
 
@@ -37,7 +38,8 @@ class RoomResultCache {
   };
   using Map = std::unordered_map<Room, RoomResult, RoomHash>;
 
-  std::string rules_;  // the rule set the kept results were checked by
+  std::string rules_;            // the rule set the kept results were checked by
+  std::string intelligibility_;  // and the criteria their fewest layouts were found for
   Map kept_;
 };
 

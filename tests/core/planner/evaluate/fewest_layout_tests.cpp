@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/room_results_cache.h"
 
 namespace planner {
 namespace {
@@ -190,6 +192,98 @@ TEST(Layouts, ALayoutTheEngineerOwnsIsMappedAsItIs) {
   const RoomResult fixed = EvaluateRoom(room, Rules());
   EXPECT_EQ(fixed.Layout.Count, 3);
   EXPECT_EQ(fixed.Layout.Columns, 3);
+}
+
+// A classroom of 12 × 8 × 3 m with 64 dBA of pink noise and small loudspeakers (1 W, 86 dB): one
+// of them is loud enough, but its high bands drown in the noise.
+Room NoisyClassroom(double reverberationS) {
+  Room room;
+  room.Name = "Класс";
+  room.LengthM = 12;
+  room.WidthM = 8;
+  room.CeilingM = 3;
+  room.Speaker = SpeakerFigures{1, 86};
+  room.DirectivityDeg = 90;
+  room.NoiseDb = 64;
+  room.Spacing = LayoutSpacing::Fewest;
+  room.Acoustics = RoomAcousticsInput{{reverberationS}, {}, {}};
+  return room;
+}
+
+bool Warned(const RoomResult& result, const std::string& start) {
+  return std::any_of(result.Warnings.begin(), result.Warnings.end(),
+                     [&](const std::string& w) { return w.starts_with(start); });
+}
+
+const CheckResult* StiCheck(const RoomResult& result) {
+  for (const CheckResult& check : result.Checks) {
+    if (check.Clause == "STI") {
+      return &check;
+    }
+  }
+  return nullptr;
+}
+
+TEST(Layouts, FewestAddsLoudspeakersUntilTheIndexMeetsTheCriteria) {
+  Project project;
+  project.Rooms = {NoisyClassroom(1.2)};
+  const ProjectResults plain = Evaluate(project);
+  ASSERT_EQ(plain.Rooms[0].Layout.Count, 1);  // the levels alone
+  project.Intelligibility = "sti-0.50";
+  const ProjectResults results = Evaluate(project);
+  const RoomResult& room = results.Rooms[0];
+  EXPECT_GT(room.Layout.Count, 1);
+  ASSERT_NE(StiCheck(room), nullptr);
+  EXPECT_TRUE(StiCheck(room)->Ok) << StiCheck(room)->Text;
+  for (const CheckResult& check : room.Checks) {
+    // The fire code's clauses pass too; a room on no line fails only for that.
+    EXPECT_TRUE(check.Ok || check.Clause.empty()) << check.Clause << ": " << check.Text;
+  }
+  EXPECT_FALSE(Warned(room, "Подбор"));
+  // Fewest: no layout of one loudspeaker less meets the criteria on its whole map.
+  const ResolvedRoom r = Resolve(project.Rooms[0]);
+  const auto& criteria = *FindIntelligibilityCriteria("sti-0.50");
+  for (const RoomLayout& fewer : CandidateLayouts(r, room.Layout.Count - 1)) {
+    const MapSummary map = SummariseLevelMap(r, fewer, room.Map->ThresholdDb);
+    ASSERT_TRUE(map.Sti);
+    EXPECT_FALSE(MeetsIntelligibility(*map.Sti, criteria)) << fewer.Rows << "×" << fewer.Columns;
+  }
+
+  // Kept results follow the criteria: naming them again lays the room out anew.
+  RoomResultCache cache;
+  project.Intelligibility.clear();
+  EXPECT_EQ(EvaluateKept(cache, project).Rooms[0].Layout.Count, 1);
+  project.Intelligibility = "sti-0.50";
+  EXPECT_EQ(EvaluateKept(cache, project).Rooms[0].Layout.Count, room.Layout.Count);
+}
+
+// Where more loudspeakers cannot help, the search keeps the fewest that passes on the levels and
+// the room says why: a hall whose reverberation caps the index below the bound (the ceiling's own
+// warning), and a room that could reach it in theory but whose index no longer rises with more.
+TEST(Layouts, FewestStopsWhereMoreLoudspeakersCannotRaiseTheIndex) {
+  Room hall = MakeRoom("Спортзал", 30, 20, 8, "QL-12");
+  hall.Speaker = SpeakerFigures{10, 90};
+  hall.DirectivityDeg = 90;
+  hall.NoiseDb = 45;
+  hall.Acoustics = RoomAcousticsInput{{4.0}, {}, {}};
+  const struct {
+    Room Given;
+    const char* Warning;
+  } cases[] = {
+      {hall, "разборчивость ограничена реверберацией: STI не выше 0,"},
+      {NoisyClassroom(1.4), "Подбор: ни одна из проверенных раскладок с большим числом"},
+  };
+  for (const auto& c : cases) {
+    Project project;
+    project.Rooms = {c.Given};
+    const int levelsAlone = Evaluate(project).Rooms[0].Layout.Count;
+    project.Intelligibility = "sti-0.50";
+    const RoomResult room = Evaluate(project).Rooms[0];
+    EXPECT_EQ(room.Layout.Count, levelsAlone) << c.Given.Name;
+    EXPECT_TRUE(Warned(room, c.Warning)) << c.Given.Name;
+    ASSERT_NE(StiCheck(room), nullptr);
+    EXPECT_FALSE(StiCheck(room)->Ok);
+  }
 }
 
 }  // namespace
