@@ -478,14 +478,16 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   return summary;
 }
 
-std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout) {
+std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout,
+                                   const MapGrid& grid) {
   const Field field = FieldOf(MapSourceOf(room), layout);
-  const MapGrid grid = MapGridOf(room);
   std::vector<double> levels;
   levels.reserve(static_cast<std::size_t>(grid.PointsX) * grid.PointsY);
   for (int j = 0; j < grid.PointsY; ++j) {
     for (int i = 0; i < grid.PointsX; ++i) {
-      levels.push_back(LevelOf(EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM)));
+      levels.push_back(grid.IsInside(i, j)
+                           ? LevelOf(EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM))
+                           : std::numeric_limits<double>::quiet_NaN());
     }
   }
   return levels;

@@ -90,11 +90,12 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
 // its reverberation being what limits it; none without acoustics or loudspeakers.
 std::optional<double> StiCeiling(const ResolvedRoom& room, const RoomLayout& layout);
 
-// What an STI map is made of: the direct field alone at the map's points in dB (laid out as
-// ComputeLevelMap's Levels, in full precision, so each point's index is the summary's), and the
-// room's index that turns a point's direct level into its STI; no index without acoustics or
-// loudspeakers.
-std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout);
+// What an STI map is made of: the direct field alone at the points of `grid` (MapGridOf of the
+// same room) in dB, laid out as ComputeLevelMap's Levels and not a number outside the room, in
+// full precision so that each point's index is the summary's; and the room's index that turns a
+// point's direct level into its STI, none without acoustics or loudspeakers.
+std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout,
+                                   const MapGrid& grid);
 std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const RoomLayout& layout);
 
 }  // namespace planner

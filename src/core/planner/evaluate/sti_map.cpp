@@ -1,19 +1,28 @@
 #include "core/planner/evaluate/sti_map.h"
 
+#include <cmath>
+#include <utility>
+
 namespace planner {
 
 std::optional<StiMap> ComputeStiMap(const ResolvedRoom& room, const RoomLayout& layout) {
+  return ComputeStiMap(room, layout, MapGridOf(room));
+}
+
+std::optional<StiMap> ComputeStiMap(const ResolvedRoom& room, const RoomLayout& layout,
+                                    MapGrid grid) {
   const std::optional<StiRoom> sti = StiRoomOf(room, layout);
   if (!sti) {
     return std::nullopt;
   }
   StiMap map;
-  map.Grid = MapGridOf(room);
-  const std::vector<double> direct = DirectLevelsDb(room, layout);
-  map.Sti.reserve(direct.size());
-  for (const double level : direct) {
-    map.Sti.push_back(sti->PointSti(level));
+  map.Sti = DirectLevelsDb(room, layout, grid);
+  for (double& point : map.Sti) {
+    if (!std::isnan(point)) {
+      point = sti->PointSti(point);
+    }
   }
+  map.Grid = std::move(grid);
   return map;
 }
 

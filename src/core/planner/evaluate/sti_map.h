@@ -14,11 +14,16 @@ namespace planner {
 
 struct StiMap {
   MapGrid Grid;
-  std::vector<double> Sti;  // Sti[j * PointsX + i] at (X(i), Y(j)), 0…1, as the summary counts it
+  // Sti[j * PointsX + i] at (X(i), Y(j)), 0…1 as the summary counts it; not a number at a point
+  // outside the room.
+  std::vector<double> Sti;
   double At(int i, int j) const { return Sti[static_cast<std::size_t>(j * Grid.PointsX + i)]; }
 };
 
 // None for a room without acoustics or without loudspeakers.
 std::optional<StiMap> ComputeStiMap(const ResolvedRoom& room, const RoomLayout& layout);
+// The same on a grid the caller already has (MapGridOf of the same room).
+std::optional<StiMap> ComputeStiMap(const ResolvedRoom& room, const RoomLayout& layout,
+                                    MapGrid grid);
 
 }  // namespace planner

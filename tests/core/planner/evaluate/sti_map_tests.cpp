@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/sti_map.h"
@@ -49,6 +50,9 @@ TEST(StiMap, ThreeMetresOnTheAxisIsTheWorkedCase) {
                           [](double sti) { return sti >= 0 && sti <= 1; }));
 }
 
+// Two loudspeakers, a reverberation that differs by band, and a grid that leaves a corner out (as
+// a room with an outline does): the map's points outside are no figure, and those inside are the
+// summary's.
 TEST(StiMap, EveryPointIsTheOneTheSummaryCounts) {
   Room plain = WorkedRoom();
   plain.Mount = MountType::Ceiling;
@@ -56,23 +60,38 @@ TEST(StiMap, EveryPointIsTheOneTheSummaryCounts) {
   plain.Acoustics = RoomAcousticsInput{{0.8, 1.0, 1.3, 1.6, 1.5, 1.2, 0.9}, {}, {}};
   const ResolvedRoom room = Resolve(plain);
   const RoomLayout layout = LayoutOf(room);
-  const auto map = ComputeStiMap(room, layout);
-  const MapSummary summary = SummariseLevelMap(room, layout, 60);
+  MapGrid grid = MapGridOf(room);
+  grid.Inside.assign(static_cast<std::size_t>(grid.PointsX) * grid.PointsY, 1);
+  for (int j = 0; j < grid.PointsY / 2; ++j) {
+    for (int i = 0; i < grid.PointsX / 3; ++i) {
+      grid.Inside[static_cast<std::size_t>(j) * grid.PointsX + i] = 0;
+    }
+  }
+  const auto map = ComputeStiMap(room, layout, grid);
+  const MapSummary summary = SummariseLevelMap(room, layout, 60, grid);
   ASSERT_TRUE(map);
   ASSERT_TRUE(summary.Sti);
-  ASSERT_EQ(map->Grid.PointsX, summary.PointsX);
-  ASSERT_EQ(map->Grid.PointsY, summary.PointsY);
-  ASSERT_EQ(static_cast<int>(map->Sti.size()), summary.Sti->Points);
-  double sum = 0;
-  int ok = 0;
-  for (const double sti : map->Sti) {
-    sum += sti;
-    ok += sti >= summary.Sti->PointBound ? 1 : 0;
+  ASSERT_EQ(map->Sti.size(), grid.Inside.size());
+  ASSERT_EQ(grid.InsidePoints(), summary.Sti->Points);
+  double sum = 0, least = 1;
+  int ok = 0, inside = 0;
+  for (int j = 0; j < grid.PointsY; ++j) {
+    for (int i = 0; i < grid.PointsX; ++i) {
+      const double sti = map->At(i, j);
+      if (!grid.IsInside(i, j)) {
+        EXPECT_TRUE(std::isnan(sti)) << i << ", " << j;
+        continue;
+      }
+      ++inside;
+      sum += sti;
+      least = std::min(least, sti);
+      ok += sti >= summary.Sti->PointBound ? 1 : 0;
+    }
   }
-  EXPECT_DOUBLE_EQ(*std::min_element(map->Sti.begin(), map->Sti.end()), summary.Sti->MinSti);
-  EXPECT_NEAR(sum / static_cast<double>(map->Sti.size()), summary.Sti->MeanSti, 1e-12);
-  EXPECT_DOUBLE_EQ(static_cast<double>(ok) / static_cast<double>(map->Sti.size()),
-                   summary.Sti->ShareOk);
+  ASSERT_EQ(inside, summary.Sti->Points);
+  EXPECT_DOUBLE_EQ(least, summary.Sti->MinSti);
+  EXPECT_NEAR(sum / inside, summary.Sti->MeanSti, 1e-12);
+  EXPECT_DOUBLE_EQ(static_cast<double>(ok) / inside, summary.Sti->ShareOk);
 }
 
 TEST(StiMap, NoneWithoutAcousticsOrLoudspeakers) {
