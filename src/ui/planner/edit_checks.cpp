@@ -12,6 +12,7 @@ planner::Project Frame(const planner::Project& project) {
   frame.Rules = project.Rules;
   frame.AmplifierHeadroom = project.AmplifierHeadroom;
   frame.MaxLossPercent = project.MaxLossPercent;
+  frame.Intelligibility = project.Intelligibility;
   frame.Lines = project.Lines;
   return frame;
 }
@@ -41,5 +42,6 @@ planner::Status CheckSettingsEdit(const planner::Project& project,
   frame.Rules = settings.Rules;
   frame.AmplifierHeadroom = settings.AmplifierHeadroom;
   frame.MaxLossPercent = settings.MaxLossPercent;
+  frame.Intelligibility = settings.Intelligibility;
   return planner::CheckProject(frame);
 }

@@ -6,7 +6,8 @@
 #include "core/planner/model/project_edits.h"
 
 ProjectSettings SettingsOf(const planner::Project& project) {
-  return {project.Name, project.Rules, project.AmplifierHeadroom, project.MaxLossPercent};
+  return {project.Name, project.Rules, project.AmplifierHeadroom, project.MaxLossPercent,
+          project.Intelligibility};
 }
 
 // What every edit shares: the document it changes, and the changes the document lets its edits
@@ -378,6 +379,7 @@ void PlannerDocument::SetSettings(const ProjectSettings& settings) {
   project_.Rules = settings.Rules;
   project_.AmplifierHeadroom = settings.AmplifierHeadroom;
   project_.MaxLossPercent = settings.MaxLossPercent;
+  project_.Intelligibility = settings.Intelligibility;
   emit SettingsChanged();
   emit ProjectChanged();
 }

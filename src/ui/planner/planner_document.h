@@ -19,6 +19,7 @@ struct ProjectSettings {
   std::string Rules;
   double AmplifierHeadroom = 1.25;
   double MaxLossPercent = 10;
+  std::string Intelligibility;  // the criteria's id; empty for none
 
   bool operator==(const ProjectSettings&) const = default;
 };

@@ -12,12 +12,14 @@ class PlannerPrompts {
  public:
   enum class SaveAnswer { Save, Discard, Cancel };
 
-  // The project's own settings as the dialog shows them: texts, the rule set by its id.
+  // The project's own settings as the dialog shows them: texts, the rule set and the
+  // intelligibility criteria by their ids (empty: none).
   struct SettingsTexts {
     QString Name;
     QString Rules;
     QString Headroom;
     QString MaxLossPercent;
+    QString Intelligibility;
   };
 
   virtual ~PlannerPrompts() = default;

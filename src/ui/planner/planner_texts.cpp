@@ -30,6 +30,22 @@ QStringList TapNames() {
   return ToQStringList(planner::TapNames());
 }
 
+QStringList AcousticsKindNames() {
+  return ToQStringList(planner::AcousticsKindNames());
+}
+
+QStringList FinishNames() {
+  return ToQStringList(planner::FinishNames());
+}
+
+QString AcousticsKindName(planner::AcousticsKind kind) {
+  return ToQString(planner::AcousticsKindName(kind));
+}
+
+QString FinishName(const std::string& id) {
+  return ToQString(planner::FinishName(id));
+}
+
 QString MountName(MountType mount) {
   return ToQString(planner::MountName(mount));
 }

@@ -10,12 +10,15 @@
 #include "core/coverage/coverage_types.h"
 #include "core/numbers/number_locale.h"
 #include "core/planner/model/project.h"
+#include "core/planner/model/room_edits.h"
 
 QString MountName(MountType mount);
 QString PurposeName(planner::RoomPurpose purpose);
 QString SpacingName(planner::LayoutSpacing spacing);
 QString LoadName(planner::LineLoadModel load);
 QString TapName(int tap);
+QString AcousticsKindName(planner::AcousticsKind kind);
+QString FinishName(const std::string& id);
 
 // The items of the editors' lists, in the order of the enumerations.
 QStringList MountNames();
@@ -23,6 +26,8 @@ QStringList PurposeNames();
 QStringList SpacingNames();
 QStringList LoadNames();
 QStringList TapNames();
+QStringList AcousticsKindNames();
+QStringList FinishNames();
 QStringList SpeakerModelNames();  // the catalogue's models, "ПРОЧИЕ" left out
 QString OtherSpeakerName();       // "ПРОЧИЕ": a loudspeaker of the user's own figures
 QStringList RoomTypeNames();

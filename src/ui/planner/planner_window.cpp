@@ -298,7 +298,8 @@ void PlannerWindow::EditSettings() {
   const planner::Project& project = document_->Project();
   PlannerPrompts::SettingsTexts texts{
       QString::fromStdString(project.Name), QString::fromStdString(project.Rules),
-      NumberText(project.AmplifierHeadroom, locale_), NumberText(project.MaxLossPercent, locale_)};
+      NumberText(project.AmplifierHeadroom, locale_), NumberText(project.MaxLossPercent, locale_),
+      QString::fromStdString(project.Intelligibility)};
   if (!prompts_.EditSettings(texts)) {
     return;
   }
@@ -311,7 +312,7 @@ void PlannerWindow::EditSettings() {
     return;
   }
   const ProjectSettings edited{texts.Name.toStdString(), texts.Rules.toStdString(), *headroom,
-                               *loss};
+                               *loss, texts.Intelligibility.toStdString()};
   if (Accepted(CheckSettingsEdit(project, edited))) {
     document_->EditSettings(edited, QStringLiteral("Параметры проекта"));
   }

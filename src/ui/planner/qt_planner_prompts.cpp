@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/planner/model/choice_names.h"
 #include "core/planner/model/rule_sets.h"
 #include "ui/common/text_conversion.h"
 #include "ui/planner/planner_files.h"
@@ -101,10 +102,16 @@ bool QtPlannerPrompts::EditSettings(SettingsTexts& texts) {
     rules->addItem(ToQString(set.Title), ToQString(set.Id));
   }
   rules->setCurrentIndex(std::max(0, rules->findData(texts.Rules)));
+  auto* intelligibility = new QComboBox(&dialog);
+  for (const planner::IntelligibilityChoice& choice : planner::IntelligibilityChoices()) {
+    intelligibility->addItem(ToQString(choice.Name), ToQString(choice.Id));
+  }
+  intelligibility->setCurrentIndex(std::max(0, intelligibility->findData(texts.Intelligibility)));
   auto* headroom = new QLineEdit(texts.Headroom, &dialog);
   auto* loss = new QLineEdit(texts.MaxLossPercent, &dialog);
   form->addRow(QStringLiteral("&Название:"), name);
   form->addRow(QStringLiteral("&Нормы:"), rules);
+  form->addRow(QStringLiteral("&Разборчивость:"), intelligibility);
   form->addRow(QStringLiteral("&Запас мощности усилителя:"), headroom);
   form->addRow(QStringLiteral("Допустимые &потери, %:"), loss);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -116,7 +123,8 @@ bool QtPlannerPrompts::EditSettings(SettingsTexts& texts) {
   if (dialog.exec() != QDialog::Accepted) {
     return false;
   }
-  texts = {name->text(), rules->currentData().toString(), headroom->text(), loss->text()};
+  texts = {name->text(), rules->currentData().toString(), headroom->text(), loss->text(),
+           intelligibility->currentData().toString()};
   return true;
 }
 

@@ -3,9 +3,13 @@
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "core/coverage/coverage_lists.h"
+#include "core/planner/acoustics/finishes.h"
 #include "core/planner/evaluate/results.h"
+#include "core/planner/export/result_rows.h"
 #include "core/planner/model/project_edits.h"
 #include "core/planner/model/room_edits.h"
 #include "ui/common/text_conversion.h"
@@ -46,8 +50,29 @@ bool IsNumberColumn(int column) {
 }
 
 bool IsResultColumn(int column) {
-  return column >= RoomsModel::kCheck && column <= RoomsModel::kMinLevel;
+  return column >= RoomsModel::kCheck && column <= RoomsModel::kStiShare;
 }
+
+// The figures the acoustics take, right-aligned as the room's numbers are.
+bool IsAcousticsNumberColumn(int column) {
+  return column == RoomsModel::kReverberation || column == RoomsModel::kPeople;
+}
+
+planner::RoomSurface SurfaceOf(int column) {
+  return column == RoomsModel::kFloor   ? planner::RoomSurface::Floor
+         : column == RoomsModel::kWalls ? planner::RoomSurface::Walls
+                                        : planner::RoomSurface::Ceiling;
+}
+
+const std::string& FinishOf(const planner::SurfaceFinishes& finishes, int column) {
+  return column == RoomsModel::kFloor   ? finishes.Floor
+         : column == RoomsModel::kWalls ? finishes.Walls
+                                        : finishes.Ceiling;
+}
+
+// The reverberation time as typed: one figure for every band, or seven from 125 Hz apart by
+// semicolons, as the cell shows seven.
+constexpr QLatin1Char kBandSeparator(';');
 
 // The number a column shows and edits.
 planner::RoomNumber NumberOf(int column) {
@@ -86,7 +111,11 @@ planner::RoomNumber NumberOf(int column) {
 
 RoomsModel::RoomsModel(PlannerDocument& document, const Recalculator& recalculator,
                        const NumberLocale& locale, QObject* parent)
-    : ProjectTableModel(Part::Rooms, document, recalculator, locale, parent) {}
+    : ProjectTableModel(Part::Rooms, document, recalculator, locale, parent) {
+  // The share's header names the bound the results count the points against.
+  connect(&recalculator_, &Recalculator::ResultsReady, this,
+          [this] { emit headerDataChanged(Qt::Horizontal, kStiShare, kStiShare); });
+}
 
 QStringList RoomsModel::Headers() const {
   return {QStringLiteral("Помещение"),
@@ -97,6 +126,10 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Расчёт, шт"),
           QStringLiteral("Раскладка, шт"),
           QStringLiteral("Мин. уровень, дБ"),
+          QStringLiteral("STI ср."),
+          QStringLiteral("STI мин."),
+          QStringLiteral("Доля ≥ %1, %")
+              .arg(QString::fromStdString(planner::StiPointBoundText(recalculator_.Results()))),
           QStringLiteral("Монтаж"),
           QStringLiteral("Громкоговоритель"),
           QStringLiteral("Отвод"),
@@ -113,7 +146,13 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Высота прослушивания, см"),
           QStringLiteral("Высота головы, м"),
           QStringLiteral("Мощность, Вт"),
-          QStringLiteral("Чувствительность, дБ")};
+          QStringLiteral("Чувствительность, дБ"),
+          QStringLiteral("Акустика"),
+          QStringLiteral("Время реверберации, с"),
+          QStringLiteral("Отделка пола"),
+          QStringLiteral("Отделка потолка"),
+          QStringLiteral("Отделка стен"),
+          QStringLiteral("Людей, чел")};
 }
 
 int RoomsModel::RowsOf(const planner::Project& project) const {
@@ -140,6 +179,10 @@ Qt::ItemFlags RoomsModel::flags(const QModelIndex& index) const {
   const Room& room = document_.Project().Rooms[static_cast<std::size_t>(index.row())];
   if (IsNumberColumn(index.column()) && !planner::IsEditable(room, NumberOf(index.column()))) {
     return flags;
+  }
+  if (index.column() == kPeople &&
+      planner::AcousticsKindOf(room) != planner::AcousticsKind::Surfaces) {
+    return flags;  // a reverberation time holds the people already
   }
   return flags | Qt::ItemIsEditable;
 }
@@ -173,7 +216,8 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
     case kFailingRole:
       return result != nullptr && (result->Stopped || !result->ChecksOk());
     case Qt::TextAlignmentRole:
-      if (IsNumberColumn(column) || (IsResultColumn(column) && column != kCheck)) {
+      if (IsNumberColumn(column) || IsAcousticsNumberColumn(column) ||
+          (IsResultColumn(column) && column != kCheck)) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       }
       return {};
@@ -186,6 +230,12 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
       }
       if (column == kCheck && result != nullptr) {
         return QBrush(result->Stopped || !result->ChecksOk() ? kFailColor : kOkColor);
+      }
+      if ((column == kStiMean || column == kStiShare) && result != nullptr) {
+        const auto sti = planner::StiFiguresOf(*result);
+        if (sti && (column == kStiMean ? sti->MeanFailing : sti->ShareFailing)) {
+          return QBrush(kFailColor);
+        }
       }
       return {};
     default:
@@ -228,6 +278,14 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
       return SpacingName(room.Spacing);
     case kLine:
       return room.Line.empty() ? QStringLiteral("—") : QString::fromStdString(room.Line);
+    case kAcoustics:
+      return AcousticsKindName(planner::AcousticsKindOf(room));
+    case kReverberation:
+    case kFloor:
+    case kCeilingFinish:
+    case kWalls:
+    case kPeople:
+      return AcousticsText(room, column);
     default:
       break;
   }
@@ -243,9 +301,37 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
       return result->Map ? FixedText(result->Map->MinDb, 1, locale_) : QStringLiteral("—");
     case kCheck:
       return CheckText(*result);
+    case kStiMean:
+    case kStiMin:
+    case kStiShare: {
+      const auto sti = planner::StiFiguresOf(*result);
+      if (!sti) {
+        return QStringLiteral("—");
+      }
+      return column == kStiShare ? FixedText(sti->SharePercent, 1, locale_)
+                                 : FixedText(column == kStiMean ? sti->Mean : sti->Min, 2, locale_);
+    }
     default:
       return {};
   }
+}
+
+QString RoomsModel::AcousticsText(const Room& room, int column) const {
+  const auto kind = planner::AcousticsKindOf(room);
+  if (column == kReverberation && kind == planner::AcousticsKind::Reverberation) {
+    QStringList bands;
+    for (const double seconds : room.Acoustics->ReverberationS) {
+      bands << NumberText(seconds, locale_);
+    }
+    return bands.join(QStringLiteral("; "));
+  }
+  if (kind != planner::AcousticsKind::Surfaces || column == kReverberation) {
+    return QStringLiteral("—");
+  }
+  if (column == kPeople) {
+    return QString::number(room.Acoustics->People.value_or(0));
+  }
+  return FinishName(FinishOf(*room.Acoustics->Surfaces, column));
 }
 
 QString RoomsModel::CheckText(const RoomResult& result) const {
@@ -304,6 +390,12 @@ QStringList RoomsModel::Choices(int column) const {
       return PurposeNames();
     case kSpacing:
       return SpacingNames();
+    case kAcoustics:
+      return AcousticsKindNames();
+    case kFloor:
+    case kCeilingFinish:
+    case kWalls:
+      return FinishNames();
     case kLine: {
       QStringList ids{QStringLiteral("—")};
       for (const auto& line : document_.Project().Lines) {
@@ -395,6 +487,42 @@ QString RoomsModel::ApplyCell(Room& room, int column, const QString& text) const
     case kLine:
       room.Line = choice == 0 ? std::string() : text.toStdString();
       break;
+    case kAcoustics:
+      planner::SetRoomAcousticsKind(room, static_cast<planner::AcousticsKind>(choice));
+      break;
+    case kReverberation: {
+      std::vector<double> bands;
+      for (const QString& band : text.split(kBandSeparator)) {
+        const auto seconds = ReadNumber(band.trimmed(), locale_);
+        if (!seconds) {
+          return QStringLiteral("ожидается время в секундах или семь, через «;»");
+        }
+        bands.push_back(*seconds);
+      }
+      planner::SetRoomReverberation(room, std::move(bands));
+      break;
+    }
+    case kFloor:
+    case kCeilingFinish:
+    case kWalls: {
+      const std::string id = planner::Finishes()[static_cast<std::size_t>(choice)].Id;
+      if (const planner::Status set = planner::SetRoomFinish(room, SurfaceOf(column), id); !set) {
+        return QString::fromStdString(set.Err().Message);
+      }
+      break;
+    }
+    case kPeople: {
+      const auto people = ReadNumber(text, locale_);
+      if (!people || *people != std::floor(*people)) {
+        return QStringLiteral("ожидается целое число");
+      }
+      // Past int the checker's bound refuses it all the same.
+      const int count = *people > INT_MAX ? INT_MAX : static_cast<int>(std::max(*people, -1.0));
+      if (const planner::Status set = planner::SetRoomPeople(room, count); !set) {
+        return QString::fromStdString(set.Err().Message);
+      }
+      break;
+    }
     default:
       return QStringLiteral("значение не вводится");
   }

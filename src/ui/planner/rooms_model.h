@@ -12,7 +12,7 @@ class RoomsModel : public ProjectTableModel {
   Q_OBJECT
  public:
   // The room's identity and sizes, the results with the verdict where the eye finds it, what is
-  // hung where, then the rest of its values.
+  // hung where, then the rest of its values, its acoustics last.
   enum Column {
     kName,
     kLength,
@@ -22,6 +22,9 @@ class RoomsModel : public ProjectTableModel {
     kCount,
     kLayoutCount,
     kMinLevel,
+    kStiMean,
+    kStiMin,
+    kStiShare,
     kMount,
     kSpeaker,
     kTap,
@@ -39,6 +42,12 @@ class RoomsModel : public ProjectTableModel {
     kHeadHeight,
     kSpeakerPower,
     kSpeakerSens,
+    kAcoustics,
+    kReverberation,
+    kFloor,
+    kCeilingFinish,
+    kWalls,
+    kPeople,
     kColumns
   };
 
@@ -66,11 +75,12 @@ class RoomsModel : public ProjectTableModel {
   QStringList Headers() const override;
   int RowsOf(const planner::Project& project) const override;
   int FirstResultColumn() const override { return kCheck; }
-  int LastResultColumn() const override { return kMinLevel; }
+  int LastResultColumn() const override { return kStiShare; }
 
  private:
   QVariant Display(const planner::Room& room, const planner::RoomResult* result, int column) const;
   QString CheckText(const planner::RoomResult& result) const;
+  QString AcousticsText(const planner::Room& room, int column) const;
   QString ToolTip(const planner::Room& room, int column) const;
   // Sets the room's value in `column` from its text; the reason when the text cannot be taken.
   QString ApplyCell(planner::Room& room, int column, const QString& text) const;

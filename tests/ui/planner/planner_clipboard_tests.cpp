@@ -94,12 +94,14 @@ TEST_F(PlannerClipboardTest, ABadCellRefusesThePasteWithItsRowAndColumn) {
   } cases[] = {
       {QStringLiteral("Зал\t20\t10\t4\nЗал 2\tдлинный\t8\t3\n"),
        QStringLiteral("строка 2, столбец «Длина, м»: ожидается число")},
-      {QStringLiteral("Зал\t20\t10\t4\t\t\t\t\tПодвесной\n"),
+      {QStringLiteral("Зал\t20\t10\t4") + QString(RoomsModel::kMount - 3, QLatin1Char('\t')) +
+           QStringLiteral("Подвесной\n"),
        QStringLiteral("строка 1, столбец «Монтаж»: нет такого значения в списке")},
       {QStringLiteral("Зал\t-5\t10\t4\n"), QStringLiteral("Вставка: строка 1: ")},
       {QStringLiteral("Зал\t20\t10\t4") + QString(RoomsModel::kColumns - 3, QLatin1Char('\t')) +
            QStringLiteral("лишнее\n"),
-       QStringLiteral("строка 1, столбец 26: в таблице нет такого столбца")},
+       QStringLiteral("строка 1, столбец %1: в таблице нет такого столбца")
+           .arg(RoomsModel::kColumns + 1)},
   };
   const std::string before = Saved();
   const int steps = Document().UndoStack()->count();

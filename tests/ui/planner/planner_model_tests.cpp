@@ -111,7 +111,7 @@ TEST_F(PlannerModelTest, AnEditTellsTheRowsItChanged) {
     return std::vector<int>{top.row(), bottom.row(), top.column(), bottom.column()};
   };
   EXPECT_EQ(rows(0), (std::vector<int>{1, 1, 0, RoomsModel::kColumns - 1}));
-  EXPECT_EQ(rows(1), (std::vector<int>{0, 2, RoomsModel::kCheck, RoomsModel::kMinLevel}));
+  EXPECT_EQ(rows(1), (std::vector<int>{0, 2, RoomsModel::kCheck, RoomsModel::kStiShare}));
 
   changed.clear();
   LinesModel& lines = Window().Lines();

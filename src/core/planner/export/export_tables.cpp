@@ -74,8 +74,8 @@ ExportTable RoomsTable(const ProjectResults& results) {
                                            [](const RoomResult& r) { return r.Map && r.Map->Sti; });
   if (intelligibility) {
     const auto checks = std::find(table.Header.begin(), table.Header.end(), "Проверки");
-    table.Header.insert(
-        checks, {"Поле карты", "STI наименьший", "STI средний", "Точек с STI не ниже 0,45, %"});
+    table.Header.insert(checks, {"Поле карты", "STI наименьший", "STI средний",
+                                 "Точек с STI не ниже " + StiPointBoundText(results) + ", %"});
   }
   for (const RoomRow& room : RoomRows(results)) {
     std::vector<TableCell> row{Number(room.Number, 0), Text(room.Name)};

@@ -1,7 +1,26 @@
 #include "core/planner/export/result_rows.h"
 #include "core/planner/export/shown_text.h"
 
+#include <algorithm>
+
+#include "core/numbers/numbers.h"
+#include "core/planner/model/room_acoustics_input.h"
+
 namespace planner {
+std::optional<StiFigures> StiFiguresOf(const RoomResult& room) {
+  if (!room.Map || !room.Map->Sti) {
+    return std::nullopt;
+  }
+  const StiSummary& sti = *room.Map->Sti;
+  StiFigures figures{sti.MinSti, sti.MeanSti, sti.ShareOk * 100};
+  const auto check = std::find_if(room.Checks.begin(), room.Checks.end(),
+                                  [](const CheckResult& c) { return c.Clause == "STI"; });
+  if (check != room.Checks.end() && !check->Ok) {
+    figures.MeanFailing = sti.MeanSti < check->Bound;
+    figures.ShareFailing = sti.ShareOk < sti.ShareBound;
+  }
+  return figures;
+}
 
 std::string LayoutFigures::Text() const {
   return std::to_string(Count) + " (" + std::to_string(Rows) + "×" + std::to_string(Columns) + ")";
@@ -17,6 +36,7 @@ RoomRow MakeRoomRow(int number, const RoomResult& room) {
         LayoutFigures{room.Layout.Count, room.Layout.Rows, room.Layout.Columns, room.TappedPowerW};
   }
   row.Map = room.Map;
+  row.Sti = StiFiguresOf(room);
   row.Assessment = RoomVerdict(room);
   row.Stopped = room.Stopped;
   row.Warnings = room.Warnings;
@@ -63,6 +83,17 @@ std::vector<LineRow> LineRows(const ProjectResults& results) {
     rows.push_back(MakeLineRow(line));
   }
   return rows;
+}
+
+std::string StiPointBoundText(const ProjectResults& results) {
+  double bound = AllIntelligibilityCriteria().front().PointBound;
+  for (const RoomResult& room : results.Rooms) {
+    if (room.Map && room.Map->Sti) {
+      bound = room.Map->Sti->PointBound;
+      break;
+    }
+  }
+  return FormatFixed(bound, 2, NumberLocale::Russian());
 }
 
 }  // namespace planner

@@ -23,12 +23,23 @@ struct LayoutFigures {
   std::string Text() const;  // "20 (4×5)"
 };
 
+// The speech transmission index over a room's map, for a room with acoustics. A figure fails only
+// where the project's criteria check the room and that figure misses its bound.
+struct StiFigures {
+  double Min = 0;
+  double Mean = 0;
+  double SharePercent = 0;  // of the points at or above the criteria's bound for one point
+  bool MeanFailing = false;
+  bool ShareFailing = false;
+};
+
 struct RoomRow {
   int Number = 0;  // the room's place in the project, from 1
   std::string Name;
   std::optional<CoverageFigures> Figures;  // none when the calculation stopped
   std::optional<LayoutFigures> Layout;     // none without a layout
   std::optional<MapSummary> Map;
+  std::optional<StiFigures> Sti;
   Verdict Assessment;
   std::optional<std::string> Stopped;
   std::vector<std::string> Warnings;
@@ -59,9 +70,15 @@ struct LineRow {
 };
 
 RoomRow MakeRoomRow(int number, const RoomResult& room);
+// None for a room without acoustics or without a map.
+std::optional<StiFigures> StiFiguresOf(const RoomResult& room);
 LineRow MakeLineRow(const LineResult& line);
 
 std::vector<RoomRow> RoomRows(const ProjectResults& results);
 std::vector<LineRow> LineRows(const ProjectResults& results);
+
+// The STI one point is counted against in the rooms' summaries, "0,45", for the headers of the
+// share of points that reach it.
+std::string StiPointBoundText(const ProjectResults& results);
 
 }  // namespace planner

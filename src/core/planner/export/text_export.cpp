@@ -38,7 +38,8 @@ std::string RoomsTable(const ProjectResults& results) {
   const bool intelligibility = std::any_of(results.Rooms.begin(), results.Rooms.end(),
                                            [](const RoomResult& r) { return r.Map && r.Map->Sti; });
   if (intelligibility) {
-    headers.insert(headers.end(), {"Поле", "STI мин", "STI сред", "STI ≥ 0,45, %"});
+    headers.insert(headers.end(),
+                   {"Поле", "STI мин", "STI сред", "STI ≥ " + StiPointBoundText(results) + ", %"});
     aligns.insert(aligns.end(), {Align::Left, Align::Right, Align::Right, Align::Right});
   }
   headers.push_back("Нормы");

@@ -13,6 +13,10 @@ constexpr std::array<IntelligibilityCriteria, 1> kCriteria = {{
 
 }  // namespace
 
+std::span<const IntelligibilityCriteria> AllIntelligibilityCriteria() {
+  return kCriteria;
+}
+
 const IntelligibilityCriteria* FindIntelligibilityCriteria(std::string_view id) {
   for (const IntelligibilityCriteria& criteria : kCriteria) {
     if (id == criteria.Id) {

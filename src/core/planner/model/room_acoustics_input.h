@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ struct IntelligibilityCriteria {
   double ShareBound;
 };
 
+std::span<const IntelligibilityCriteria> AllIntelligibilityCriteria();
 const IntelligibilityCriteria* FindIntelligibilityCriteria(std::string_view id);
 std::string IntelligibilityIds();  // "sti-0.50, …", for a message
 

@@ -4,6 +4,7 @@
 
 #include "core/coverage/coverage_catalogue.h"
 #include "core/coverage/coverage_lists.h"
+#include "core/planner/acoustics/finishes.h"
 
 namespace planner {
 
@@ -134,6 +135,66 @@ void SetRoomNumber(Room& room, RoomNumber number, double value) {
       break;
     }
   }
+}
+
+namespace {
+
+constexpr double kDefaultReverberationS = 1;
+// A classroom's or an office's: the finishes a new room most often has.
+const SurfaceFinishes kDefaultFinishes{"linoleum", "mineral_tiles", "plaster"};
+
+}  // namespace
+
+AcousticsKind AcousticsKindOf(const Room& room) {
+  if (!room.Acoustics) {
+    return AcousticsKind::None;
+  }
+  return room.Acoustics->Surfaces ? AcousticsKind::Surfaces : AcousticsKind::Reverberation;
+}
+
+void SetRoomAcousticsKind(Room& room, AcousticsKind kind) {
+  if (AcousticsKindOf(room) == kind) {
+    return;
+  }
+  switch (kind) {
+    case AcousticsKind::None:
+      room.Acoustics.reset();
+      break;
+    case AcousticsKind::Reverberation:
+      room.Acoustics = RoomAcousticsInput{{kDefaultReverberationS}, std::nullopt, std::nullopt};
+      break;
+    case AcousticsKind::Surfaces:
+      room.Acoustics = RoomAcousticsInput{{}, kDefaultFinishes, std::nullopt};
+      break;
+  }
+}
+
+void SetRoomReverberation(Room& room, std::vector<double> seconds) {
+  room.Acoustics = RoomAcousticsInput{std::move(seconds), std::nullopt, std::nullopt};
+}
+
+Status SetRoomFinish(Room& room, RoomSurface surface, std::string_view id) {
+  if (FindFinish(id) == nullptr) {
+    return Error{"неизвестная отделка «" + std::string(id) + "»", "acoustics"};
+  }
+  SetRoomAcousticsKind(room, AcousticsKind::Surfaces);
+  SurfaceFinishes& finishes = *room.Acoustics->Surfaces;
+  (surface == RoomSurface::Floor     ? finishes.Floor
+   : surface == RoomSurface::Ceiling ? finishes.Ceiling
+                                     : finishes.Walls) = std::string(id);
+  return {};
+}
+
+Status SetRoomPeople(Room& room, int people) {
+  if (AcousticsKindOf(room) != AcousticsKind::Surfaces) {
+    return Error{"людей задают только вместе с отделкой: время реверберации уже учитывает их",
+                 "acoustics"};
+  }
+  if (people < 0) {
+    return Error{"ожидается целое число не меньше 0", "acoustics"};
+  }
+  room.Acoustics->People = people == 0 ? std::nullopt : std::optional<int>(people);
+  return {};
 }
 
 }  // namespace planner

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/planner/model/project.h"
 #include "core/planner/model/resolved_room.h"
@@ -58,5 +59,28 @@ double NumberOf(const ResolvedRoom& room, RoomNumber number);
 // or sensitivity makes the loudspeaker one of its own figures (the other figure kept), no longer
 // the catalogue's model.
 void SetRoomNumber(Room& room, RoomNumber number, double value);
+
+// What a room's acoustics are given by: nothing (its map is the direct field alone), a
+// reverberation time, or the finishes of its floor, ceiling and walls.
+enum class AcousticsKind { None, Reverberation, Surfaces };
+enum class RoomSurface { Floor, Ceiling, Walls };
+
+AcousticsKind AcousticsKindOf(const Room& room);
+
+// Another kind starts from its own defaults: a second of reverberation in every band, or a
+// linoleum floor, a suspended ceiling of mineral tiles and plastered walls. The same kind changes
+// nothing. The noise's spectrum stays as it is.
+void SetRoomAcousticsKind(Room& room, AcousticsKind kind);
+
+// One time for every octave band, or seven from 125 Hz; the room's acoustics become a
+// reverberation time (people go: the time already holds them). The checker bounds the figures.
+void SetRoomReverberation(Room& room, std::vector<double> seconds);
+
+// The finish of the finishes' table by its id; a room not yet given by its finishes takes the
+// defaults for the other two surfaces. An id the table does not hold is refused, the room kept.
+Status SetRoomFinish(Room& room, RoomSurface surface, std::string_view id);
+// The people in a room given by its finishes; none is 0, which the file leaves out. Refused for
+// a room of another kind, whose reverberation time holds its people already.
+Status SetRoomPeople(Room& room, int people);
 
 }  // namespace planner
