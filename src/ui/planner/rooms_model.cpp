@@ -58,6 +58,11 @@ bool IsAcousticsNumberColumn(int column) {
   return column == RoomsModel::kReverberation || column == RoomsModel::kPeople;
 }
 
+bool IsFinishColumn(int column) {
+  return column == RoomsModel::kFloor || column == RoomsModel::kCeilingFinish ||
+         column == RoomsModel::kWalls;
+}
+
 planner::RoomSurface SurfaceOf(int column) {
   return column == RoomsModel::kFloor   ? planner::RoomSurface::Floor
          : column == RoomsModel::kWalls ? planner::RoomSurface::Walls
@@ -111,10 +116,18 @@ planner::RoomNumber NumberOf(int column) {
 
 RoomsModel::RoomsModel(PlannerDocument& document, const Recalculator& recalculator,
                        const NumberLocale& locale, QObject* parent)
-    : ProjectTableModel(Part::Rooms, document, recalculator, locale, parent) {
-  // The share's header names the bound the results count the points against.
-  connect(&recalculator_, &Recalculator::ResultsReady, this,
-          [this] { emit headerDataChanged(Qt::Horizontal, kStiShare, kStiShare); });
+    : ProjectTableModel(Part::Rooms, document, recalculator, locale, parent),
+      stiPointBound_(QString::fromStdString(planner::StiPointBoundText({}))) {
+  // The share's header names the bound the results count the points against; it is looked up
+  // once per result, not for every paint of the header.
+  connect(&recalculator_, &Recalculator::ResultsReady, this, [this] {
+    const QString bound =
+        QString::fromStdString(planner::StiPointBoundText(recalculator_.Results()));
+    if (bound != stiPointBound_) {
+      stiPointBound_ = bound;
+      emit headerDataChanged(Qt::Horizontal, kStiShare, kStiShare);
+    }
+  });
 }
 
 QStringList RoomsModel::Headers() const {
@@ -128,8 +141,7 @@ QStringList RoomsModel::Headers() const {
           QStringLiteral("Мин. уровень, дБ"),
           QStringLiteral("STI ср."),
           QStringLiteral("STI мин."),
-          QStringLiteral("Доля ≥ %1, %")
-              .arg(QString::fromStdString(planner::StiPointBoundText(recalculator_.Results()))),
+          QStringLiteral("Доля ≥ %1, %").arg(stiPointBound_),
           QStringLiteral("Монтаж"),
           QStringLiteral("Громкоговоритель"),
           QStringLiteral("Отвод"),
@@ -212,7 +224,7 @@ QVariant RoomsModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
       return column == kCheck ? VerdictLines(index.row()).join(QLatin1Char('\n'))
-                              : ToolTip(room, column);
+                              : ToolTip(room, result, column);
     case kFailingRole:
       return result != nullptr && (result->Stopped || !result->ChecksOk());
     case Qt::TextAlignmentRole:
@@ -355,9 +367,19 @@ QStringList RoomsModel::VerdictLines(int row) const {
   return lines;
 }
 
-QString RoomsModel::ToolTip(const Room& room, int column) const {
+QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int column) const {
   if (column == kSpeaker && planner::ModelOf(room.Speaker) == nullptr) {
     return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
+  }
+  // The times the room is worked out with: the typed ones, or Eyring's from the finishes.
+  if ((column == kReverberation || IsFinishColumn(column)) && result != nullptr &&
+      result->Acoustics) {
+    QStringList bands;
+    for (const double seconds : result->Acoustics->ReverberationS) {
+      bands << FixedText(seconds, 2, locale_);
+    }
+    return QStringLiteral("Время реверберации по октавам 125–8000 Гц: %1 с")
+        .arg(bands.join(QStringLiteral("; ")));
   }
   return {};
 }

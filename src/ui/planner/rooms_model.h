@@ -81,9 +81,11 @@ class RoomsModel : public ProjectTableModel {
   QVariant Display(const planner::Room& room, const planner::RoomResult* result, int column) const;
   QString CheckText(const planner::RoomResult& result) const;
   QString AcousticsText(const planner::Room& room, int column) const;
-  QString ToolTip(const planner::Room& room, int column) const;
+  QString ToolTip(const planner::Room& room, const planner::RoomResult* result, int column) const;
   // Sets the room's value in `column` from its text; the reason when the text cannot be taken.
   QString ApplyCell(planner::Room& room, int column, const QString& text) const;
   QStringList Choices(int column) const;
   QStringList Suggestions(int column) const;
+
+  QString stiPointBound_;  // "0,45": the bound of the share of points, as the results hold it
 };

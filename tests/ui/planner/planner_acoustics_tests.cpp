@@ -205,6 +205,16 @@ TEST_F(PlannerAcousticsTest, TheStiColumnsShowTheFiguresAndMarkWhatFails) {
   EXPECT_EQ(Cell(1, RoomsModel::kStiMean), QStringLiteral("0,34"));
   EXPECT_FALSE(Red(1, RoomsModel::kStiMean));
   EXPECT_FALSE(Red(1, RoomsModel::kStiShare));
+
+  // A room of finishes tells the times Eyring gives it: linoleum, plaster and plaster have 4.377 s
+  // at 1 kHz in this room (worked by hand in the acoustics' tests).
+  ASSERT_TRUE(Set(0, RoomsModel::kCeilingFinish, QStringLiteral("Штукатурка")));
+  const QString times =
+      Window().Rooms().index(0, RoomsModel::kReverberation).data(Qt::ToolTipRole).toString();
+  EXPECT_TRUE(times.startsWith(QStringLiteral("Время реверберации по октавам 125–8000 Гц: ")))
+      << times.toStdString();
+  EXPECT_EQ(times.split(QStringLiteral("; ")).value(3), QStringLiteral("4,38"))
+      << times.toStdString();
 }
 
 // The criteria are chosen among the project's settings, one step of the undo history with them.
