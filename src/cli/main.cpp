@@ -66,36 +66,42 @@ std::string UsageReason(const CLI::ParseError& e) {
   return "неверная командная строка";
 }
 
-// Progress on a terminal: the rooms done, at most ten times a second, wiped at the end.
+// Progress on a terminal: "Помещения: 12 из 1000", then the plans and the report's pages the
+// same way, at most ten times a second, each line wiped when its work ends. Nothing at all when
+// stderr is not a terminal, so that pipes and scripts see no difference.
 class Progress {
  public:
   explicit Progress(bool shown) : shown_(shown) {}
-  void operator()(std::size_t done, std::size_t total) {
+  void operator()(std::string_view what, std::size_t done, std::size_t total) {
     if (!shown_) {
       return;
     }
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard<std::mutex> lock(mutex_);
-    if (done != total && now - last_ < std::chrono::milliseconds(100)) {
+    if (done != total && what == what_ && now - last_ < std::chrono::milliseconds(100)) {
       return;
     }
     last_ = now;
-    std::fprintf(stderr, "\rПомещения: %zu из %zu", done, total);
+    what_ = what;
+    std::fprintf(stderr, "\r\033[K%.*s: %zu из %zu", static_cast<int>(what.size()), what.data(),
+                 done, total);
     std::fflush(stderr);
     written_ = true;
   }
-  // Wipes the progress line before the results are printed.
+  // Wipes the progress line before anything else is printed.
   void Finish() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (written_) {
       std::fprintf(stderr, "\r\033[K");
       std::fflush(stderr);
     }
-    shown_ = false;
+    written_ = false;
+    what_ = {};
   }
 
  private:
   bool shown_;
+  std::string_view what_;
   bool written_ = false;
   std::mutex mutex_;
   std::chrono::steady_clock::time_point last_{};
@@ -186,7 +192,9 @@ int main(int argc, char** argv) {
   Progress progress(!quiet && ::isatty(STDERR_FILENO) == 1);
   planner::EvaluateOptions options;
   options.Threads = threads;
-  options.Progress = [&progress](std::size_t done, std::size_t total) { progress(done, total); };
+  options.Progress = [&progress](std::size_t done, std::size_t total) {
+    progress("Помещения", done, total);
+  };
   const planner::ProjectResults results = planner::Evaluate(project, options);
   progress.Finish();
 
@@ -198,22 +206,29 @@ int main(int argc, char** argv) {
       requests.push_back({kind, target});
     }
   }
-  if (const planner::Status written =
-          planner::WriteExports(requests, project, results, projectPath);
-      !written) {
+  planner::ExportOptions exportOptions;
+  exportOptions.Threads = threads;
+  exportOptions.Progress = [&progress](std::string_view what, std::size_t done, std::size_t total) {
+    progress(what, done, total);
+  };
+  const planner::Status written =
+      planner::WriteExports(requests, project, results, projectPath, exportOptions);
+  progress.Finish();
+  if (!written) {
     return Fail(written.Err().Text());
   }
 
   // The JSON goes out as it is written, never held whole: a large project's document is many
   // times the size of its results.
-  const bool printed = asJson
-                           ? planner::WriteJson(results,
-                                                [](std::string_view piece) {
-                                                  return std::fwrite(piece.data(), 1, piece.size(),
-                                                                     stdout) == piece.size();
-                                                }) &&
-                                 std::fflush(stdout) == 0
-                           : WriteOut(planner::ExportText(results));
+  const bool printed =
+      asJson ? planner::WriteJson(
+                   results,
+                   [](std::string_view piece) {
+                     return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+                   },
+                   threads) &&
+                   std::fflush(stdout) == 0
+             : WriteOut(planner::ExportText(results));
   if (!printed) {
     return Fail("не удалось вывести результаты");
   }

@@ -190,21 +190,30 @@ TEST(PaPlan, NamesReachTheTerminalWithTheirControlCharactersShown) {
   EXPECT_EQ(bad.Err, "pa-plan: bad.json: rooms[0].line: линия «U+0007L» не описана в lines\n");
 }
 
-// On a terminal (here the pseudo-terminal of script(1)) the rooms done show on stderr and are
-// wiped before the results; the results on stdout are the same as without a terminal.
+// On a terminal (here the pseudo-terminal of script(1)) the rooms done show on stderr, then the
+// plans and the report's pages, each wiped when its work ends; the results on stdout and the files
+// are the same as without a terminal.
 TEST(PaPlan, ARunOnATerminalShowsItsProgressAndThenTheSameResults) {
   TempFolder folder;
-  const Outcome plain = PaPlan("'" PLANNER_EXAMPLE "'", folder);
+  fs::create_directory(folder.File("svg"));
+  const Outcome plain = PaPlan("--svg svg '" PLANNER_EXAMPLE "'", folder);
+  const std::vector<std::string> plans = FolderEntries(folder.File("svg"));
+  fs::remove_all(folder.File("svg"));
+  fs::create_directory(folder.File("svg"));
   const std::string typescript = folder.File(".typescript");
-  const std::string command = "cd '" + folder.Path() + "' && script -qec \"'" PA_PLAN "' '" +
+  const std::string command = "cd '" + folder.Path() +
+                              "' && script -qec \"'" PA_PLAN "' --svg svg --pdf report.pdf '" +
                               std::string(PLANNER_EXAMPLE) + "' >'" + folder.File("out.txt") +
                               "'\" '" + typescript + "' >/dev/null 2>&1 </dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   const std::string shown = ReadFile(typescript);
   EXPECT_NE(shown.find("Помещения: 8 из 8"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Планы: 8 из 8"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Отчёт: 11 из 11"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\r\033[K"), std::string::npos) << shown;
   EXPECT_EQ(ReadFile(folder.File("out.txt")), plain.Out);
+  EXPECT_EQ(FolderEntries(folder.File("svg")), plans);
 }
 
 TEST(PaPlan, HelpIsInRussianAndExitsWithZero) {

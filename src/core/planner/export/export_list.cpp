@@ -2,17 +2,20 @@
 
 #include <array>
 
+#include "core/planner/export/export_targets.h"
 #include "core/planner/export/output_files.h"
 #include "core/planner/export/pdf_report.h"
 
 namespace planner {
 namespace {
 
-Result<std::vector<ExportFile>> MakeCsv(const Project&, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeCsv(const Project&, const ProjectResults& results,
+                                        const ExportOptions&) {
   return ExportCsv(results);
 }
 
-Result<std::vector<ExportFile>> MakeWorkbook(const Project&, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeWorkbook(const Project&, const ProjectResults& results,
+                                             const ExportOptions&) {
   Result<std::string> bytes = ExportWorkbook(results);
   if (!bytes) {
     return bytes.Err();
@@ -20,24 +23,39 @@ Result<std::vector<ExportFile>> MakeWorkbook(const Project&, const ProjectResult
   return std::vector<ExportFile>{{"", std::move(bytes).Value()}};
 }
 
-Result<std::vector<ExportFile>> MakeSvg(const Project& project, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeSvg(const Project& project, const ProjectResults& results,
+                                        const ExportOptions&) {
   return ExportSvg(project, results);
 }
 
-Result<std::vector<ExportFile>> MakeDxf(const Project& project, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeDxf(const Project& project, const ProjectResults& results,
+                                        const ExportOptions&) {
   return ExportDxf(project, results);
 }
 
-Result<std::vector<ExportFile>> MakeJson(const Project&, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeJson(const Project&, const ProjectResults& results,
+                                         const ExportOptions&) {
   return std::vector<ExportFile>{{"", ExportJson(results)}};
 }
 
-Result<std::vector<ExportFile>> MakeText(const Project&, const ProjectResults& results) {
+Result<std::vector<ExportFile>> MakeText(const Project&, const ProjectResults& results,
+                                         const ExportOptions&) {
   return std::vector<ExportFile>{{"", ExportText(results)}};
 }
 
-Result<std::vector<ExportFile>> MakePdf(const Project& project, const ProjectResults& results) {
-  Result<std::string> bytes = PdfReport(project, results, ReportDate());
+Result<std::vector<ExportFile>> MakePdf(const Project& project, const ProjectResults& results,
+                                        const ExportOptions& options) {
+  ReportTick tick;
+  if (options.Progress || options.Cancel != nullptr) {
+    tick = [&options](const ReportProgress& progress) {
+      if (options.Progress && progress.Sheets > 0) {
+        options.Progress("Отчёт", static_cast<std::size_t>(progress.Pages),
+                         static_cast<std::size_t>(progress.Sheets));
+      }
+      return options.Cancel == nullptr || !options.Cancel->load();
+    };
+  }
+  Result<std::string> bytes = PdfReport(project, results, ReportDate(), tick);
   if (!bytes) {
     return bytes.Err();
   }
@@ -51,9 +69,9 @@ constexpr std::array kExports{
                 "Книга Excel (*.xlsx)", "Записать книгу с листами результатов в файл",
                 &MakeWorkbook},
     ExportEntry{ExportKind::Svg, "svg", "Планы &SVG", "планы SVG", true, "", "",
-                "Записать план каждого помещения (SVG) в папку", &MakeSvg},
+                "Записать план каждого помещения (SVG) в папку", &MakeSvg, &RoomSvg, "svg"},
     ExportEntry{ExportKind::Dxf, "dxf", "Планы &DXF", "планы DXF", true, "", "",
-                "Записать чертеж каждого помещения (DXF) в папку", &MakeDxf},
+                "Записать чертеж каждого помещения (DXF) в папку", &MakeDxf, &RoomDxf, "dxf"},
     // JSON and the tables also go to the standard output: pa-plan --json, or plain pa-plan.
     ExportEntry{ExportKind::Json, "json", "Результаты &JSON", "результаты JSON", false, "json",
                 "JSON (*.json)", "", &MakeJson},
@@ -90,19 +108,9 @@ Status StageExport(StagedFiles& staged, const ExportEntry& entry, const std::str
 }
 
 Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
-                   const ProjectResults& results, const std::string& keep) {
-  Result<std::vector<ExportFile>> files = entry.Make(project, results);
-  if (!files) {
-    return files.Err();
-  }
-  StagedFiles staged;
-  if (!keep.empty()) {
-    staged.Protect(keep);
-  }
-  if (Status added = StageExport(staged, entry, target, *files); !added) {
-    return added;
-  }
-  return staged.Commit();
+                   const ProjectResults& results, const std::string& keep,
+                   const ExportOptions& options) {
+  return WriteExports({{entry.Kind, target}}, project, results, keep, options);
 }
 
 }  // namespace planner

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/planner/evaluate/results.h"
+#include "core/planner/export/export_options.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/plan_files.h"
 #include "core/planner/export/staged_files.h"
 #include "core/planner/model/project.h"
 #include "core/planner/model/result.h"
@@ -21,7 +23,8 @@ enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
 // The files of one export. A kind that writes one file gives exactly one, whose name is not used:
 // the user chose the file's path.
 using ExportMaker = Result<std::vector<ExportFile>> (*)(const Project& project,
-                                                        const ProjectResults& results);
+                                                        const ProjectResults& results,
+                                                        const ExportOptions& options);
 
 struct ExportEntry {
   ExportKind Kind;
@@ -33,6 +36,10 @@ struct ExportEntry {
   std::string_view Filter;  // the file dialog's filter: "Книга Excel (*.xlsx)"
   std::string_view CommandLineHelp;  // empty: not an option of pa-plan
   ExportMaker Make;
+  // A folder of one plan per room: how one room's plan is drawn and its files' extension. Such an
+  // export is written plan by plan as the plans are drawn (StagePlans), never held whole.
+  PlanDrawer Plan = nullptr;
+  std::string_view PlanExtension = {};
 };
 
 std::span<const ExportEntry> ExportList();
@@ -40,9 +47,10 @@ const ExportEntry& ExportOf(ExportKind kind);
 
 // Makes one export and writes it at `target`: an existing folder, or a file's path. Its files
 // replace the old ones together, only when every one is ready; `keep` is a file the export may
-// not replace (the project's own), or empty.
+// not replace (the project's own), or empty. Made on `options.Threads` cores.
 Status WriteExport(const ExportEntry& entry, const std::string& target, const Project& project,
-                   const ProjectResults& results, const std::string& keep = {});
+                   const ProjectResults& results, const std::string& keep = {},
+                   const ExportOptions& options = {});
 
 // The files an export made, staged at `target` to be put in place with others.
 Status StageExport(StagedFiles& staged, const ExportEntry& entry, const std::string& target,

@@ -7,6 +7,7 @@
 
 #include "core/planner/evaluate/results.h"
 #include "core/planner/export/export_list.h"
+#include "core/planner/export/export_options.h"
 #include "core/planner/model/project.h"
 #include "core/planner/model/result.h"
 
@@ -19,8 +20,10 @@ struct ExportRequest {
 
 // Makes every export asked for, then writes them as one: all their files replace the old ones
 // only when every file of every export is ready, so that a run that fails changes nothing.
-// `keep` is a file no export may replace (the project read), or empty.
+// `keep` is a file no export may replace (the project read), or empty. The plans are drawn on
+// `options.Threads` cores and written as they are drawn; the folders are synced once, at the end.
 Status WriteExports(const std::vector<ExportRequest>& requests, const Project& project,
-                    const ProjectResults& results, const std::string& keep = {});
+                    const ProjectResults& results, const std::string& keep = {},
+                    const ExportOptions& options = {});
 
 }  // namespace planner

@@ -24,8 +24,10 @@ std::string ExportText(const ProjectResults& results);
 
 // The results as JSON (UTF-8, SI units): the interface for other tools.
 std::string ExportJson(const ProjectResults& results);
-// The same text handed to `sink` in pieces as it is written; false when the sink refused one.
-bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink);
+// The same text handed to `sink` in pieces as it is written, in order, from the calling thread;
+// the rooms are laid out on `threads` cores (0: every core). False when the sink refused a piece.
+bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink,
+               unsigned threads = 0);
 
 // rooms.csv, lines.csv, checks.csv and bill.csv: semicolons, UTF-8 with a byte-order mark, CR LF,
 // the decimal comma.

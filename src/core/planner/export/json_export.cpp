@@ -1,16 +1,24 @@
 // The results as JSON for other tools: SI units, figures rounded to what they mean (millimetres,
 // hundredths of a decibel), null where a figure does not exist. Written room by room into the
-// sink, so that a project of any size costs no more memory than its results.
+// sink, so that a project of any size costs no more memory than its results; the rooms' text is
+// laid out on every core.
+#include <tbb/task_arena.h>
+
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/in_order.h"
 #include "core/planner/export/json_stream.h"
 
 namespace planner {
 
 namespace {
+
+// Rooms laid out ahead of the writing: a few megabytes of text at most.
+constexpr std::size_t kRoomsAhead = 256;
 
 void OptionalString(JsonStream& out, const std::optional<std::string>& text) {
   if (text) {
@@ -235,9 +243,8 @@ void WriteLine(JsonStream& out, const LineResult& line) {
   out.EndObject();
 }
 
-}  // namespace
-
-bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink) {
+bool WriteDocument(const ProjectResults& results,
+                   const std::function<bool(std::string_view)>& sink) {
   JsonStream out(sink);
   out.BeginObject();
   out.Key("format");
@@ -252,9 +259,18 @@ bool WriteJson(const ProjectResults& results, const std::function<bool(std::stri
   out.Bool(results.AllOk());
   out.Key("rooms");
   out.BeginArray();
-  for (const RoomResult& room : results.Rooms) {
-    WriteRoom(out, room);
-  }
+  // The rooms are laid out on every core, a batch at a time, and written in their order.
+  MakeInOrder<std::string>(
+      results.Rooms.size(), kRoomsAhead,
+      [&results](std::size_t i) {
+        JsonStream room(2);
+        WriteRoom(room, results.Rooms[i]);
+        return std::move(room).Text();
+      },
+      [&out](std::size_t, std::string&& room) {
+        out.Fragment(room);
+        return !out.Failed();
+      });
   out.EndArray();
   out.Key("lines");
   out.BeginArray();
@@ -277,6 +293,16 @@ bool WriteJson(const ProjectResults& results, const std::function<bool(std::stri
   out.EndArray();
   out.EndObject();
   return out.Finish();
+}
+
+}  // namespace
+
+bool WriteJson(const ProjectResults& results, const std::function<bool(std::string_view)>& sink,
+               unsigned threads) {
+  bool written = false;
+  tbb::task_arena arena(threads == 0 ? tbb::task_arena::automatic : static_cast<int>(threads));
+  arena.execute([&] { written = WriteDocument(results, sink); });
+  return written;
 }
 
 std::string ExportJson(const ProjectResults& results) {

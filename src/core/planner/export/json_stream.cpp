@@ -54,9 +54,22 @@ JsonStream::JsonStream(Sink sink) : sink_(std::move(sink)) {
   buffer_.reserve(kPiece + 4096);
 }
 
+// The levels stand for the enclosing ones; the first value is written with no separator before
+// it, as a value after a key is, since the document's stream writes that.
+JsonStream::JsonStream(std::size_t depth) : levels_(depth, Level{true, 1}), afterKey_(true) {}
+
+void JsonStream::Fragment(std::string_view laidOut) {
+  BeforeValue();
+  Put(laidOut);
+}
+
+std::string JsonStream::Text() && {
+  return std::move(buffer_);
+}
+
 void JsonStream::Put(std::string_view text) {
   buffer_.append(text);
-  if (buffer_.size() >= kPiece) {
+  if (buffer_.size() >= kPiece && sink_) {
     Flush();
   }
 }

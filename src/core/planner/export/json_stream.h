@@ -19,6 +19,10 @@ class JsonStream {
   using Sink = std::function<bool(std::string_view)>;
 
   explicit JsonStream(Sink sink);
+  // A stream with no sink that keeps its text, for one value laid out as it stands `depth`
+  // levels deep in a document (2 for a room: inside the document, inside "rooms"). Such values
+  // are made apart, on other threads, and handed to the document's stream by Fragment.
+  explicit JsonStream(std::size_t depth);
 
   void BeginObject();
   void EndObject();
@@ -35,6 +39,13 @@ class JsonStream {
   void Number(double value, int decimals);
   // The double as it is, in the fewest digits that read back as it.
   void Double(double value);
+
+  // A value that a stream of this depth laid out (its Text), written as the next value here.
+  void Fragment(std::string_view laidOut);
+  // What a stream without a sink holds.
+  std::string Text() &&;
+  // True once the sink refused a piece: nothing more reaches it.
+  bool Failed() const { return failed_; }
 
   // The text still buffered handed to the sink, and a line break after the document. False when
   // the sink refused a piece.

@@ -3,11 +3,15 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
+#include "core/planner/export/in_order.h"
 #include "core/planner/export/pdf_layout.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_sheet.h"
@@ -34,20 +38,31 @@ Error CairoError(cairo_status_t status) {
                ""};
 }
 
-void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index) {
+// A plan page's drawing: the room's map is worked out again for it, the costly part of a page.
+RoomPlan PagePlan(const ReportPages::Content& content, std::size_t room) {
+  const RoomResult& result = content.Results.Rooms[room];
+  RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
+  if (result.Stopped) {
+    plan.Subtitle.clear();  // the verdict gives the calculation's message already
+  }
+  return plan;
+}
+
+// `plan` is the page's plan when it was made beforehand, on another thread.
+void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index,
+              const RoomPlan* plan = nullptr) {
   const pdf::Page& page = content.Pages[static_cast<std::size_t>(index)];
   if (page.Room >= 0) {
     const auto room = static_cast<std::size_t>(page.Room);
-    const RoomResult& result = content.Results.Rooms[room];
-    const Verdict verdict = RoomVerdict(result);
-    RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
-    if (result.Stopped) {
-      plan.Subtitle.clear();  // the verdict gives the calculation's message already
+    const Verdict verdict = RoomVerdict(content.Results.Rooms[room]);
+    std::optional<RoomPlan> made;
+    if (plan == nullptr) {
+      plan = &made.emplace(PagePlan(content, room));
     }
     pdf::DrawPlanPage(cr,
                       {std::to_string(room + 1) + ". " + ShownText(content.Source.Rooms[room].Name),
                        "Итог: " + verdict.Text(), verdict.Failing()},
-                      plan);
+                      *plan);
   } else {
     pdf::DrawListedPage(cr, page);
   }
@@ -110,16 +125,28 @@ Result<std::string> PdfReportBytes(const ReportPages& pages, const ReportTick& t
   progress.Done = content.Rows;
   progress.Total = content.Rows + content.Results.Rooms.size();
   progress.Sheets = pages.Count();
-  bool stopped = false;
-  for (int i = 0; i < pages.Count() && !stopped; ++i) {
-    DrawPage(cr, content, i);
-    cairo_show_page(cr);
-    progress.Pages = i + 1;
-    if (content.Pages[static_cast<std::size_t>(i)].Room >= 0) {
-      ++progress.Done;
-    }
-    stopped = tick && !tick(progress);
-  }
+  // The plans are made on every core a batch ahead of the drawing; the pages are drawn in order
+  // on this thread, so that the surface and its fonts stay with one thread.
+  const std::size_t ahead =
+      4 * static_cast<std::size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
+  const bool stopped = !MakeInOrder<std::optional<RoomPlan>>(
+      static_cast<std::size_t>(pages.Count()), ahead,
+      [&content](std::size_t i) -> std::optional<RoomPlan> {
+        const int room = content.Pages[i].Room;
+        if (room < 0) {
+          return std::nullopt;
+        }
+        return PagePlan(content, static_cast<std::size_t>(room));
+      },
+      [&](std::size_t i, std::optional<RoomPlan>&& plan) {
+        DrawPage(cr, content, static_cast<int>(i), plan ? &*plan : nullptr);
+        cairo_show_page(cr);
+        progress.Pages = static_cast<int>(i) + 1;
+        if (plan) {
+          ++progress.Done;
+        }
+        return !tick || tick(progress);
+      });
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);

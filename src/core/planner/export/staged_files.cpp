@@ -88,7 +88,9 @@ bool IsPlainName(const std::string& name) {
 
 StagedFiles::~StagedFiles() {
   for (const Staged& file : staged_) {
-    ::unlink(file.Temp.c_str());
+    if (!file.Temp.empty()) {
+      ::unlink(file.Temp.c_str());
+    }
   }
 }
 
@@ -99,31 +101,60 @@ void StagedFiles::Protect(const std::string& path) {
   }
 }
 
-Status StagedFiles::AddInFolder(const std::string& folder, const std::string& name,
-                                const std::string& bytes) {
+Result<StagedFiles::Place> StagedFiles::PlaceInFolder(const std::string& folder,
+                                                      const std::string& name) {
   if (!IsFolder(folder.empty() ? "." : folder)) {
     return Error{"Папка " + folder + " не найдена.", ""};
   }
   if (!IsPlainName(name)) {
     return Error{"Недопустимое имя файла: " + name + ".", ""};
   }
-  return Stage(JoinPath(folder, name), folder.empty() ? "." : folder, true, bytes);
+  return Claim(JoinPath(folder, name), folder.empty() ? "." : folder, true);
 }
 
-Status StagedFiles::AddFile(const std::string& path, const std::string& bytes) {
+Result<StagedFiles::Place> StagedFiles::PlaceFile(const std::string& path) {
   if (path.empty()) {
     return Error{"не указан файл для записи", ""};
   }
   if (!IsPlainName(NamePart(path))) {
     return Error{"ожидается имя файла, а указана папка", path};
   }
-  return Stage(path, FolderPart(path), false, bytes);
+  return Claim(path, FolderPart(path), false);
 }
 
-Status StagedFiles::Stage(const std::string& shown, const std::string& folder, bool withinFolder,
-                          const std::string& bytes) {
-  const std::string realFolder = RealPath(folder);
-  if (realFolder.empty() || !IsFolder(realFolder)) {
+Status StagedFiles::AddInFolder(const std::string& folder, const std::string& name,
+                                const std::string& bytes) {
+  const Result<Place> place = PlaceInFolder(folder, name);
+  if (!place) {
+    return place.Err();
+  }
+  return Fill(*place, bytes);
+}
+
+Status StagedFiles::AddFile(const std::string& path, const std::string& bytes) {
+  const Result<Place> place = PlaceFile(path);
+  if (!place) {
+    return place.Err();
+  }
+  return Fill(*place, bytes);
+}
+
+const std::string& StagedFiles::RealFolder(const std::string& folder) {
+  auto found = realFolders_.find(folder);
+  if (found == realFolders_.end()) {
+    std::string real = RealPath(folder);
+    if (!real.empty() && !IsFolder(real)) {
+      real.clear();
+    }
+    found = realFolders_.emplace(folder, std::move(real)).first;
+  }
+  return found->second;
+}
+
+Result<StagedFiles::Place> StagedFiles::Claim(const std::string& shown, const std::string& folder,
+                                              bool withinFolder) {
+  const std::string& realFolder = RealFolder(folder);
+  if (realFolder.empty()) {
     return Failure(shown, "Папка не найдена.");
   }
   std::string target = JoinPath(realFolder, NamePart(shown));
@@ -163,15 +194,12 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
     if (std::find(protected_.begin(), protected_.end(), id) != protected_.end()) {
       return Error{"это файл проекта, экспорт не может его заменить", shown};
     }
-    if (std::find(targets_.begin(), targets_.end(), id) != targets_.end()) {
+    if (!targets_.insert(id).second) {
       return Error{"в этот файл уже пишет другой экспорт этого запуска", shown};
     }
-    targets_.push_back(id);
   }
-  for (const Staged& file : staged_) {
-    if (file.Target == target) {
-      return Error{"в этот файл уже пишет другой экспорт этого запуска", shown};
-    }
+  if (!targetPaths_.insert(target).second) {
+    return Error{"в этот файл уже пишет другой экспорт этого запуска", shown};
   }
 
   mode_t mode = 0;
@@ -182,18 +210,25 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
     ::umask(mask);
     mode = 0666 & ~mask;
   }
+  staged_.push_back({shown, std::move(target), {}, mode});
+  return staged_.size() - 1;
+}
+
+Status StagedFiles::Fill(Place place, std::string_view bytes) {
+  Staged& file = staged_[place];
   std::string tempName(1, '.');
-  tempName.append(NamePart(target)).append(".XXXXXX");
-  std::string temp = JoinPath(FolderPart(target), tempName);
+  tempName.append(NamePart(file.Target)).append(".XXXXXX");
+  std::string temp = JoinPath(FolderPart(file.Target), tempName);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    return Failure(shown, Reason(errno));
+    return Failure(file.Shown, Reason(errno));
   }
   const auto fail = [&](int error) {
     ::unlink(temp.c_str());
-    return Failure(shown, Reason(error));
+    return Failure(file.Shown, Reason(error));
   };
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  // Each file's own data is durable before any rename; the folders are synced once, at the end.
+  if (::fchmod(fd, file.Mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     return fail(error);
@@ -201,11 +236,16 @@ Status StagedFiles::Stage(const std::string& shown, const std::string& folder, b
   if (::close(fd) != 0) {
     return fail(errno);
   }
-  staged_.push_back({shown, target, temp});
+  file.Temp = std::move(temp);
   return {};
 }
 
 Status StagedFiles::Commit() {
+  for (const Staged& file : staged_) {
+    if (file.Temp.empty()) {
+      return Failure(file.Shown, "Файл не был составлен до конца.");
+    }
+  }
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     const Staged& file = staged_[i];
@@ -218,9 +258,11 @@ Status StagedFiles::Commit() {
       }
       return failure;  // the destructor removes the temporary files that are left
     }
-    const std::string folder = FolderPart(file.Target);
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-      folders.push_back(folder);
+    std::string folder = FolderPart(file.Target);
+    if (folders.empty() || folders.back() != folder) {
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+        folders.push_back(std::move(folder));
+      }
     }
   }
   staged_.clear();

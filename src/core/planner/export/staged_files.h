@@ -6,7 +6,12 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,22 +39,38 @@ class StagedFiles {
   // is replaced and the link kept.
   Status AddFile(const std::string& path, const std::string& bytes);
 
-  // Puts every staged file in its place.
+  // The same in two steps, for files made on several threads: a place is taken (what stands
+  // there looked at, the file claimed for this run) on one thread, in the order the files are
+  // to be put in place, and filled later from any thread, once its bytes are made. No place may
+  // be taken while places are being filled.
+  using Place = std::size_t;
+  Result<Place> PlaceInFolder(const std::string& folder, const std::string& name);
+  Result<Place> PlaceFile(const std::string& path);
+  // Writes the place's temporary file complete and synced; safe to call for different places at
+  // once.
+  Status Fill(Place place, std::string_view bytes);
+
+  // Puts every staged file in its place and syncs each folder once. Every place taken must have
+  // been filled.
   Status Commit();
 
  private:
   struct Staged {
     std::string Shown;   // the path as the user gave it, for messages
     std::string Target;  // the file that is replaced
-    std::string Temp;    // the complete new file beside it
+    std::string Temp;    // the complete new file beside it; empty until it is filled
+    mode_t Mode = 0;     // the new file's permissions
   };
 
-  Status Stage(const std::string& shown, const std::string& folder, bool withinFolder,
-               const std::string& bytes);
+  Result<Place> Claim(const std::string& shown, const std::string& folder, bool withinFolder);
+  // The folder with its links resolved, looked up once per folder of a run.
+  const std::string& RealFolder(const std::string& folder);
 
   std::vector<Staged> staged_;
   std::vector<std::pair<dev_t, ino_t>> protected_;
-  std::vector<std::pair<dev_t, ino_t>> targets_;
+  std::set<std::pair<dev_t, ino_t>> targets_;
+  std::unordered_set<std::string> targetPaths_;
+  std::map<std::string, std::string> realFolders_;
 };
 
 }  // namespace planner

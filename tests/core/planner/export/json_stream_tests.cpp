@@ -140,11 +140,13 @@ TEST(JsonStream, ARefusingSinkFailsTheWriting) {
   EXPECT_FALSE(out.Finish());
 }
 
-// Enough rooms for the document to leave in several pieces, which together are the whole text.
+// Enough rooms for the document to leave in several pieces, which together are the whole text,
+// and for the rooms to be laid out on several cores in more than two batches: every room once, in
+// its place, the whole laid out as the library dumps it.
 TEST(JsonStream, TheResultsLeaveInPiecesThatMakeTheWholeDocument) {
   Project project;
   project.Name = "Много помещений";
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 600; ++i) {
     Room room;
     room.Name = "Помещение " + std::to_string(i);
     room.LengthM = 10 + i % 7;
@@ -166,9 +168,12 @@ TEST(JsonStream, TheResultsLeaveInPiecesThatMakeTheWholeDocument) {
     whole += piece;
   }
   EXPECT_EQ(whole, ExportJson(results));
-  const auto json = nlohmann::json::parse(whole);
-  EXPECT_EQ(json["rooms"].size(), 60u);
-  EXPECT_EQ(json["rooms"][59]["name"], "Помещение 59");
+  const auto json = ordered_json::parse(whole);
+  ASSERT_EQ(json["rooms"].size(), 600u);
+  for (std::size_t i = 0; i < 600; ++i) {
+    ASSERT_EQ(json["rooms"][i]["name"], "Помещение " + std::to_string(i)) << i;
+  }
+  EXPECT_EQ(Dumped(json), whole);
 }
 
 }  // namespace
