@@ -85,6 +85,26 @@ PROJECTS = [
     ' "ceiling_m": 3, "length_m": 7}]}',
 ]
 
+# Architects' drawings: a room with an arc wall, a shaft and a name in millimetres, a heavy
+# polyline, a block reference and a broken light polyline.
+def _dxf(units, body):
+    return ("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n%d\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n%s0\nENDSEC\n0\nEOF\n" % (units, body))
+
+DXF_PLANS = [
+    _dxf(4, "0\nLWPOLYLINE\n5\n2F\n8\nROOMS\n90\n4\n70\n1\n10\n0\n20\n0\n10\n6000\n20\n0\n"
+            "10\n6000\n20\n4000\n42\n1\n10\n0\n20\n4000\n"
+            "0\nLWPOLYLINE\n8\nROOMS\n90\n4\n70\n1\n10\n1000\n20\n1000\n10\n2000\n20\n1000\n"
+            "10\n2000\n20\n2000\n10\n1000\n20\n2000\n"
+            "0\nTEXT\n8\nNAMES\n10\n3000\n20\n3000\n40\n300\n1\nKlass\n"),
+    _dxf(6, "0\nPOLYLINE\n8\nROOMS\n66\n1\n70\n1\n0\nVERTEX\n8\nROOMS\n10\n0\n20\n0\n"
+            "0\nVERTEX\n8\nROOMS\n10\n5\n20\n0\n0\nVERTEX\n8\nROOMS\n10\n5\n20\n3\n"
+            "0\nSEQEND\n0\nMTEXT\n8\nNAMES\n10\n1\n20\n1\n3\n{\\fArial;Hall\n1\n\\P2}\n"
+            "0\nINSERT\n8\nF\n2\nDESK\n10\n1\n20\n1\n"),
+    _dxf(5, "0\nLWPOLYLINE\n8\nROOMS\n90\n2000000000\n20\n7\n42\n1\n10\n0\n"
+            "0\nARC\n8\nW\n10\n0\n20\n0\n40\n1\n50\n0\n51\n90\n230\n-1\n"),
+]
+
 def write(target, name, data):
     folder = HERE / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -107,6 +127,8 @@ def main():
         write("coverage_calc", f"{i:03d}", seed.replace(" ", "", 1).encode("utf-8"))
     for i, seed in enumerate(PROJECTS):
         write("project_reader", f"{i:03d}", seed.encode("utf-8"))
+    for i, seed in enumerate(DXF_PLANS):
+        write("dxf_plan", f"{i:03d}", seed.encode("utf-8"))
     example = HERE.parent.parent / "docs" / "examples" / "school.json"
     write("project_reader", "school.json", example.read_bytes())
 
