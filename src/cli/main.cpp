@@ -145,6 +145,9 @@ int main(int argc, char** argv) {
   app.add_flag("--no-limit", noLimit,
                "Считать и проект, карты уровня которого требуют больше 10¹² пар «точка × "
                "громкоговоритель» (часы работы и много памяти)");
+  bool building = false;
+  app.add_flag("--building", building,
+               "С --dxf: один чертеж на этаж, все помещения на своих местах в координатах этажа");
   // One option per export the command line offers, in the list's order; CLI11 keeps a reference
   // to each target, so the vector is sized once and never grows.
   std::vector<std::pair<planner::ExportKind, std::string>> targets;
@@ -178,6 +181,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (building && app.count("--dxf") == 0) {
+    return Fail("--building: нужен --dxf ПАПКА; справка: pa-plan --help");
+  }
+
   const planner::Result<planner::Project> read = planner::ReadProjectFile(projectPath);
   if (!read) {
     return Fail(planner::ErrorText(read.Err(), projectPath));
@@ -203,7 +210,8 @@ int main(int argc, char** argv) {
   std::vector<planner::ExportRequest> requests;
   for (const auto& [kind, target] : targets) {
     if (app.count("--" + std::string(planner::ExportOf(kind).Key)) > 0) {
-      requests.push_back({kind, target});
+      const bool storeys = building && kind == planner::ExportKind::Dxf;
+      requests.push_back({storeys ? planner::ExportKind::BuildingDxf : kind, target});
     }
   }
   planner::ExportOptions exportOptions;

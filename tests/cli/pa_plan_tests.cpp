@@ -279,3 +279,18 @@ TEST(PaPlan, WritesThePdfReportWithoutTheWindow) {
             "pa-plan: --pdf: не указан файл; справка: pa-plan --help\n");
   EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"report.pdf"});
 }
+
+// --building turns --dxf into one drawing per storey: the example names no storey, so its rooms
+// are one drawing, and without --dxf there is nothing for it to turn.
+TEST(PaPlan, BuildingDrawingsGoIntoTheDxfFolder) {
+  TempFolder folder;
+  fs::create_directory(folder.File("dxf"));
+  const Outcome run = PaPlan("--quiet --dxf dxf --building '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(FolderEntries(folder.File("dxf")), (std::vector<std::string>{"building.dxf"}));
+  EXPECT_NE(ReadFile(folder.File("dxf/building.dxf")).find("LOUDSPEAKER"), std::string::npos);
+
+  const Outcome alone = PaPlan("--building '" PLANNER_EXAMPLE "'", folder);
+  EXPECT_EQ(alone.Code, 2);
+  EXPECT_EQ(alone.Err, "pa-plan: --building: нужен --dxf ПАПКА; справка: pa-plan --help\n");
+}

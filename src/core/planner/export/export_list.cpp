@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/planner/export/building_dxf.h"
 #include "core/planner/export/export_targets.h"
 #include "core/planner/export/output_files.h"
 #include "core/planner/export/pdf_report.h"
@@ -31,6 +32,12 @@ Result<std::vector<ExportFile>> MakeSvg(const Project& project, const ProjectRes
 Result<std::vector<ExportFile>> MakeDxf(const Project& project, const ProjectResults& results,
                                         const ExportOptions&) {
   return ExportDxf(project, results);
+}
+
+Result<std::vector<ExportFile>> MakeBuildingDxf(const Project& project,
+                                                const ProjectResults& results,
+                                                const ExportOptions&) {
+  return ExportBuildingDxf(project, results);
 }
 
 Result<std::vector<ExportFile>> MakeJson(const Project&, const ProjectResults& results,
@@ -72,6 +79,9 @@ constexpr std::array kExports{
                 "Записать план каждого помещения (SVG) в папку", &MakeSvg, &RoomSvg, "svg"},
     ExportEntry{ExportKind::Dxf, "dxf", "Планы &DXF", "планы DXF", true, "", "",
                 "Записать чертеж каждого помещения (DXF) в папку", &MakeDxf, &RoomDxf, "dxf"},
+    // pa-plan --dxf DIR --building.
+    ExportEntry{ExportKind::BuildingDxf, "building", "Планы &этажей DXF", "планы этажей DXF", true,
+                "", "", "", &MakeBuildingDxf},
     // JSON and the tables also go to the standard output: pa-plan --json, or plain pa-plan.
     ExportEntry{ExportKind::Json, "json", "Результаты &JSON", "результаты JSON", false, "json",
                 "JSON (*.json)", "", &MakeJson},

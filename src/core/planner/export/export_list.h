@@ -18,7 +18,7 @@
 
 namespace planner {
 
-enum class ExportKind { Csv, Workbook, Svg, Dxf, Json, Text, Pdf };
+enum class ExportKind { Csv, Workbook, Svg, Dxf, BuildingDxf, Json, Text, Pdf };
 
 // The files of one export. A kind that writes one file gives exactly one, whose name is not used:
 // the user chose the file's path.
