@@ -1,12 +1,14 @@
 // A room's plan as a DXF drawing (AutoCAD 2000, metres) through dxflib, one layer per kind of
 // content, written into a string so that the plan is bytes like every other export and the
-// caller writes it.
+// caller writes it. A room with acoustics gets its STI map too, below the level map on a layer
+// of its own, so that either can be switched off.
 #include <dl_dxf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/dxf_writer.h"
@@ -15,6 +17,7 @@
 #include "core/planner/export/plan_scale.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/shown_text.h"
+#include "core/planner/export/sti_bands.h"
 
 namespace planner {
 namespace {
@@ -26,6 +29,7 @@ constexpr const char* kCoverageLayer = "COVERAGE";
 constexpr const char* kMapLayer = "MAP";
 constexpr const char* kFailingLayer = "FAILING";
 constexpr const char* kLegendLayer = "LEGEND";
+constexpr const char* kStiLayer = "STI";
 
 constexpr int kByLayer = 256;
 constexpr int kDefaultWeight = -3;
@@ -45,6 +49,7 @@ constexpr LayerSpec kLayers[] = {
     {kFailingLayer, 1},
     {kLegendLayer, 7},
 };
+constexpr LayerSpec kStiLayerSpec{kStiLayer, 7};
 
 class DxfPlan {
  public:
@@ -69,6 +74,9 @@ class DxfPlan {
     Speakers();
     Dimensions();
     Legend();
+    if (plan_.Sti) {
+      StiDrawing(*plan_.Sti);
+    }
     dw_->sectionEnd();
     const std::size_t objects = writer.Size();
     dxf_.writeObjects(*dw_);
@@ -103,8 +111,13 @@ class DxfPlan {
     dxf_.writeLinetype(*dw_, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf_.writeLinetype(*dw_, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     dw_->tableEnd();
-    dw_->tableLayers(static_cast<int>(std::size(kLayers)));
-    for (const auto& layer : kLayers) {
+    // A room without acoustics keeps the layers it always had.
+    std::vector<LayerSpec> layers(std::begin(kLayers), std::end(kLayers));
+    if (plan_.Sti) {
+      layers.push_back(kStiLayerSpec);
+    }
+    dw_->tableLayers(static_cast<int>(layers.size()));
+    for (const auto& layer : layers) {
       dxf_.writeLayer(*dw_, DL_LayerData(layer.Name, 0),
                       DL_Attributes("", layer.Colour, kDefaultWeight, "CONTINUOUS", 1.0));
     }
@@ -244,6 +257,42 @@ class DxfPlan {
          kLegendLayer, h);
     y -= 2.7 * h;
     Text(x, y, "Масштаб 1:" + PlanLength(scale_) + " (лист A3)", kLegendLayer, h);
+  }
+
+  // A fill in one of the STI bands: its CAD colour index for older readers, and the band's own
+  // colour beside it (group 420), which readers that know true colour show.
+  void StiFill(double x0, double y0, double x1, double y1, const StiBand& band) {
+    dxf_.writeSolid(
+        *dw_, DL_SolidData(x0, y0, 0, x1, y0, 0, x0, y1, 0, x1, y1, 0),
+        DL_Attributes(kStiLayer, band.Aci, static_cast<int>(band.Rgb), kDefaultWeight, "BYLAYER"));
+  }
+
+  // The STI drawing below the level drawing, clear of its dimensions, at the same scale: the
+  // cells in their bands, the room's outline, the loudspeakers, the figures and the legend with
+  // every band's letter and range.
+  void StiDrawing(const StiPlan& sti) {
+    const double h = textHeight_;
+    const double dy = -(plan_.WidthM + 12 * h);
+    const auto bands = StiBands();
+    for (const auto& run : sti.Runs) {
+      StiFill(run.X0, run.Y0 + dy, run.X1, run.Y1 + dy, bands[static_cast<std::size_t>(run.Band)]);
+    }
+    Box(0, dy, plan_.LengthM, plan_.WidthM + dy, kStiLayer);
+    const double mark = h * 0.6;
+    for (const auto& speaker : plan_.Speakers) {
+      dxf_.writeCircle(*dw_, DL_CircleData(speaker.X, speaker.Y + dy, 0, mark / 2), On(kStiLayer));
+    }
+    Text(0, plan_.WidthM + dy + 3.5 * h, sti.Title, kStiLayer, h * 1.4);
+    Text(0, plan_.WidthM + dy + 1.5 * h, sti.Subtitle, kStiLayer, h);
+    const double x = plan_.LengthM + 3 * h;
+    double y = plan_.WidthM + dy - h;
+    Text(x, y, "STI по IEC 60268-16", kStiLayer, h);
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+      y -= 1.8 * h;
+      StiFill(x, y, x + h, y + h, *band);
+      Text(x + 1.8 * h, y, std::string(band->Letter), kStiLayer, h);
+      Text(x + 4.5 * h, y, StiBandRange(*band, PlanNumbers()), kStiLayer, h);
+    }
   }
 
   static constexpr double kTextMm = 2.5;

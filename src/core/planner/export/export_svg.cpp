@@ -1,5 +1,7 @@
 // A room's plan as an SVG picture: the level map in bands of colour with the failing cells
-// hatched, the outline with its dimensions, the covered zones, the loudspeakers and a legend.
+// hatched, the outline with its dimensions, the covered zones, the loudspeakers and a legend; for
+// a room with acoustics a second drawing below it, the STI map in its qualification bands with
+// their legend, so that both maps of a room travel in one file.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
 #include "core/planner/export/shown_text.h"
+#include "core/planner/export/sti_bands.h"
 #include "core/planner/export/utf8_text.h"
 
 namespace planner {
@@ -23,8 +26,9 @@ constexpr double kLegendWidth = 280;
 constexpr double kLegendRow = 20;
 constexpr double kDrawingWidth = 900;
 constexpr double kDrawingHeight = 600;
-constexpr double kMinScale = 4;   // px per metre
-constexpr double kMaxScale = 80;  // px per metre
+constexpr double kMinScale = 4;     // px per metre
+constexpr double kMaxScale = 80;    // px per metre
+constexpr double kDrawingGap = 40;  // between the level drawing and the STI drawing
 
 // Text for XML: the five special characters as entities, and every character XML cannot hold
 // (control characters, bytes that are not UTF-8) as U+FFFD, so a room's name never breaks the file.
@@ -81,6 +85,12 @@ class SvgPlan {
     width_ = legendX_ + kLegendWidth;
     height_ =
         std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom, kMarginTop + legendHeight + 20);
+    if (plan.Sti) {
+      stiTop_ = height_ + kDrawingGap;
+      const double stiLegend = (static_cast<double>(StiBands().size()) + 3) * kLegendRow;
+      height_ = stiTop_ + std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom,
+                                   kMarginTop + stiLegend + 20);
+    }
   }
 
   // The picture, or no value when one of its numbers cannot be written.
@@ -102,6 +112,9 @@ class SvgPlan {
     Speakers();
     Dimensions();
     Legend();
+    if (plan_.Sti) {
+      StiDrawing(*plan_.Sti);
+    }
     out_ += "</svg>\n";
     if (unwritable_) {
       return std::nullopt;
@@ -126,7 +139,7 @@ class SvgPlan {
            "\" width=\"" + N(plan_.LengthM * scale_) + "\" height=\"" + N(plan_.WidthM * scale_) +
            "\"/>";
   }
-  double Y(double metres) const { return kMarginTop + (plan_.WidthM - metres) * scale_; }
+  double Y(double metres) const { return top_ + kMarginTop + (plan_.WidthM - metres) * scale_; }
 
   void Text(double x, double y, const std::string& text, const std::string& attributes) {
     out_ += "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\"" + attributes + ">" + Escaped(text) +
@@ -171,8 +184,8 @@ class SvgPlan {
     out_ += "</g>\n";
   }
 
-  void Speakers() {
-    out_ += "<g id=\"loudspeakers\">\n";
+  void Speakers(const char* id = "loudspeakers") {
+    out_ += std::string("<g id=\"") + id + "\">\n";
     int number = 0;
     for (const auto& speaker : plan_.Speakers) {
       ++number;
@@ -196,8 +209,8 @@ class SvgPlan {
             "\"/>\n";
   }
 
-  void Dimensions() {
-    out_ += "<g id=\"dimensions\" stroke=\"#000000\" stroke-width=\"1\">\n";
+  void Dimensions(const std::string& suffix = "") {
+    out_ += "<g id=\"dimensions" + suffix + "\" stroke=\"#000000\" stroke-width=\"1\">\n";
     const double below = Y(0) + 25;
     Line(X(0), Y(0) + 5, X(0), below + 5);
     Line(X(plan_.LengthM), Y(0) + 5, X(plan_.LengthM), below + 5);
@@ -206,7 +219,7 @@ class SvgPlan {
     Line(X(0) - 5, Y(0), left - 5, Y(0));
     Line(X(0) - 5, Y(plan_.WidthM), left - 5, Y(plan_.WidthM));
     Line(left, Y(0), left, Y(plan_.WidthM));
-    out_ += "</g>\n<g id=\"dimension-texts\" text-anchor=\"middle\">\n";
+    out_ += "</g>\n<g id=\"dimension-texts" + suffix + "\" text-anchor=\"middle\">\n";
     Text((X(0) + X(plan_.LengthM)) / 2, below + 16, PlanLength(plan_.LengthM) + " м", "");
     const double middle = (Y(0) + Y(plan_.WidthM)) / 2;
     Text(left - 8, middle, PlanLength(plan_.WidthM) + " м",
@@ -251,7 +264,39 @@ class SvgPlan {
     out_ += "</g>\n";
   }
 
+  // The second drawing: the same room at the same scale below the first, its cells in the STI
+  // bands at full strength (no zones over them: the bands are the message), and its legend.
+  void StiDrawing(const StiPlan& sti) {
+    top_ = stiTop_;
+    out_ += "<g id=\"sti\">\n";
+    Text(kMarginLeft, top_ + 24, sti.Title, " font-size=\"16\" font-weight=\"bold\"");
+    Text(kMarginLeft, top_ + 44, sti.Subtitle, "");
+    const auto bands = StiBands();
+    out_ += "<g id=\"sti-map\" fill-opacity=\"0.85\" shape-rendering=\"crispEdges\">\n";
+    for (const auto& run : sti.Runs) {
+      Rect(run, Colour(bands[static_cast<std::size_t>(run.Band)].Rgb));
+    }
+    out_ += "</g>\n";
+    out_ +=
+        RoomRect(" id=\"sti-outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
+    Speakers("sti-loudspeakers");
+    Dimensions("-sti");
+    out_ += "<g id=\"sti-legend\">\n";
+    double y = top_ + kMarginTop;
+    Text(legendX_, y, "STI по IEC 60268-16", " font-weight=\"bold\"");
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+      y += kLegendRow;
+      Swatch(y, Colour(band->Rgb), " fill-opacity=\"0.85\" stroke=\"#808080\"");
+      Text(legendX_ + 20, y, std::string(band->Letter), " font-weight=\"bold\"");
+      Text(legendX_ + 48, y, StiBandRange(*band, PlanNumbers()), "");
+    }
+    out_ += "</g>\n</g>\n";
+    top_ = 0;
+  }
+
   const RoomPlan& plan_;
+  double top_ = 0;     // the drawing's offset down the picture
+  double stiTop_ = 0;  // where the STI drawing begins
   double scale_ = 1;
   double legendX_ = 0;
   double width_ = 0;

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "core/coverage/coverage_mount.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/sti_map.h"
+#include "core/planner/export/sti_bands.h"
 
 namespace planner {
 namespace {
@@ -209,8 +212,44 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
   return zones;
 }
 
-// The map as bands and merged runs of cells. The cells of the last column and row reach the walls
-// however the room's sides divide by the step.
+// Cells of each map row that fall into the same band, merged into one run; `bandOf` gives a
+// cell's band, or none for a point outside the room. The cells of the last column and row reach
+// the walls however the room's sides divide by the step.
+template <typename BandOf>
+std::vector<BandRun> MergedRuns(const MapGrid& grid, double lengthM, double widthM, BandOf bandOf) {
+  std::vector<BandRun> runs;
+  for (int j = 0; j < grid.PointsY; ++j) {
+    const double y0 = j * grid.StepM;
+    const double y1 = j + 1 == grid.PointsY ? widthM : std::min(widthM, y0 + grid.StepM);
+    int runStart = -1;
+    int runBand = 0;
+    const auto close = [&](int end) {
+      if (runStart >= 0) {
+        const double x1 = end == grid.PointsX ? lengthM : std::min(lengthM, end * grid.StepM);
+        runs.push_back({runStart * grid.StepM, y0, x1, y1, runBand});
+      }
+      runStart = -1;
+    };
+    for (int i = 0; i < grid.PointsX; ++i) {
+      const std::optional<int> band = bandOf(i, j);
+      if (!band) {
+        close(i);
+        continue;
+      }
+      if (runStart >= 0 && *band != runBand) {
+        close(i);
+      }
+      if (runStart < 0) {
+        runStart = i;
+        runBand = *band;
+      }
+    }
+    close(grid.PointsX);
+  }
+  return runs;
+}
+
+// The map as bands and merged runs of cells.
 void AddMap(RoomPlan& plan, const LevelMap& map, const NumberLocale& numbers) {
   const MapGrid& grid = map.Grid;
   const auto points =
@@ -236,40 +275,46 @@ void AddMap(RoomPlan& plan, const LevelMap& map, const NumberLocale& numbers) {
     plan.Bands.push_back(
         MakeBand(k, plan.ThresholdDb, width, k == kLowestBand, k == kHighestBand, numbers));
   }
-
-  for (int j = 0; j < grid.PointsY; ++j) {
-    const double y0 = j * grid.StepM;
-    const double y1 = j + 1 == grid.PointsY ? plan.WidthM : std::min(plan.WidthM, y0 + grid.StepM);
-    int runStart = -1;
-    int runBand = 0;
-    const auto close = [&](int end) {
-      if (runStart >= 0) {
-        const double x1 =
-            end == grid.PointsX ? plan.LengthM : std::min(plan.LengthM, end * grid.StepM);
-        plan.Runs.push_back({runStart * grid.StepM, y0, x1, y1, runBand - lowest});
-      }
-      runStart = -1;
-    };
-    for (int i = 0; i < grid.PointsX; ++i) {
-      // To a hundredth of a decibel, as the checks and the summary count the points.
-      const double level = std::round(map.At(i, j) * 100) / 100;
-      if (!std::isfinite(level)) {
-        close(i);
-        continue;
-      }
-      ++plan.MapPoints;
-      plan.FailingPoints += ReachesThreshold(level, plan.ThresholdDb) ? 0 : 1;
-      const int band = BandIndex(level, plan.ThresholdDb, width);
-      if (runStart >= 0 && band != runBand) {
-        close(i);
-      }
-      if (runStart < 0) {
-        runStart = i;
-        runBand = band;
-      }
+  plan.Runs = MergedRuns(grid, plan.LengthM, plan.WidthM, [&](int i, int j) -> std::optional<int> {
+    // To a hundredth of a decibel, as the checks and the summary count the points.
+    const double level = std::round(map.At(i, j) * 100) / 100;
+    if (!std::isfinite(level)) {
+      return std::nullopt;
     }
-    close(grid.PointsX);
+    ++plan.MapPoints;
+    plan.FailingPoints += ReachesThreshold(level, plan.ThresholdDb) ? 0 : 1;
+    return BandIndex(level, plan.ThresholdDb, width) - lowest;
+  });
+}
+
+// The STI drawing: the map's points in their bands, and the summary's figures, which are the
+// check's.
+void AddStiMap(RoomPlan& plan, const StiMap& map, const RoomResult& result,
+               const NumberLocale& numbers) {
+  const MapGrid& grid = map.Grid;
+  if (grid.PointsX <= 0 || grid.PointsY <= 0 ||
+      map.Sti.size() != static_cast<std::size_t>(grid.PointsX) * grid.PointsY) {
+    return;
   }
+  StiPlan sti;
+  sti.Title = "Разборчивость речи, STI";
+  sti.Runs = MergedRuns(grid, plan.LengthM, plan.WidthM, [&](int i, int j) -> std::optional<int> {
+    const double point = map.At(i, j);
+    if (std::isnan(point)) {
+      return std::nullopt;
+    }
+    return StiBandIndexOf(point);
+  });
+  sti.Subtitle = "STI на высоте " + PlanLength(grid.HeightM, numbers) + " м, шаг " +
+                 PlanLength(grid.StepM, numbers) + " м";
+  if (result.Map && result.Map->Sti) {
+    const StiSummary& s = *result.Map->Sti;
+    sti.Subtitle += ": среднее " + FormatFixed(s.MeanSti, 2, numbers) + ", наименьшее " +
+                    FormatFixed(s.MinSti, 2, numbers) + ", не ниже " +
+                    FormatFixed(s.PointBound, 2, numbers) + " в " +
+                    FormatFixed(s.ShareOk * 100, 0, numbers) + " % точек";
+  }
+  plan.Sti = std::move(sti);
 }
 
 }  // namespace
@@ -308,6 +353,9 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
   if (!plan.Speakers.empty()) {
     const LevelMap map = ComputeLevelMap(room, result.Layout);
     AddMap(plan, map, numbers);
+    if (const auto sti = ComputeStiMap(room, result.Layout, map.Grid)) {
+      AddStiMap(plan, *sti, result, numbers);
+    }
     const std::string why = clause.empty()
                                 ? " (шум " + FormatNumber(room.NoiseDb, numbers) +
                                       " + перекрытие " + FormatNumber(room.OverlapDb, numbers) + ")"

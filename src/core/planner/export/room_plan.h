@@ -3,6 +3,7 @@
 // from a corner on the floor, x along the length, y along the width.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ struct BandRun {
   int Band = 0;  // an index into RoomPlan::Bands
 };
 
+// The speech transmission index of the map's points in the qualification bands (StiBands), for
+// a room with acoustics: a second drawing of the same room beside the level map.
+struct StiPlan {
+  std::vector<BandRun> Runs;  // Band: an index into StiBands()
+  std::string Title;          // "Разборчивость речи, STI"
+  std::string Subtitle;       // the map's figures: mean, least, share at the point bound
+};
+
 struct RoomPlan {
   double LengthM = 0;
   double WidthM = 0;
@@ -59,9 +68,10 @@ struct RoomPlan {
   std::vector<LevelBand> Bands;  // the bands the map uses, from the lowest up
   std::vector<BandRun> Runs;
   int MapPoints = 0;
-  int FailingPoints = 0;  // of them, below the threshold
-  std::string Title;      // the room's name
-  std::string Subtitle;   // what the map shows, or why the room has no plan
+  int FailingPoints = 0;       // of them, below the threshold
+  std::string Title;           // the room's name
+  std::string Subtitle;        // what the map shows, or why the room has no plan
+  std::optional<StiPlan> Sti;  // a room with acoustics and loudspeakers
 };
 
 // The separators the drawings write their figures with: the decimal comma, no grouping.

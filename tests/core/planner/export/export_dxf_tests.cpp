@@ -11,7 +11,10 @@
 #include <sstream>
 
 #include "command_output.h"
+#include "core/planner/evaluate/evaluate.h"
+#include "core/planner/evaluate/sti_map.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/sti_bands.h"
 #include "core/report/cp1251.h"
 #include "export_fixtures.h"
 #include "support/temp_folder.h"
@@ -26,12 +29,16 @@ struct Drawing : DL_CreationAdapter {
   std::map<std::string, std::vector<DL_TextData>> Texts;
   std::map<std::string, std::vector<std::vector<DL_VertexData>>> Polylines;
   std::map<std::string, std::vector<DL_SolidData>> Solids;
+  std::map<std::string, std::vector<int>> SolidColours;  // true colour, −1 without
 
   void addLayer(const DL_LayerData& data) override { Layers.insert(data.name); }
   void addCircle(const DL_CircleData& data) override { Circles[Layer()].push_back(data); }
   void addArc(const DL_ArcData& data) override { Arcs[Layer()].push_back(data); }
   void addText(const DL_TextData& data) override { Texts[Layer()].push_back(data); }
-  void addSolid(const DL_SolidData& data) override { Solids[Layer()].push_back(data); }
+  void addSolid(const DL_SolidData& data) override {
+    Solids[Layer()].push_back(data);
+    SolidColours[Layer()].push_back(getAttributes().getColor24());
+  }
   void addPolyline(const DL_PolylineData&) override { Polylines[Layer()].emplace_back(); }
   void addVertex(const DL_VertexData& data) override { Polylines[Layer()].back().push_back(data); }
   std::string Layer() { return getAttributes().getLayer(); }
@@ -176,6 +183,68 @@ TEST(RoomDxf, EzdxfRecoversAndAuditsThePlansWithoutFixes) {
             "AC1015 0 0 Зал <А&Б>U+000A2\n"
             "8 м 0.0 0.125\n"
             "6 м 90.0 0.125\n");
+}
+
+// The corridor with 1.2 s of reverberation: its STI map on a layer of its own below the level map,
+// every cell in the colour of its point's band, and a legend of every band.
+TEST(RoomDxf, AnStiLayerForARoomWithAcoustics) {
+  Room room = testing::ExportProject().Rooms[0];
+  room.Acoustics = RoomAcousticsInput{{1.2}, {}, {}};
+  RoomResult result = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  // Off both middle lines, so that a map mirrored either way shows.
+  result.Layout.Speakers = {{1.5, 0.5, 3, 0, 0, -1}, {6, 1.2, 3, 0, 0, -1}, {9, 2, 3, 0, 0, -1}};
+  const auto bytes = RoomDxf(room, result);
+  ASSERT_TRUE(bytes) << testing::FailureOf(bytes);
+  Drawing drawing = Read(*bytes);
+  EXPECT_TRUE(drawing.Layers.contains("STI"));
+  ASSERT_EQ(drawing.Polylines["STI"].size(), 1u);  // the room's outline, below the level map
+  double dy = 0;
+  for (const auto& v : drawing.Polylines["STI"][0]) {
+    dy = std::min(dy, v.y);
+  }
+  ASSERT_LT(dy, -2.4);
+  const auto map = ComputeStiMap(Resolve(room), result.Layout);
+  ASSERT_TRUE(map);
+  const auto bands = StiBands();
+  double area = 0;
+  int legend = 0;
+  for (std::size_t k = 0; k < drawing.Solids["STI"].size(); ++k) {
+    const DL_SolidData& solid = drawing.Solids["STI"][k];
+    const int colour = drawing.SolidColours["STI"][k];
+    if (solid.x[0] >= 12) {
+      ++legend;
+      continue;
+    }
+    area += (solid.x[1] - solid.x[0]) * (solid.y[2] - solid.y[0]);
+    // A run's first cell gives its band.
+    const int i = static_cast<int>(std::lround(solid.x[0] / map->Grid.StepM));
+    const int j = static_cast<int>(std::lround((solid.y[0] - dy) / map->Grid.StepM));
+    EXPECT_EQ(colour,
+              static_cast<int>(bands[static_cast<std::size_t>(StiBandIndexOf(map->At(i, j)))].Rgb))
+        << i << ", " << j;
+  }
+  EXPECT_NEAR(area, 12 * 2.4, 1e-9);
+  EXPECT_EQ(legend, 12);
+  // "≥", which the drawing's code page lacks, as CAD programs escape it.
+  for (const char* text : {"A+", "\\U+2265 0,76", "G", "0,48–0,52", "U", "< 0,36"}) {
+    EXPECT_TRUE(HasText(drawing.Texts["STI"], EncodeCp1251(text))) << text;
+  }
+
+  // ezdxf recovers and audits it without a fix and takes the cells' true colours.
+  TempFolder folder;
+  folder.Write("sti.py", R"(
+import sys, ezdxf
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+audit = doc.audit()
+solids = doc.modelspace().query("SOLID[layer=='STI']")
+print(len(auditor.fixes) + len(auditor.errors), len(audit.fixes) + len(audit.errors),
+      len(solids) > 12, all(s.rgb is not None for s in solids))
+)");
+  folder.Write("sti.dxf", *bytes);
+  EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("sti.py") + " " +
+                                   folder.File("sti.dxf") + " 2>&1"),
+            "0 0 True True\n");
 }
 
 TEST(ExportDxf, OnePlanPerRoomWithALayout) {

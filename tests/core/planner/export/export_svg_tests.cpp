@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "command_output.h"
+#include "core/numbers/numbers.h"
+#include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/room_plan.h"
@@ -221,6 +223,44 @@ TEST(RoomPlan, BandRunsTileTheRoomAndHoldTheirCellsLevels) {
     EXPECT_EQ(plan.FailingPoints, failing);
     EXPECT_EQ(plan.MapPoints, map.Grid.PointsX * map.Grid.PointsY);
   }
+}
+
+// A room with acoustics gets its STI drawing below the level drawing in the same file: a cell per
+// run in its band's colour, the summary's figures, and every band in the legend; a room without
+// acoustics has none.
+TEST(RoomSvg, TheStiDrawingOfARoomWithAcoustics) {
+  Room room = testing::ExportProject().Rooms[0];
+  room.Acoustics = RoomAcousticsInput{{1.2}, {}, {}};
+  const RoomResult result = EvaluateRoom(room, *FindRuleSet("sp3-2009"));
+  ASSERT_TRUE(result.Map && result.Map->Sti);
+  const std::string svg = *RoomSvg(room, result);
+  EXPECT_EQ(XmlLint(svg), "0\n");
+  const RoomPlan plan = MakeRoomPlan(Resolve(room), result);
+  ASSERT_TRUE(plan.Sti);
+  const std::string cells = Group(svg, "sti-map");
+  EXPECT_EQ(Count(cells, "<rect"), plan.Sti->Runs.size());
+  for (const BandRun& run : plan.Sti->Runs) {
+    EXPECT_GE(run.Band, 0);
+    EXPECT_LT(run.Band, 12);
+  }
+  // Below the level drawing: every cell lower on the page than the level map's outline.
+  const std::vector<double> outlineY =
+      Attributes(svg.substr(svg.find("<rect id=\"outline\"")), "y");
+  ASSERT_FALSE(outlineY.empty());
+  for (const double y : Attributes(cells, "y")) {
+    EXPECT_GT(y, outlineY.front() + 2.4 * 10);
+  }
+  const std::string mean = "среднее " + FormatFixed(result.Map->Sti->MeanSti, 2, PlanNumbers());
+  EXPECT_NE(Group(svg, "sti").find(mean), std::string::npos) << mean;
+  const std::string legend = Group(svg, "sti-legend");
+  EXPECT_EQ(Count(legend, "<rect"), 12u);
+  for (const char* text : {">A+<", ">≥ 0,76<", ">0,72–0,76<", ">U<", ">&lt; 0,36<"}) {
+    EXPECT_NE(legend.find(text), std::string::npos) << text;
+  }
+
+  const Project plain = testing::ExportProject();
+  EXPECT_EQ(RoomSvg(plain.Rooms[0], testing::ExportResults().Rooms[0])->find("id=\"sti"),
+            std::string::npos);
 }
 
 TEST(ExportSvg, OnePlanPerRoomWithALayoutNamedSafely) {
