@@ -321,8 +321,8 @@ class Search {
     };
     std::vector<std::pair<int, int>> points = {{0, 0}};
     if (layout.Rows > 0 && layout.Columns > 0) {
-      points.emplace_back(nearest(room_.LengthM / layout.Columns, px),
-                          nearest(room_.WidthM / layout.Rows, py));
+      points.emplace_back(nearest(room_.BoxLengthM / layout.Columns, px),
+                          nearest(room_.BoxWidthM / layout.Rows, py));
     }
     points.insert(points.end(), {{px - 1, 0},
                                  {0, py - 1},
@@ -383,7 +383,7 @@ std::vector<RoomLayout> CandidateLayouts(const ResolvedRoom& room, int count) {
         }
       }
       const auto side = [&room](const GridShape& g) {
-        return std::max(room.LengthM / g.Columns, room.WidthM / g.Rows);
+        return std::max(room.BoxLengthM / g.Columns, room.BoxWidthM / g.Rows);
       };
       std::stable_sort(shapes.begin(), shapes.end(),
                        [&](const GridShape& a, const GridShape& b) { return side(a) < side(b); });

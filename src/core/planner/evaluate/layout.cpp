@@ -9,6 +9,7 @@
 #include "core/coverage/coverage_mount.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/evaluate/layout.h"
+#include "core/planner/evaluate/outline_layout.h"
 
 namespace planner {
 
@@ -31,7 +32,7 @@ Error TooMany(double count) {
 
 // One long wall, or both staggered when the room is deeper than the reach.
 RoomLayout Walls(const ResolvedRoom& room, int count, double reachM) {
-  if (room.WidthM <= reachM) {
+  if (room.BoxWidthM <= reachM) {
     return WallLayout(room, count, 0);
   }
   const int perWall = static_cast<int>(CeilDiv(count, 2));
@@ -40,19 +41,22 @@ RoomLayout Walls(const ResolvedRoom& room, int count, double reachM) {
 
 // Horns stand side by side on a short wall and aim down the room's length at their tilt.
 RoomLayout ShortWallHorns(const ResolvedRoom& room, int count) {
+  if (!room.Outline.empty()) {
+    return OutlineHornRows(room, 1, count);
+  }
   const double tilt = Radians(room.TiltDeg);
   const double z = room.MountHeightM;
   RoomLayout layout;
   layout.Rows = 1;
   layout.Columns = count;
-  const bool alongWidth = room.LengthM >= room.WidthM;
+  const bool alongWidth = room.BoxLengthM >= room.BoxWidthM;
   for (int j = 0; j < count; ++j) {
     if (alongWidth) {
       layout.Speakers.push_back(
-          {0, (j + 0.5) * room.WidthM / count, z, std::cos(tilt), 0, -std::sin(tilt)});
+          {0, (j + 0.5) * room.BoxWidthM / count, z, std::cos(tilt), 0, -std::sin(tilt)});
     } else {
       layout.Speakers.push_back(
-          {(j + 0.5) * room.LengthM / count, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
+          {(j + 0.5) * room.BoxLengthM / count, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
     }
   }
   layout.Count = count;
@@ -92,13 +96,47 @@ GridShape ExactGrid(int count, double lengthM, double widthM) {
   return best;
 }
 
+// The grid over the enclosing rectangle that holds about `count` cells on the floor: the count
+// scaled by the rectangle's area over the floor's.
+int BoxCount(const ResolvedRoom& room, int count) {
+  if (room.Outline.empty()) {
+    return count;
+  }
+  const double floor = FloorArea(room);
+  const double scaled = floor > 0 ? count * room.BoxLengthM * room.BoxWidthM / floor : count;
+  return static_cast<int>(std::clamp(std::ceil(scaled - 1e-9), 1.0, 4.0 * kMaxLayoutSpeakers));
+}
+
+// The grid of an outline room that keeps exactly `count` loudspeakers, from the scaled count up
+// a few dozen grids; the nearest when none does.
+RoomLayout ExactOutlineGrid(const ResolvedRoom& room, int count) {
+  RoomLayout nearest;
+  int nearestGap = std::numeric_limits<int>::max();
+  const int from = std::max(1, BoxCount(room, count) - 8);
+  for (int cells = from; cells < from + 64; ++cells) {
+    RoomLayout layout = GridLayout(room, CalculatedGrid(cells, room.BoxLengthM, room.BoxWidthM));
+    const int gap = std::abs(layout.Count - count);
+    if (gap < nearestGap) {
+      nearestGap = gap;
+      nearest = std::move(layout);
+    }
+    if (gap == 0) {
+      break;
+    }
+  }
+  return nearest;
+}
+
 RoomLayout FixedCount(const ResolvedRoom& room, int count, const CoverageResult& calculation) {
   count = std::clamp(count, 1, kMaxLayoutSpeakers);
   switch (room.Mount) {
     case MountType::Ceiling:
-      return GridLayout(room, ExactGrid(count, room.LengthM, room.WidthM));
+      if (!room.Outline.empty()) {
+        return ExactOutlineGrid(room, count);
+      }
+      return GridLayout(room, ExactGrid(count, room.BoxLengthM, room.BoxWidthM));
     case MountType::Wall:
-      if (count > 1 && room.WidthM > calculation.ReachM.value_or(0)) {
+      if (count > 1 && room.BoxWidthM > calculation.ReachM.value_or(0)) {
         return WallLayout(room, (count + 1) / 2, count / 2);
       }
       return WallLayout(room, count, 0);
@@ -106,7 +144,7 @@ RoomLayout FixedCount(const ResolvedRoom& room, int count, const CoverageResult&
     case MountType::SquareHorn: {
       // As many rows as the length holds footprints, of as many horns each as the count allows.
       const double depth = HornFootprintM(room, calculation.RangeM);
-      const double along = std::max(room.LengthM, room.WidthM);
+      const double along = std::max(room.BoxLengthM, room.BoxWidthM);
       const int wanted = depth > 0 ? static_cast<int>(std::min(std::ceil(along / depth), 1e6)) : 1;
       int rows = 1;
       for (int r = 1; r <= count; ++r) {
@@ -123,13 +161,16 @@ RoomLayout FixedCount(const ResolvedRoom& room, int count, const CoverageResult&
 }  // namespace
 
 RoomLayout GridLayout(const ResolvedRoom& room, GridShape shape) {
+  if (!room.Outline.empty()) {
+    return OutlineGridLayout(room, shape);
+  }
   RoomLayout layout;
   layout.Rows = shape.Rows;
   layout.Columns = shape.Columns;
   layout.Count = shape.Rows * shape.Columns;
   layout.Speakers.reserve(static_cast<std::size_t>(layout.Count));
-  const double dx = room.LengthM / shape.Columns;
-  const double dy = room.WidthM / shape.Rows;
+  const double dx = room.BoxLengthM / shape.Columns;
+  const double dy = room.BoxWidthM / shape.Rows;
   for (int j = 0; j < shape.Rows; ++j) {
     for (int i = 0; i < shape.Columns; ++i) {
       layout.Speakers.push_back({(i + 0.5) * dx, (j + 0.5) * dy, room.MountHeightM, 0, 0, -1});
@@ -148,25 +189,38 @@ RoomLayout WallLayout(const ResolvedRoom& room, int first, int second) {
   // With as many on each wall the second wall's stand half a pitch on: the room is covered from
   // both sides and no two loudspeakers face each other.
   const bool staggered = first == second;
-  const double pitch = room.LengthM / (2.0 * first);
+  const double pitch = room.BoxLengthM / (2.0 * first);
+  if (!room.Outline.empty()) {
+    std::vector<double> xs, xsSecond;
+    for (int i = 0; i < first; ++i) {
+      xs.push_back(staggered ? (2 * i + 0.5) * pitch : (i + 0.5) * room.BoxLengthM / first);
+    }
+    for (int i = 0; i < second; ++i) {
+      xsSecond.push_back(staggered ? (2 * i + 1.5) * pitch : (i + 0.5) * room.BoxLengthM / second);
+    }
+    return OutlineWallLayout(room, xs, xsSecond, tilt);
+  }
   for (int i = 0; i < first; ++i) {
-    const double x = staggered ? (2 * i + 0.5) * pitch : (i + 0.5) * room.LengthM / first;
+    const double x = staggered ? (2 * i + 0.5) * pitch : (i + 0.5) * room.BoxLengthM / first;
     layout.Speakers.push_back({x, 0, z, 0, std::cos(tilt), -std::sin(tilt)});
   }
   for (int i = 0; i < second; ++i) {
-    const double x = staggered ? (2 * i + 1.5) * pitch : (i + 0.5) * room.LengthM / second;
-    layout.Speakers.push_back({x, room.WidthM, z, 0, -std::cos(tilt), -std::sin(tilt)});
+    const double x = staggered ? (2 * i + 1.5) * pitch : (i + 0.5) * room.BoxLengthM / second;
+    layout.Speakers.push_back({x, room.BoxWidthM, z, 0, -std::cos(tilt), -std::sin(tilt)});
   }
   layout.Count = first + second;
   return layout;
 }
 
 RoomLayout HornRowsLayout(const ResolvedRoom& room, int rows, int perRow) {
+  if (!room.Outline.empty()) {
+    return OutlineHornRows(room, rows, perRow);
+  }
   const double tilt = Radians(room.TiltDeg);
   const double z = room.MountHeightM;
-  const bool alongX = room.LengthM >= room.WidthM;
-  const double along = alongX ? room.LengthM : room.WidthM;
-  const double across = alongX ? room.WidthM : room.LengthM;
+  const bool alongX = room.BoxLengthM >= room.BoxWidthM;
+  const double along = alongX ? room.BoxLengthM : room.BoxWidthM;
+  const double across = alongX ? room.BoxWidthM : room.BoxLengthM;
   RoomLayout layout;
   layout.Rows = rows;
   layout.Columns = perRow;
@@ -188,10 +242,17 @@ RoomLayout HornRowsLayout(const ResolvedRoom& room, int rows, int perRow) {
 
 RoomLayout FacingHornsLayout(const ResolvedRoom& room, int perWall) {
   const double tilt = Radians(room.TiltDeg);
+  if (!room.Outline.empty()) {
+    std::vector<double> xs;
+    for (int i = 0; i < perWall; ++i) {
+      xs.push_back((i + 0.5) * room.BoxLengthM / perWall);
+    }
+    return OutlineWallLayout(room, xs, xs, tilt);
+  }
   const double z = room.MountHeightM;
-  const bool alongX = room.LengthM >= room.WidthM;
-  const double along = alongX ? room.LengthM : room.WidthM;
-  const double across = alongX ? room.WidthM : room.LengthM;
+  const bool alongX = room.BoxLengthM >= room.BoxWidthM;
+  const double along = alongX ? room.BoxLengthM : room.BoxWidthM;
+  const double across = alongX ? room.BoxWidthM : room.BoxLengthM;
   RoomLayout layout;
   layout.Rows = 2;
   layout.Columns = perWall;
@@ -284,7 +345,8 @@ Result<RoomLayout> TryLayOut(const ResolvedRoom& room, int count,
     case MountType::Ceiling: {
       // A fewest search that found nothing falls back on the calculated grid.
       if (room.Spacing == LayoutSpacing::Calculated || room.Spacing == LayoutSpacing::Fewest) {
-        return GridLayout(room, CalculatedGrid(count, room.LengthM, room.WidthM));
+        return GridLayout(room,
+                          CalculatedGrid(BoxCount(room, count), room.BoxLengthM, room.BoxWidthM));
       }
       const double drop = room.MountHeightM - CheckHeight(room);
       const double halfAngle = Radians(room.DirectivityDeg) / 2;
@@ -295,10 +357,10 @@ Result<RoomLayout> TryLayOut(const ResolvedRoom& room, int count,
             {}};
       }
       const double radius = CeilingCoverOf(drop, halfAngle).RadiusM;
-      const GridShape shape = SpacedGrid(room.Spacing, radius, room.LengthM, room.WidthM);
+      const GridShape shape = SpacedGrid(room.Spacing, radius, room.BoxLengthM, room.BoxWidthM);
       if (shape.Rows == 0) {
         const double step = SpacingStep(room.Spacing, radius);
-        return TooMany(std::ceil(room.LengthM / step) * std::ceil(room.WidthM / step));
+        return TooMany(std::ceil(room.BoxLengthM / step) * std::ceil(room.BoxWidthM / step));
       }
       return GridLayout(room, shape);
     }

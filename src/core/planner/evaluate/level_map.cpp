@@ -15,6 +15,7 @@
 #include "core/planner/acoustics/room_acoustics.h"
 #include "core/planner/acoustics/sti.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
+#include "core/planner/geometry/outline_geometry.h"
 
 namespace planner {
 
@@ -298,8 +299,10 @@ MapSource MapSourceOf(const ResolvedRoom& r) {
 MapGrid MapGridOf(const ResolvedRoom& room) {
   MapGrid grid;
   grid.HeightM = CheckHeight(room);
-  const double length = std::isfinite(room.LengthM) ? room.LengthM : 0;
-  const double width = std::isfinite(room.WidthM) ? room.WidthM : 0;
+  // An outline's lattice covers its enclosing rectangle from the rectangle's corner, as a
+  // rectangle's covers the room; only the points on the floor count.
+  const double length = std::isfinite(room.BoxLengthM) ? room.BoxLengthM : 0;
+  const double width = std::isfinite(room.BoxWidthM) ? room.BoxWidthM : 0;
   const auto points = [&](double step) {
     const auto along = [step](double side) {
       return std::max(1.0, std::round(std::min(side / step, 1e9)));
@@ -319,6 +322,20 @@ MapGrid MapGridOf(const ResolvedRoom& room) {
   grid.StepM = step;
   grid.PointsX = static_cast<int>(points(step).first);
   grid.PointsY = static_cast<int>(points(step).second);
+  if (!room.Outline.empty()) {
+    grid.Inside.resize(static_cast<std::size_t>(grid.PointsX) * grid.PointsY);
+    // Column by column: where each crosses the floor, rather than every point asked apart.
+    for (int i = 0; i < grid.PointsX; ++i) {
+      for (const Span& span : CrossSection(room.Outline, grid.X(i))) {
+        const int from = std::max(0, static_cast<int>(std::ceil(span.Y0 / grid.StepM - 0.5)));
+        const int to =
+            std::min(grid.PointsY - 1, static_cast<int>(std::floor(span.Y1 / grid.StepM - 0.5)));
+        for (int j = from; j <= to; ++j) {
+          grid.Inside[static_cast<std::size_t>(j) * grid.PointsX + i] = 1;
+        }
+      }
+    }
+  }
   return grid;
 }
 
@@ -432,6 +449,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   summary.ThresholdDb = thresholdDb;
   summary.Reverberant = source.ReverberantShare > 0;
   const int total = grid.InsidePoints();
+  summary.Points = total;
   if (layout.Speakers.empty() || total <= 0) {
     return summary;
   }

@@ -78,6 +78,7 @@ struct MapSummary {
   std::string ThresholdClause;  // the rule's clause ("4.2"), empty for noise + overlap
   bool Reverberant = false;     // the levels are the direct and reverberant field together
   std::optional<StiSummary> Sti;
+  int Points = 0;  // of the lattice, those on the floor: every point of a rectangle
 
   bool operator==(const MapSummary&) const = default;
 };

@@ -71,6 +71,8 @@ void WriteMap(JsonStream& out, const MapSummary& m) {
   out.Integer(m.PointsX);
   out.Key("points_y");
   out.Integer(m.PointsY);
+  out.Key("points");
+  out.Integer(m.Points);
   out.Key("min_db");
   out.Number(m.MinDb, 2);
   out.Key("max_db");

@@ -73,4 +73,50 @@ std::vector<PlanPolygon> ClipToOutline(const PlanPolygon& zone, const PlanPolygo
   return parts;
 }
 
+PlanPoint PointOnFloor(const PlanPolygon& part) {
+  const Polygon polygon = PolygonOf(part);
+  PlanPoint centre;
+  bg::centroid(polygon, centre);
+  if (bg::covered_by(centre, polygon)) {
+    return centre;
+  }
+  // The middle of the widest span across the part where the centroid stands.
+  PlanPoint inside = centre;
+  double widest = -1;
+  for (const Span& span : CrossSection(part, centre.X)) {
+    if (span.Y1 - span.Y0 > widest) {
+      widest = span.Y1 - span.Y0;
+      inside = {centre.X, (span.Y0 + span.Y1) / 2};
+    }
+  }
+  return inside;
+}
+
+std::vector<Span> CrossSection(const PlanPolygon& outline, double x) {
+  std::vector<Span> spans;
+  if (outline.size() < 3) {
+    return spans;
+  }
+  const Polygon polygon = PolygonOf(outline);
+  bg::model::box<PlanPoint> bounds;
+  bg::envelope(polygon, bounds);
+  const double below = bounds.min_corner().Y - 1, above = bounds.max_corner().Y + 1;
+  const bg::model::linestring<PlanPoint> line{{x, below}, {x, above}};
+  bg::model::multi_linestring<bg::model::linestring<PlanPoint>> cut;
+  bg::intersection(line, polygon, cut);
+  for (const auto& piece : cut) {
+    if (piece.empty()) {
+      continue;
+    }
+    double y0 = piece.front().Y, y1 = y0;
+    for (const PlanPoint& p : piece) {
+      y0 = std::min(y0, p.Y);
+      y1 = std::max(y1, p.Y);
+    }
+    spans.push_back({y0, y1});
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.Y0 < b.Y0; });
+  return spans;
+}
+
 }  // namespace planner

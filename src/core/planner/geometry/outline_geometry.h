@@ -29,4 +29,15 @@ PlanPolygon CounterClockwise(const PlanPolygon& outline);
 // a wall juts into it); none when it lies wholly outside.
 std::vector<PlanPolygon> ClipToOutline(const PlanPolygon& zone, const PlanPolygon& outline);
 
+// A point on the floor of a part cut from it: its centroid where that lies on it (a convex part),
+// else the middle of the widest span across it there.
+PlanPoint PointOnFloor(const PlanPolygon& part);
+
+// Where the line x = `x` crosses the floor: the intervals [Y0, Y1] of y that lie on it, from the
+// lowest up; none beside the outline.
+struct Span {
+  double Y0 = 0, Y1 = 0;
+};
+std::vector<Span> CrossSection(const PlanPolygon& outline, double x);
+
 }  // namespace planner

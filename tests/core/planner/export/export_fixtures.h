@@ -65,7 +65,7 @@ inline ProjectResults ExportResults() {
   for (double x : {2.0, 6.0, 10.0}) {
     corridor.Layout.Speakers.push_back({x, 1.2, 3, 0, 0, -1});
   }
-  corridor.Map = MapSummary{1.5, 0.25, 48, 10, 81.24, 88.06, 84.5, 0.975, 12, 75, "4.2", false, {}};
+  corridor.Map = MapSummary{1.5, 0.25, 48, 10, 81.24, 88.06, 84.5, 0.975, 12, 75, "4.2", false, {}, 480};
   corridor.Checks = {{"4.1", true, "уровень 94,6 дБА ≥ 75 дБА", 94.6, 75},
                      {"4.2", false, "превышение 6,2 дБА < 15 дБА", 6.24, 15}};
   corridor.Warnings = {"первое; предупреждение", "второе"};
@@ -83,7 +83,7 @@ inline ProjectResults ExportResults() {
   hall.Layout.Rows = 1;
   hall.Layout.Columns = 2;
   hall.Layout.Speakers = {{2, 0, 2.5, 0, 1, 0}, {6, 0, 2.5, 0, 1, 0}};
-  hall.Map = MapSummary{1.5, 0.25, 32, 24, 70.5, 90.1, 80, 0.8, 150, 75, "4.2", false, {}};
+  hall.Map = MapSummary{1.5, 0.25, 32, 24, 70.5, 90.1, 80, 0.8, 150, 75, "4.2", false, {}, 768};
   hall.Checks = {{"4.4", true, "верх громкоговорителя 2,6 м ≥ 2,3 м", 2.6, 2.3}};
   results.Rooms = {corridor, store, hall};
 
