@@ -15,6 +15,8 @@ namespace {
 constexpr double kNegligibleM2 = 1e-4;
 // A wall counts as facing across the length when its inward normal is within 60° of ±y.
 constexpr double kFacingY = 0.5;
+// A ceiling loudspeaker this near a wall stands on it.
+constexpr double kOffTheWallM = 1e-3;
 // The near wall's cross-section is taken this far inside it, where the floor has a width.
 constexpr double kInsideWallM = 1e-3;
 
@@ -107,7 +109,9 @@ RoomLayout OutlineGridLayout(const ResolvedRoom& room, GridShape shape) {
   for (int j = 0; j < shape.Rows; ++j) {
     for (int i = 0; i < shape.Columns; ++i) {
       const PlanPoint centre{(i + 0.5) * dx, (j + 0.5) * dy};
-      if (OnFloor(room, centre)) {
+      // A centre on a wall itself (a notch at a cell's middle) would hang half its zone beyond
+      // it: its cell's floor gets a loudspeaker of its own below.
+      if (OnFloor(room, centre) && DistanceToWall(room.Outline, centre) > kOffTheWallM) {
         cellOf(i, j).push_back(static_cast<int>(layout.Speakers.size()));
         layout.Speakers.push_back({centre.X, centre.Y, z, 0, 0, -1});
       } else {

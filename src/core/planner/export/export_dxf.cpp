@@ -182,7 +182,43 @@ class DxfPlan {
     }
   }
 
-  void Outline() { Box(0, 0, plan_.LengthM, plan_.WidthM, kOutlineLayer); }
+  void Outline() { Walls(0, kOutlineLayer); }
+
+  // The room's walls `dy` up the drawing: the rectangle, or the outline.
+  void Walls(double dy, const char* layer) {
+    if (plan_.Outline.empty()) {
+      Box(0, dy, plan_.LengthM, plan_.WidthM + dy, layer);
+      return;
+    }
+    dxf_.writePolyline(*dw_, DL_PolylineData(static_cast<int>(plan_.Outline.size()), 0, 0, 1),
+                       On(layer));
+    for (const PlanPoint& p : plan_.Outline) {
+      dxf_.writeVertex(*dw_, DL_VertexData(p.X, p.Y + dy, 0, 0));
+    }
+    dxf_.writePolylineEnd(*dw_);
+  }
+
+  // Each wall of an outline: a line beside it outside the room and its length over that, turned
+  // along the wall and kept upright.
+  void WallDimensions() {
+    const double h = textHeight_;
+    for (const WallDimension& wall : plan_.Walls) {
+      const double ox = wall.OutX * h, oy = wall.OutY * h;
+      Line(wall.From.X + ox, wall.From.Y + oy, wall.To.X + ox, wall.To.Y + oy, kDimensionsLayer);
+      double angle = std::atan2(wall.To.Y - wall.From.Y, wall.To.X - wall.From.X);
+      if (angle > std::numbers::pi / 2 + 1e-9) {
+        angle -= std::numbers::pi;
+      } else if (angle <= -std::numbers::pi / 2 + 1e-9) {
+        angle += std::numbers::pi;
+      }
+      // The text's baseline a little beyond the line; turned upright, "beyond" may be its top.
+      const double up = std::cos(angle) * wall.OutY - std::sin(angle) * wall.OutX;
+      const double reach = up > 0 ? 1.5 * h : 2.5 * h;
+      Text((wall.From.X + wall.To.X) / 2 + wall.OutX * reach,
+           (wall.From.Y + wall.To.Y) / 2 + wall.OutY * reach, wall.Text, kDimensionsLayer, h, 1,
+           angle);
+    }
+  }
 
   // Each zone's outline, already cut at the walls, as one closed polyline: zoom to extents shows
   // the room, not the reach of a wall loudspeaker far beyond it.
@@ -217,6 +253,10 @@ class DxfPlan {
   }
 
   void Dimensions() {
+    if (!plan_.Outline.empty()) {
+      WallDimensions();
+      return;
+    }
     const double h = textHeight_;
     const double below = -3 * h;
     Line(0, -h / 2, 0, below - h / 2, kDimensionsLayer);
@@ -277,7 +317,7 @@ class DxfPlan {
     for (const auto& run : sti.Runs) {
       StiFill(run.X0, run.Y0 + dy, run.X1, run.Y1 + dy, bands[static_cast<std::size_t>(run.Band)]);
     }
-    Box(0, dy, plan_.LengthM, plan_.WidthM + dy, kStiLayer);
+    Walls(dy, kStiLayer);
     const double mark = h * 0.6;
     for (const auto& speaker : plan_.Speakers) {
       dxf_.writeCircle(*dw_, DL_CircleData(speaker.X, speaker.Y + dy, 0, mark / 2), On(kStiLayer));

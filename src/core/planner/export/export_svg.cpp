@@ -29,6 +29,10 @@ constexpr double kDrawingHeight = 600;
 constexpr double kMinScale = 4;     // px per metre
 constexpr double kMaxScale = 80;    // px per metre
 constexpr double kDrawingGap = 40;  // between the level drawing and the STI drawing
+// Past each wall of an outline: its dimension line, and its text beyond that.
+constexpr double kWallDimensionLine = 12;
+constexpr double kWallDimensionText = 18;
+constexpr double kWallDimensionRoom = 30;
 
 // Text for XML: the five special characters as entities, and every character XML cannot hold
 // (control characters, bytes that are not UTF-8) as U+FFFD, so a room's name never breaks the file.
@@ -80,16 +84,20 @@ class SvgPlan {
     const double width = std::max(plan.WidthM, 0.1);
     scale_ =
         std::clamp(std::min(kDrawingWidth / length, kDrawingHeight / width), kMinScale, kMaxScale);
-    legendX_ = kMarginLeft + plan.LengthM * scale_ + kLegendGap;
+    // An outline's dimensions stand outside every wall, the top and the right one included.
+    outlineRoom_ = plan.Outline.empty() ? 0 : kWallDimensionRoom;
+    legendX_ = kMarginLeft + plan.LengthM * scale_ + kLegendGap + outlineRoom_;
     const double legendHeight = (static_cast<double>(plan.Bands.size()) + 6) * kLegendRow;
     width_ = legendX_ + kLegendWidth;
     height_ =
-        std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom, kMarginTop + legendHeight + 20);
+        std::max(kMarginTop + outlineRoom_ + plan.WidthM * scale_ + kMarginBottom + outlineRoom_,
+                 kMarginTop + legendHeight + 20);
     if (plan.Sti) {
       stiTop_ = height_ + kDrawingGap;
       const double stiLegend = (static_cast<double>(StiBands().size()) + 3) * kLegendRow;
-      height_ = stiTop_ + std::max(kMarginTop + plan.WidthM * scale_ + kMarginBottom,
-                                   kMarginTop + stiLegend + 20);
+      height_ =
+          stiTop_ + std::max(kMarginTop + 2 * outlineRoom_ + plan.WidthM * scale_ + kMarginBottom,
+                             kMarginTop + stiLegend + 20);
     }
   }
 
@@ -103,11 +111,21 @@ class SvgPlan {
     out_ +=
         "<defs><pattern id=\"hatch\" patternUnits=\"userSpaceOnUse\" width=\"6\" height=\"6\">"
         "<path d=\"M0,6 L6,0\" stroke=\"#000000\" stroke-width=\"1\"/></pattern></defs>\n";
+    if (!plan_.Outline.empty()) {
+      // The map's cells are squares of the lattice; those along a slanted wall are cut at it.
+      out_ += "<defs><clipPath id=\"floor\"><path d=\"" + PathOf(plan_.Outline) + "\"/></clipPath>";
+      if (plan_.Sti) {
+        top_ = stiTop_;
+        out_ += "<clipPath id=\"sti-floor\"><path d=\"" + PathOf(plan_.Outline) + "\"/></clipPath>";
+        top_ = 0;
+      }
+      out_ += "</defs>\n";
+    }
     out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     Text(kMarginLeft, 24, plan_.Title, " font-size=\"16\" font-weight=\"bold\"");
     Text(kMarginLeft, 44, plan_.Subtitle, "");
     Map();
-    out_ += RoomRect(" id=\"outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
+    out_ += Walls(" id=\"outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
     Zones();
     Speakers();
     Dimensions();
@@ -139,7 +157,24 @@ class SvgPlan {
            "\" width=\"" + N(plan_.LengthM * scale_) + "\" height=\"" + N(plan_.WidthM * scale_) +
            "\"/>";
   }
-  double Y(double metres) const { return top_ + kMarginTop + (plan_.WidthM - metres) * scale_; }
+  double Y(double metres) const {
+    return top_ + kMarginTop + outlineRoom_ + (plan_.WidthM - metres) * scale_;
+  }
+
+  // The room's walls: the rectangle, or the outline as one closed path.
+  std::string Walls(const std::string& attributes) const {
+    if (plan_.Outline.empty()) {
+      return RoomRect(attributes);
+    }
+    return "<path" + attributes + " d=\"" + PathOf(plan_.Outline) + "\"/>";
+  }
+  std::string PathOf(const PlanPolygon& corners) const {
+    std::string d;
+    for (const PlanPoint& p : corners) {
+      d += (d.empty() ? "M" : " L") + Point(p.X, p.Y);
+    }
+    return d + " Z";
+  }
 
   void Text(double x, double y, const std::string& text, const std::string& attributes) {
     out_ += "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\"" + attributes + ">" + Escaped(text) +
@@ -153,11 +188,11 @@ class SvgPlan {
   }
 
   void Map() {
-    out_ += "<g id=\"map\" fill-opacity=\"0.55\">\n";
+    out_ += "<g id=\"map\" fill-opacity=\"0.55\"" + Clip("floor") + ">\n";
     for (const auto& run : plan_.Runs) {
       Rect(run, Colour(plan_.Bands[static_cast<std::size_t>(run.Band)].Rgb));
     }
-    out_ += "</g>\n<g id=\"failing\">\n";
+    out_ += "</g>\n<g id=\"failing\"" + Clip("floor") + ">\n";
     for (const auto& run : plan_.Runs) {
       if (plan_.Bands[static_cast<std::size_t>(run.Band)].Failing) {
         Rect(run, "url(#hatch)");
@@ -209,7 +244,44 @@ class SvgPlan {
             "\"/>\n";
   }
 
+  std::string Clip(const char* id) const {
+    return plan_.Outline.empty() ? std::string() : std::string(" clip-path=\"url(#") + id + ")\"";
+  }
+
+  // A dimension along each wall of an outline, outside it, its text turned along the wall and
+  // kept upright.
+  void WallDimensions(const std::string& suffix) {
+    out_ += "<g id=\"dimensions" + suffix + "\" stroke=\"#000000\" stroke-width=\"1\">\n";
+    for (const WallDimension& wall : plan_.Walls) {
+      // On the picture y runs down.
+      const double ox = wall.OutX * kWallDimensionLine, oy = -wall.OutY * kWallDimensionLine;
+      Line(X(wall.From.X) + ox, Y(wall.From.Y) + oy, X(wall.To.X) + ox, Y(wall.To.Y) + oy);
+    }
+    out_ += "</g>\n<g id=\"dimension-texts" + suffix + "\" text-anchor=\"middle\">\n";
+    for (const WallDimension& wall : plan_.Walls) {
+      const double reach = kWallDimensionLine + kWallDimensionText / 2;
+      const double x = (X(wall.From.X) + X(wall.To.X)) / 2 + wall.OutX * reach;
+      const double y = (Y(wall.From.Y) + Y(wall.To.Y)) / 2 - wall.OutY * reach + 4;
+      double angle =
+          std::atan2(-(wall.To.Y - wall.From.Y), wall.To.X - wall.From.X) * 180 / std::numbers::pi;
+      if (angle > 90) {
+        angle -= 180;
+      } else if (angle <= -90) {
+        angle += 180;
+      }
+      const std::string turn =
+          angle == 0 ? std::string()
+                     : " transform=\"rotate(" + N(angle) + " " + N(x) + " " + N(y - 4) + ")\"";
+      Text(x, y, wall.Text, turn);
+    }
+    out_ += "</g>\n";
+  }
+
   void Dimensions(const std::string& suffix = "") {
+    if (!plan_.Outline.empty()) {
+      WallDimensions(suffix);
+      return;
+    }
     out_ += "<g id=\"dimensions" + suffix + "\" stroke=\"#000000\" stroke-width=\"1\">\n";
     const double below = Y(0) + 25;
     Line(X(0), Y(0) + 5, X(0), below + 5);
@@ -272,13 +344,13 @@ class SvgPlan {
     Text(kMarginLeft, top_ + 24, sti.Title, " font-size=\"16\" font-weight=\"bold\"");
     Text(kMarginLeft, top_ + 44, sti.Subtitle, "");
     const auto bands = StiBands();
-    out_ += "<g id=\"sti-map\" fill-opacity=\"0.85\" shape-rendering=\"crispEdges\">\n";
+    out_ += "<g id=\"sti-map\" fill-opacity=\"0.85\" shape-rendering=\"crispEdges\"" +
+            Clip("sti-floor") + ">\n";
     for (const auto& run : sti.Runs) {
       Rect(run, Colour(bands[static_cast<std::size_t>(run.Band)].Rgb));
     }
     out_ += "</g>\n";
-    out_ +=
-        RoomRect(" id=\"sti-outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
+    out_ += Walls(" id=\"sti-outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
     Speakers("sti-loudspeakers");
     Dimensions("-sti");
     out_ += "<g id=\"sti-legend\">\n";
@@ -295,8 +367,9 @@ class SvgPlan {
   }
 
   const RoomPlan& plan_;
-  double top_ = 0;     // the drawing's offset down the picture
-  double stiTop_ = 0;  // where the STI drawing begins
+  double top_ = 0;          // the drawing's offset down the picture
+  double outlineRoom_ = 0;  // room above and right of an outline for its walls' dimensions
+  double stiTop_ = 0;       // where the STI drawing begins
   double scale_ = 1;
   double legendX_ = 0;
   double width_ = 0;

@@ -118,7 +118,27 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_fill(cr);
 }
 
+// The floor as the current path: the rectangle, or the outline.
+void FloorPath(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  cairo_new_path(cr);
+  if (plan.Outline.empty()) {
+    cairo_rectangle(cr, frame.X(0), frame.Y(plan.WidthM), plan.LengthM * frame.PtPerM,
+                    plan.WidthM * frame.PtPerM);
+    return;
+  }
+  for (const PlanPoint& p : plan.Outline) {
+    cairo_line_to(cr, frame.X(p.X), frame.Y(p.Y));
+  }
+  cairo_close_path(cr);
+}
+
 void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  cairo_save(cr);
+  if (!plan.Outline.empty()) {
+    // The lattice's cells along a slanted wall are cut at it.
+    FloorPath(cr, plan, frame);
+    cairo_clip(cr);
+  }
   for (const BandRun& run : plan.Runs) {
     if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= plan.Bands.size()) {
       continue;
@@ -130,13 +150,13 @@ void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
                     (run.X1 - run.X0) * frame.PtPerM + 0.1, (run.Y1 - run.Y0) * frame.PtPerM + 0.1);
     cairo_fill(cr);
   }
+  cairo_restore(cr);
 }
 
 void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   cairo_save(cr);
   // A zone reaches no further than the walls that bound it.
-  cairo_rectangle(cr, frame.X(0), frame.Y(plan.WidthM), plan.LengthM * frame.PtPerM,
-                  plan.WidthM * frame.PtPerM);
+  FloorPath(cr, plan, frame);
   cairo_clip(cr);
   SetColour(cr, kZoneRgb);
   cairo_set_line_width(cr, 0.5);
@@ -157,7 +177,43 @@ void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   cairo_restore(cr);
 }
 
+// An outline's walls each get their length beside them, outside the room, turned along the wall
+// and kept upright.
+void DrawWallDimensions(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  SetColour(cr, 0x000000);
+  cairo_set_line_width(cr, 0.4);
+  const double off = 3 * kMm;
+  for (const WallDimension& wall : plan.Walls) {
+    // On paper y runs down.
+    cairo_move_to(cr, frame.X(wall.From.X) + wall.OutX * off,
+                  frame.Y(wall.From.Y) - wall.OutY * off);
+    cairo_line_to(cr, frame.X(wall.To.X) + wall.OutX * off, frame.Y(wall.To.Y) - wall.OutY * off);
+  }
+  cairo_stroke(cr);
+  const Font font{8, false};
+  for (const WallDimension& wall : plan.Walls) {
+    double angle = std::atan2(-(wall.To.Y - wall.From.Y), wall.To.X - wall.From.X);
+    if (angle > std::numbers::pi / 2) {
+      angle -= std::numbers::pi;
+    } else if (angle <= -std::numbers::pi / 2) {
+      angle += std::numbers::pi;
+    }
+    const double reach = off + 2.2 * kMm;
+    const double x = (frame.X(wall.From.X) + frame.X(wall.To.X)) / 2 + wall.OutX * reach;
+    const double y = (frame.Y(wall.From.Y) + frame.Y(wall.To.Y)) / 2 - wall.OutY * reach;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    DrawText(cr, wall.Text, font, 0, -5.5, 0, Align::Centre);
+    cairo_restore(cr);
+  }
+}
+
 void DrawDimensions(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  if (!plan.Outline.empty()) {
+    DrawWallDimensions(cr, plan, frame);
+    return;
+  }
   const double x0 = frame.X(0);
   const double x1 = frame.X(plan.LengthM);
   const double y0 = frame.Y(0);
@@ -373,8 +429,10 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
 
   const Box area{kContentLeft, y, kContentLeft + kContentWidth - kLegendWidth - kLegendGap,
                  kContentBottom};
-  const double availableW = area.X1 - area.X0 - kDimensionRoom - kEdgeRoom;
-  const double availableH = area.Y1 - area.Y0 - kDimensionRoom - kEdgeRoom;
+  // An outline has dimensions outside every wall, the top and the right ones too.
+  const double edge = plan.Outline.empty() ? kEdgeRoom : kDimensionRoom;
+  const double availableW = area.X1 - area.X0 - kDimensionRoom - edge;
+  const double availableH = area.Y1 - area.Y0 - kDimensionRoom - edge;
   const bool drawable = plan.LengthM > 0 && plan.WidthM > 0 && std::isfinite(plan.LengthM) &&
                         std::isfinite(plan.WidthM);
   const double scale =
@@ -384,7 +442,7 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
     PlanFrame frame;
     frame.PtPerM = 1000 / scale * kMm;
     frame.OriginX = area.X0 + kDimensionRoom;
-    frame.OriginY = area.Y0 + kEdgeRoom + plan.WidthM * frame.PtPerM;
+    frame.OriginY = area.Y0 + edge + plan.WidthM * frame.PtPerM;
     cairo_save(cr);
     cairo_rectangle(cr, area.X0, area.Y0, area.X1 - area.X0, area.Y1 - area.Y0);
     cairo_clip(cr);
@@ -392,8 +450,7 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
     DrawZones(cr, plan, frame);
     SetColour(cr, 0x000000);
     cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, frame.X(0), frame.Y(plan.WidthM), plan.LengthM * frame.PtPerM,
-                    plan.WidthM * frame.PtPerM);
+    FloorPath(cr, plan, frame);
     cairo_stroke(cr);
     DrawDimensions(cr, plan, frame);
     // Numbers stay inside the outline, clear of the dimensions and axes around it.

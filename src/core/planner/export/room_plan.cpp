@@ -16,6 +16,7 @@
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/sti_map.h"
 #include "core/planner/export/sti_bands.h"
+#include "core/planner/geometry/outline_geometry.h"
 
 namespace planner {
 namespace {
@@ -168,6 +169,36 @@ std::vector<PlanPoint> ClippedToRoom(std::vector<PlanPoint> polygon, double leng
   return polygon.size() >= 3 ? polygon : std::vector<PlanPoint>{};
 }
 
+// Of a zone cut at an outline's walls, the part a drawing shows: where a wall juts into the zone
+// it may fall apart, and the largest part is the one around its loudspeaker.
+std::vector<PlanPoint> LargestPart(const std::vector<PlanPolygon>& parts) {
+  const PlanPolygon* largest = nullptr;
+  double area = 0;
+  for (const PlanPolygon& part : parts) {
+    if (const double a = OutlineArea(part); a > area) {
+      area = a;
+      largest = &part;
+    }
+  }
+  return largest != nullptr ? *largest : std::vector<PlanPoint>{};
+}
+
+std::vector<WallDimension> WallDimensions(const PlanPolygon& outline, const NumberLocale& numbers) {
+  std::vector<WallDimension> walls;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const PlanPoint& a = outline[i];
+    const PlanPoint& b = outline[(i + 1) % outline.size()];
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    if (!(length > 0)) {
+      continue;
+    }
+    // Counter-clockwise the floor lies to the left of each wall, so out is to the right.
+    walls.push_back(
+        {a, b, (b.Y - a.Y) / length, -(b.X - a.X) / length, PlanLength(length, numbers) + " м"});
+  }
+  return walls;
+}
+
 std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& result,
                                double checkHeight) {
   std::vector<CoveredZone> zones;
@@ -205,7 +236,9 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
       return std::isfinite(p.X) && std::isfinite(p.Y);
     });
     if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM) && finite) {
-      zone.Outline = ClippedToRoom(std::move(outline), room.LengthM, room.WidthM);
+      zone.Outline = room.Outline.empty()
+                         ? ClippedToRoom(std::move(outline), room.LengthM, room.WidthM)
+                         : LargestPart(ClipToOutline(outline, room.Outline));
       zones.push_back(std::move(zone));
     }
   }
@@ -330,8 +363,10 @@ std::string PlanLength(double metres, const NumberLocale& numbers) {
 RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
                       const NumberLocale& numbers) {
   RoomPlan plan;
-  plan.LengthM = room.LengthM;
-  plan.WidthM = room.WidthM;
+  plan.LengthM = room.BoxLengthM;
+  plan.WidthM = room.BoxWidthM;
+  plan.Outline = room.Outline;
+  plan.Walls = WallDimensions(room.Outline, numbers);
   plan.CheckHeightM = CheckHeight(room);
   // The evaluation worked the threshold out from the room's rules; a room without a map is held
   // to noise + overlap, which only the subtitle shows.

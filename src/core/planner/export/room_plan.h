@@ -54,9 +54,23 @@ struct StiPlan {
   std::string Subtitle;       // the map's figures: mean, least, share at the point bound
 };
 
+// One wall's dimension: the wall from corner to corner, the unit normal pointing out of the room
+// (each drawing sets its dimension line that far out at its own scale) and the wall's length.
+struct WallDimension {
+  PlanPoint From, To;
+  double OutX = 0, OutY = 0;
+  std::string Text;  // "4 м"
+};
+
 struct RoomPlan {
+  // The rectangle the drawing spans: the room's sides, or the enclosing rectangle of an outline.
   double LengthM = 0;
   double WidthM = 0;
+  // A room with an outline: its floor counter-clockwise in the plan's coordinates (the enclosing
+  // rectangle's frame, x along its long side), and a dimension on each wall. Empty for a
+  // rectangle, which is drawn with its two sides' dimensions.
+  PlanPolygon Outline;
+  std::vector<WallDimension> Walls;
   double CheckHeightM = 1.5;
   // The level the room is held to at every point, as its checks hold it (MapThresholdOf), and
   // what it is in words for the legend: "п. 4.2: не ниже 75 дБ".
