@@ -1,7 +1,8 @@
 # The quick start: `make run` opens the calculator, `make run-planner` the building planner (with
 # PROJECT=file to open one), `make test` builds and runs every test.
 # `make test-release` runs every test on a Release build, `make test-asan` runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# `make fuzz` runs each fuzz target for FUZZ_SECONDS, `make bench` prints the benchmark table.
+# `make fuzz` runs each fuzz target for FUZZ_SECONDS, `make bench` prints the benchmark tables and
+# `make bench-big` times pa-plan on 100,000 rooms.
 # Each target installs what is missing first; a second call is incremental.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -19,7 +20,7 @@ SANITIZER_ENV = \
 
 PROJECT ?=
 
-.PHONY: all deps configure build run run-planner test test-release test-asan fuzz-build fuzz bench clean
+.PHONY: all deps configure build run run-planner test test-release test-asan fuzz-build fuzz bench bench-big clean
 
 all: build
 
@@ -59,14 +60,20 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The core's benchmarks, the planner on a generated 1,000-room building, the start-up of the
-# window against the same window with no logic and against a bare Qt window, and the planner
-# window's longest pause while 1,000 rooms are recalculated.
+# window against the same window with no logic and against a bare Qt window, the planner
+# window's longest pause while 1,000 rooms are recalculated, and pa-plan on 1,000 and 10,000
+# rooms (plain, --json, plans); the generated projects stay in $(BUILD)/bench-data.
 bench: build
 	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
 	$(BUILD)/bench/planner_bench
 	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_fair \
 	  $(BUILD)/bench/startup_bare
 	$(BUILD)/bench/planner_window_pause
+	$(BUILD)/bench/planner_runs $(BUILD)/src/cli/pa-plan $(BUILD)/bench-data
+
+# pa-plan on the generated building of 100,000 rooms, plain and with --json (minutes, some GB).
+bench-big: build
+	$(BUILD)/bench/planner_runs $(BUILD)/src/cli/pa-plan $(BUILD)/bench-data --big
 
 # The fuzz targets are a project of their own, built with clang; the main build keeps its compiler.
 $(FUZZ_BUILD)/CMakeCache.txt: | deps
