@@ -3,6 +3,7 @@
 #include "core/planner/evaluate/level_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "core/planner/acoustics/band_levels.h"
 #include "core/planner/acoustics/room_acoustics.h"
 #include "core/planner/acoustics/sti.h"
+#include "core/planner/evaluate/map_kernel.h"
 #include "core/planner/evaluate/room_acoustics_figures.h"
 #include "core/planner/geometry/outline_geometry.h"
 
@@ -59,81 +61,7 @@ struct Field {
   // the wider angle is the smallest, and its power the largest.
   double FloorCos2 = 0;
   std::vector<Source> Sources;
-
-  // Every loudspeaker's position again, padded to whole blocks, for the floor term that every
-  // pair of point and loudspeaker gets.
-  std::vector<float> BlockX, BlockY, BlockZ, BlockShare;
-  // The loudspeakers aimed straight down, by square cells of the plan, so that a point looks
-  // only at those near enough to be above the floor; the others are looked at one by one.
-  double CellM = 0;
-  int CellsX = 0, CellsY = 0;
-  std::vector<std::vector<int>> Cells;
-  double HighestDownZ = 0;
-  std::vector<int> Others;
 };
-
-constexpr std::size_t kBlock = 8;
-// A position for the padding of the blocks: so far away that its floor term is nothing.
-constexpr float kFarAway = 1e15f;
-
-bool AimedDown(const Source& s) {
-  return s.AimX == 0 && s.AimY == 0 && s.AimZ < 0;
-}
-
-// The radius, on the plan, within which a loudspeaker aimed down `height` above a point leaves
-// the floor of its directivity: cos²θ ≥ FloorCos2.
-double AboveFloorRadius(const Field& f, double height) {
-  return height * std::sqrt(1 / f.FloorCos2 - 1);
-}
-
-void IndexSources(Field& f) {
-  const std::size_t n = f.Sources.size();
-  const std::size_t padded = (n + kBlock - 1) / kBlock * kBlock;
-  f.BlockX.assign(padded, kFarAway);
-  f.BlockY.assign(padded, kFarAway);
-  f.BlockZ.assign(padded, kFarAway);
-  f.BlockShare.assign(padded, 0);
-  double maxX = 0, maxY = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    f.BlockX[k] = static_cast<float>(f.Sources[k].X);
-    f.BlockY[k] = static_cast<float>(f.Sources[k].Y);
-    f.BlockZ[k] = static_cast<float>(f.Sources[k].Z);
-    f.BlockShare[k] = static_cast<float>(f.Sources[k].Share);
-    if (AimedDown(f.Sources[k])) {
-      f.HighestDownZ = std::max(f.HighestDownZ, f.Sources[k].Z);
-      maxX = std::max(maxX, f.Sources[k].X);
-      maxY = std::max(maxY, f.Sources[k].Y);
-    }
-  }
-  // Cells as large as the radius at 1.5 m below the highest loudspeaker: a point looks at a few
-  // cells around it. Without a floor every loudspeaker is near.
-  double cell = f.FloorCos2 > 0 ? AboveFloorRadius(f, 1.5) : 0;
-  // No more cells than a few per loudspeaker: larger cells only mean more loudspeakers to look at.
-  const double cellLimit = 4.0 * std::max<double>(static_cast<double>(n), 64);
-  const auto cells = [&](double size) { return (maxX / size + 1) * (maxY / size + 1); };
-  if (cell > 0 && std::isfinite(cell) && cells(cell) > cellLimit) {
-    cell = std::sqrt((maxX + 1) * (maxY + 1) / cellLimit) * 1.01;
-    while (cells(cell) > cellLimit) {
-      cell *= 1.5;
-    }
-  }
-  const bool gridded = cell > 0 && std::isfinite(cell) && cells(cell) <= cellLimit;
-  if (gridded) {
-    f.CellM = cell;
-    f.CellsX = static_cast<int>(maxX / cell) + 1;
-    f.CellsY = static_cast<int>(maxY / cell) + 1;
-    f.Cells.resize(static_cast<std::size_t>(f.CellsX) * f.CellsY);
-  }
-  for (std::size_t k = 0; k < n; ++k) {
-    const Source& s = f.Sources[k];
-    if (gridded && AimedDown(s) && s.X >= 0 && s.Y >= 0) {
-      const int cx = static_cast<int>(s.X / cell), cy = static_cast<int>(s.Y / cell);
-      f.Cells[static_cast<std::size_t>(cy) * f.CellsX + cx].push_back(static_cast<int>(k));
-    } else {
-      f.Others.push_back(static_cast<int>(k));
-    }
-  }
-}
 
 Field FieldOf(const MapSource& source, const RoomLayout& layout) {
   Field f;
@@ -170,16 +98,45 @@ Field FieldOf(const MapSource& source, const RoomLayout& layout) {
     f.ShareSum += share;
   }
   f.Reverberant = f.Energy1m * f.ShareSum * source.ReverberantShare;
-  IndexSources(f);
   return f;
+}
+
+KernelSpeakers KernelOf(const Field& f) {
+  KernelSpeakers k;
+  k.Round = f.Round;
+  k.Exponent = static_cast<float>(f.Exponent);
+  const double a2 = f.HalfH * f.HalfH, b2 = f.HalfV * f.HalfV;
+  const double right2 = std::numbers::pi * std::numbers::pi / 4;
+  k.WeightH = static_cast<float>(b2);
+  k.WeightV = static_cast<float>(a2);
+  k.HalfProduct2 = static_cast<float>(a2 * b2);
+  k.RestH = static_cast<float>(b2 * (right2 - a2) / right2);
+  k.RestV = static_cast<float>(a2 * (right2 - b2) / right2);
+  k.FloorCos2 = static_cast<float>(f.FloorCos2);
+  for (const Source& s : f.Sources) {
+    const auto put = [](std::vector<float>& to, double value) {
+      to.push_back(static_cast<float>(value));
+    };
+    put(k.X, s.X);
+    put(k.Y, s.Y);
+    put(k.Z, s.Z);
+    put(k.AimX, s.AimX);
+    put(k.AimY, s.AimY);
+    put(k.AimZ, s.AimZ);
+    put(k.HX, s.HX);
+    put(k.HY, s.HY);
+    put(k.UX, s.UX);
+    put(k.UY, s.UY);
+    put(k.UZ, s.UZ);
+    put(k.Share, s.Share);
+  }
+  return k;
 }
 
 // The directivity as an energy factor, for the vector v from the loudspeaker to the point.
 double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, double vz,
                          double d2) {
   const double along = s.AimX * vx + s.AimY * vy + s.AimZ * vz;
-  // Behind the loudspeaker, and far off its axis (most pairs in a big room), the floor holds:
-  // no power to work out.
   if (!(along > 0) || along * along < f.FloorCos2 * d2) {
     return kFloorEnergy;
   }
@@ -200,72 +157,35 @@ double DirectivityEnergy(const Field& f, const Source& s, double vx, double vy, 
   if (exponent == 0) {
     return 1;
   }
-  // Single precision is ample here (a relative 1e-7 is a millionth of a decibel) and twice as fast.
-  return std::max(
-      static_cast<double>(std::pow(static_cast<float>(cos2), static_cast<float>(exponent))),
-      kFloorEnergy);
+  return std::max(std::pow(cos2, exponent), kFloorEnergy);
 }
 
-// Four lanes, the width every x86-64 processor has; two of them per block of eight.
-using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
-
-// Σ floor · share / max(d², 1) over every loudspeaker, eight at a time in single precision: the
-// floor term is at most a hundredth of a loudspeaker's energy, so its rounding (a relative 1e-7 per
-// term) stays far below a thousandth of a decibel.
-double FloorSum(const Field& f, double x, double y, double z) {
-  Lanes low{}, high{};
-  const Lanes one = Lanes{} + 1.0f;
-  const Lanes floor = Lanes{} + static_cast<float>(kFloorEnergy);
-  const Lanes px = Lanes{} + static_cast<float>(x), py = Lanes{} + static_cast<float>(y),
-              pz = Lanes{} + static_cast<float>(z);
-  const auto term = [&](std::size_t k) {
-    Lanes sx, sy, sz, share;
-    std::memcpy(&sx, &f.BlockX[k], sizeof sx);
-    std::memcpy(&sy, &f.BlockY[k], sizeof sy);
-    std::memcpy(&sz, &f.BlockZ[k], sizeof sz);
-    std::memcpy(&share, &f.BlockShare[k], sizeof share);
-    const Lanes dx = px - sx, dy = py - sy, dz = pz - sz;
-    const Lanes d2 = dx * dx + dy * dy + dz * dz;
-    return floor * share / (d2 < one ? one : d2);
-  };
-  for (std::size_t k = 0; k < f.BlockX.size(); k += kBlock) {
-    low += term(k);
-    high += term(k + 4);
-  }
-  const Lanes sum = low + high;
-  return static_cast<double>(sum[0]) + sum[1] + sum[2] + sum[3];
-}
-
-// What one loudspeaker adds above the floor term at the point.
-double AboveFloor(const Field& f, const Source& s, double x, double y, double z) {
-  const double vx = x - s.X, vy = y - s.Y, vz = z - s.Z;
-  const double d2 = vx * vx + vy * vy + vz * vz;
-  const double g = d2 > 0 ? DirectivityEnergy(f, s, vx, vy, vz, d2) : 1;
-  return s.Share * (g - kFloorEnergy) / std::max(d2, 1.0);
-}
-
-// The energy at a point: the floor term of every loudspeaker, and what the loudspeakers the
-// point sees above their floor add to it.
+// The energy at one point, loudspeaker by loudspeaker in double precision: for a level asked at
+// a single place (the window's pointer, the fewest search's probes).
 double EnergyAt(const Field& f, double x, double y, double z) {
-  double sum = FloorSum(f, x, y, z);
-  if (!f.Cells.empty() && f.HighestDownZ > z) {
-    const double r = AboveFloorRadius(f, f.HighestDownZ - z);
-    const int x0 = std::max(0, static_cast<int>(std::floor((x - r) / f.CellM)));
-    const int x1 = std::min(f.CellsX - 1, static_cast<int>(std::floor((x + r) / f.CellM)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((y - r) / f.CellM)));
-    const int y1 = std::min(f.CellsY - 1, static_cast<int>(std::floor((y + r) / f.CellM)));
-    for (int cy = y0; cy <= y1; ++cy) {
-      for (int cx = x0; cx <= x1; ++cx) {
-        for (const int k : f.Cells[static_cast<std::size_t>(cy) * f.CellsX + cx]) {
-          sum += AboveFloor(f, f.Sources[static_cast<std::size_t>(k)], x, y, z);
-        }
-      }
-    }
-  }
-  for (const int k : f.Others) {
-    sum += AboveFloor(f, f.Sources[static_cast<std::size_t>(k)], x, y, z);
+  double sum = 0;
+  for (const Source& s : f.Sources) {
+    const double vx = x - s.X, vy = y - s.Y, vz = z - s.Z;
+    const double d2 = vx * vx + vy * vy + vz * vz;
+    const double g = d2 > 0 ? DirectivityEnergy(f, s, vx, vy, vz, d2) : 1;
+    sum += s.Share * g / std::max(d2, 1.0);
   }
   return f.Energy1m * sum;
+}
+
+// A map's rows one after another: each row's direct energies (relative to Energy1m) and their
+// levels with the reverberant field, for `use(j, energies, levels)`.
+template <typename Use>
+void EachRow(const Field& field, const MapGrid& grid, Use&& use) {
+  const KernelSpeakers kernel = KernelOf(field);
+  std::vector<float> energies(KernelPoints(grid.PointsX));
+  std::vector<float> levels(energies.size());
+  for (int j = 0; j < grid.PointsY; ++j) {
+    RowEnergies(kernel, grid.StepM, grid.PointsX, grid.Y(j), grid.HeightM, energies.data());
+    LevelsOf(energies.data(), grid.PointsX, static_cast<float>(field.Energy1m),
+             static_cast<float>(field.Reverberant), levels.data());
+    use(j, energies, levels);
+  }
 }
 
 // What a meter reads: the direct field and the reverberant field together.
@@ -276,6 +196,17 @@ double TotalEnergyAt(const Field& f, double x, double y, double z) {
 double LevelOf(double energy) {
   // An empty layout has no level; the lowest finite figure keeps every sum a number.
   return energy > 0 ? 10 * std::log10(energy) : -std::numeric_limits<double>::max();
+}
+
+// A level of no power (no loudspeaker gives any) is the lowest finite one, as for a single point.
+double FiniteLevel(float level) {
+  return std::isfinite(level) ? double{level} : LevelOf(0);
+}
+
+// The direct field alone, for the index of a point.
+void DirectLevels(const Field& field, int points, const std::vector<float>& energies,
+                  std::vector<float>& levels) {
+  LevelsOf(energies.data(), points, static_cast<float>(field.Energy1m), 0, levels.data());
 }
 
 }  // namespace
@@ -368,15 +299,17 @@ LevelMap ComputeLevelMap(const ResolvedRoom& room, const RoomLayout& layout, Map
   const Field field = FieldOf(MapSourceOf(room), layout);
   LevelMap map;
   map.Grid = std::move(grid);
-  map.Levels.reserve(static_cast<std::size_t>(map.Grid.PointsX) * map.Grid.PointsY);
-  for (int j = 0; j < map.Grid.PointsY; ++j) {
-    for (int i = 0; i < map.Grid.PointsX; ++i) {
-      map.Levels.push_back(map.Grid.IsInside(i, j)
-                               ? static_cast<float>(LevelOf(TotalEnergyAt(
-                                     field, map.Grid.X(i), map.Grid.Y(j), map.Grid.HeightM)))
-                               : std::numeric_limits<float>::quiet_NaN());
+  const MapGrid& g = map.Grid;
+  map.Levels.assign(static_cast<std::size_t>(g.PointsX) * g.PointsY,
+                    std::numeric_limits<float>::quiet_NaN());
+  EachRow(field, g, [&](int j, const std::vector<float>&, const std::vector<float>& levels) {
+    for (int i = 0; i < g.PointsX; ++i) {
+      if (g.IsInside(i, j)) {
+        map.Levels[static_cast<std::size_t>(j) * g.PointsX + i] =
+            levels[static_cast<std::size_t>(i)];
+      }
     }
-  }
+  });
   return map;
 }
 
@@ -453,38 +386,53 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   if (layout.Speakers.empty() || total <= 0) {
     return summary;
   }
-  double minDb = std::numeric_limits<double>::infinity();
-  double maxDb = -minDb;
+  // Whether a level reaches the threshold, as ReachesThreshold decides it: its hundredths
+  // rounded half away from zero reach the threshold's.
+  const double hundredths = std::round(thresholdDb * 100);
+  const double cut = hundredths - 0.5;
+  const auto reaches = [&](double level) {
+    const double x = level * 100;
+    return x > cut || (x == cut && cut >= 0);
+  };
+  float minDb = std::numeric_limits<float>::infinity();
+  float maxDb = -minDb;
   double sum = 0;
   int ok = 0;
   const IntelligibilityCriteria& criteria = *FindIntelligibilityCriteria("sti-0.50");
-  double stiMin = 1, stiSum = 0;
-  int stiOk = 0;
-  for (int j = 0; j < grid.PointsY; ++j) {
-    for (int i = 0; i < grid.PointsX; ++i) {
-      if (!grid.IsInside(i, j)) {
-        continue;
-      }
-      const double direct = EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM);
-      const double level = LevelOf(direct + field.Reverberant);
-      if (sti) {
-        const double point = sti->PointSti(LevelOf(direct));
-        stiMin = std::min(stiMin, point);
-        stiSum += point;
-        stiOk += point >= criteria.PointBound ? 1 : 0;
-      }
-      minDb = std::min(minDb, level);
-      maxDb = std::max(maxDb, level);
-      sum += level;
-      ok += ReachesThreshold(level, thresholdDb) ? 1 : 0;
-    }
-  }
-  summary.MinDb = minDb;
-  summary.MaxDb = maxDb;
-  summary.MeanDb = sum / total;
-  summary.ShareOk = static_cast<double>(ok) / total;
-  summary.FailingPoints = total - ok;
+  std::vector<float> direct;
+  std::vector<float> directRow(KernelPoints(grid.PointsX));
+  EachRow(field, grid,
+          [&](int j, const std::vector<float>& energies, const std::vector<float>& levels) {
+            if (sti) {
+              LevelsOf(energies.data(), grid.PointsX, static_cast<float>(field.Energy1m), 0,
+                       directRow.data());
+            }
+            // Four sums side by side, so that a point does not wait for the one before.
+            std::array<double, 4> sums{};
+            for (int i = 0; i < grid.PointsX; ++i) {
+              if (!grid.IsInside(i, j)) {
+                continue;
+              }
+              const float level = levels[static_cast<std::size_t>(i)];
+              minDb = std::min(minDb, level);
+              maxDb = std::max(maxDb, level);
+              sums[static_cast<std::size_t>(i) & 3] += level;
+              ok += reaches(level) ? 1 : 0;
+              if (sti) {
+                direct.push_back(directRow[static_cast<std::size_t>(i)]);
+              }
+            }
+            sum += (sums[0] + sums[1]) + (sums[2] + sums[3]);
+          });
   if (sti) {
+    double stiMin = 1, stiSum = 0;
+    int stiOk = 0;
+    for (const float level : direct) {
+      const double point = sti->PointSti(FiniteLevel(level));
+      stiMin = std::min(stiMin, point);
+      stiSum += point;
+      stiOk += point >= criteria.PointBound ? 1 : 0;
+    }
     summary.Sti = StiSummary{total,
                              stiMin,
                              stiSum / total,
@@ -493,21 +441,29 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
                              criteria.MeanBound,
                              criteria.ShareBound};
   }
+  summary.MinDb = FiniteLevel(minDb);
+  summary.MaxDb = FiniteLevel(maxDb);
+  summary.MeanDb = std::isfinite(sum) ? sum / total : LevelOf(0);
+  summary.ShareOk = static_cast<double>(ok) / total;
+  summary.FailingPoints = total - ok;
   return summary;
 }
 
 std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& layout,
                                    const MapGrid& grid) {
   const Field field = FieldOf(MapSourceOf(room), layout);
-  std::vector<double> levels;
-  levels.reserve(static_cast<std::size_t>(grid.PointsX) * grid.PointsY);
-  for (int j = 0; j < grid.PointsY; ++j) {
+  std::vector<double> levels(static_cast<std::size_t>(grid.PointsX) * grid.PointsY,
+                             std::numeric_limits<double>::quiet_NaN());
+  std::vector<float> direct(KernelPoints(grid.PointsX));
+  EachRow(field, grid, [&](int j, const std::vector<float>& energies, const std::vector<float>&) {
+    DirectLevels(field, grid.PointsX, energies, direct);
     for (int i = 0; i < grid.PointsX; ++i) {
-      levels.push_back(grid.IsInside(i, j)
-                           ? LevelOf(EnergyAt(field, grid.X(i), grid.Y(j), grid.HeightM))
-                           : std::numeric_limits<double>::quiet_NaN());
+      if (grid.IsInside(i, j)) {
+        levels[static_cast<std::size_t>(j) * grid.PointsX + i] =
+            FiniteLevel(direct[static_cast<std::size_t>(i)]);
+      }
     }
-  }
+  });
   return levels;
 }
 
