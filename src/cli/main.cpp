@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/import_command.h"
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/run_budget.h"
 #include "core/planner/export/export_list.h"
@@ -117,6 +118,12 @@ bool WriteOut(const std::string& bytes) {
 int main(int argc, char** argv) {
   // A closed pipe on stdout is reported as a failed write, not a silent death.
   ::signal(SIGPIPE, SIG_IGN);
+
+  // `pa-plan import …` makes a project of an architect's plan (a project named "import" is read
+  // as ./import).
+  if (argc > 1 && std::string_view(argv[1]) == "import") {
+    return cli::RunImport(argc - 1, argv + 1);
+  }
 
   CLI::App app{"Расчет системы оповещения здания по файлу проекта (pa-project, JSON).", "pa-plan"};
   app.get_formatter()->label("Usage", "Запуск");
