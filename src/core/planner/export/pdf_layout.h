@@ -30,7 +30,8 @@ struct PageRule {
 struct Page {
   std::vector<PageRule> Rules;
   std::vector<PageText> Texts;
-  int Room = -1;  // a plan page: the room's index
+  int Room = -1;     // a plan page: the room's index
+  bool Sti = false;  // the plan page of the room's STI map, after its level map's
 };
 
 // The title page's heading, the tables, then a page per room. False when `tick` stopped it.

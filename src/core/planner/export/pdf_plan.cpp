@@ -11,6 +11,7 @@
 #include "core/planner/export/pdf_sheet.h"
 #include "core/planner/export/pdf_text.h"
 #include "core/planner/export/plan_scale.h"
+#include "core/planner/export/sti_bands.h"
 
 namespace planner::pdf {
 namespace {
@@ -85,16 +86,20 @@ std::string Db(double value) {
   return FormatNumber(std::round(value * 10) / 10, kComma) + " дБ";
 }
 
-// The band's colour lightened, so that the marks and numbers over it stay legible. Opaque, so
-// that neighbouring cells that overlap by a hair show no darker seam.
-unsigned Pale(unsigned rgb) {
+// The band's colour lightened to `percent` of its strength, so that the marks and numbers over
+// it stay legible. Opaque, so that neighbouring cells that overlap by a hair show no darker seam.
+unsigned Pale(unsigned rgb, unsigned percent = 45) {
   unsigned pale = 0;
   for (int shift : {16, 8, 0}) {
     const unsigned c = (rgb >> shift) & 0xFF;
-    pale |= (255 - (255 - c) * 45 / 100) << shift;
+    pale |= (255 - (255 - c) * percent / 100) << shift;
   }
   return pale;
 }
+
+// The STI bands run from dark to light: less lightened than the level bands, they keep their
+// order plain, and the loudspeakers' numbers still read on the darkest.
+constexpr unsigned kStiStrength = 70;
 
 // Paper from the room: x to the right, y up, the origin at the room's corner.
 struct PlanFrame {
@@ -132,23 +137,43 @@ void FloorPath(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   cairo_close_path(cr);
 }
 
-void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
-  cairo_save(cr);
+void FillRun(cairo_t* cr, const BandRun& run, const PlanFrame& frame, unsigned rgb) {
+  SetColour(cr, rgb);
+  // A hair wider than the cell, so that no white seam shows between neighbours.
+  cairo_rectangle(cr, frame.X(run.X0) - 0.05, frame.Y(run.Y1) - 0.05,
+                  (run.X1 - run.X0) * frame.PtPerM + 0.1, (run.Y1 - run.Y0) * frame.PtPerM + 0.1);
+  cairo_fill(cr);
+}
+
+// The lattice's cells along a slanted wall are cut at it.
+void ClipToFloor(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   if (!plan.Outline.empty()) {
-    // The lattice's cells along a slanted wall are cut at it.
     FloorPath(cr, plan, frame);
     cairo_clip(cr);
   }
+}
+
+void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
+  cairo_save(cr);
+  ClipToFloor(cr, plan, frame);
   for (const BandRun& run : plan.Runs) {
     if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= plan.Bands.size()) {
       continue;
     }
-    const unsigned rgb = plan.Bands[static_cast<std::size_t>(run.Band)].Rgb;
-    SetColour(cr, Pale(rgb));
-    // A hair wider than the cell, so that no white seam shows between neighbours.
-    cairo_rectangle(cr, frame.X(run.X0) - 0.05, frame.Y(run.Y1) - 0.05,
-                    (run.X1 - run.X0) * frame.PtPerM + 0.1, (run.Y1 - run.Y0) * frame.PtPerM + 0.1);
-    cairo_fill(cr);
+    FillRun(cr, run, frame, Pale(plan.Bands[static_cast<std::size_t>(run.Band)].Rgb));
+  }
+  cairo_restore(cr);
+}
+
+void DrawStiMap(cairo_t* cr, const RoomPlan& plan, const StiPlan& sti, const PlanFrame& frame) {
+  cairo_save(cr);
+  ClipToFloor(cr, plan, frame);
+  const auto bands = StiBands();
+  for (const BandRun& run : sti.Runs) {
+    if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= bands.size()) {
+      continue;
+    }
+    FillRun(cr, run, frame, Pale(bands[static_cast<std::size_t>(run.Band)].Rgb, kStiStrength));
   }
   cairo_restore(cr);
 }
@@ -325,10 +350,33 @@ double LegendLine(cairo_t* cr, double x, double y, const std::string& text, Font
   return DrawText(cr, text, font, x, y, kLegendWidth);
 }
 
-void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, double x, double y) {
+// Every band with its letter and range, the best on top, and what the room's map gives.
+double DrawStiLegend(cairo_t* cr, const RoomPlan& plan, double x, double y) {
   const Font heading{8.5, true};
   const Font body{7.5, false};
-  if (!plan.Bands.empty()) {
+  const Font letter{7.5, true};
+  y += LegendLine(cr, x, y, "STI по IEC 60268-16 на высоте " + Metres(plan.CheckHeightM), heading);
+  y += 1 * kMm;
+  const auto bands = StiBands();
+  for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+    SetColour(cr, Pale(band->Rgb, kStiStrength));
+    cairo_rectangle(cr, x, y + 0.5, 6 * kMm, 3.2 * kMm);
+    cairo_fill(cr);
+    SetColour(cr, 0x000000);
+    DrawText(cr, std::string(band->Letter), letter, x + 8 * kMm, y, 8 * kMm);
+    DrawText(cr, StiBandRange(*band, kComma), body, x + 16 * kMm, y, kLegendWidth - 16 * kMm);
+    y += 3.6 * kMm + 0.4 * kMm;
+  }
+  return y + 2 * kMm;
+}
+
+void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, double x, double y,
+                bool sti) {
+  const Font heading{8.5, true};
+  const Font body{7.5, false};
+  if (sti) {
+    y = DrawStiLegend(cr, plan, x, y);
+  } else if (!plan.Bands.empty()) {
     y += LegendLine(cr, x, y, "Уровень на высоте " + Metres(plan.CheckHeightM), heading);
     y += 1 * kMm;
     for (auto band = plan.Bands.rbegin(); band != plan.Bands.rend(); ++band) {
@@ -360,7 +408,7 @@ void DrawLegend(cairo_t* cr, const RoomPlan& plan, double scale, int numbered, d
     y += std::max(DrawText(cr, words, body, x + 8 * kMm, y, kLegendWidth - 8 * kMm), 3.6 * kMm);
     y += 1 * kMm;
   }
-  if (!plan.Zones.empty()) {
+  if (!plan.Zones.empty() && !sti) {
     SetColour(cr, kZoneRgb);
     cairo_set_line_width(cr, 0.5);
     const std::array<double, 2> dash{2.5, 1.5};
@@ -422,8 +470,13 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
   y += DrawText(cr, heading.Verdict, {8.5, heading.Failing}, kContentLeft, y, kContentWidth,
                 Align::Left, 4);
   SetColour(cr, 0x000000);
-  if (!plan.Subtitle.empty()) {
-    y += DrawText(cr, plan.Subtitle, {8, false}, kContentLeft, y, kContentWidth, Align::Left, 2);
+  // A room's STI page without its map (no loudspeakers left to give one) still says what it is.
+  const bool sti = heading.Sti;
+  const std::string& subtitle =
+      !sti ? plan.Subtitle
+           : (plan.Sti ? plan.Sti->Subtitle : std::string("Карта STI не построена: нет раскладки"));
+  if (!subtitle.empty()) {
+    y += DrawText(cr, subtitle, {8, false}, kContentLeft, y, kContentWidth, Align::Left, 2);
   }
   y += 3 * kMm;
 
@@ -446,8 +499,12 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
     cairo_save(cr);
     cairo_rectangle(cr, area.X0, area.Y0, area.X1 - area.X0, area.Y1 - area.Y0);
     cairo_clip(cr);
-    DrawMap(cr, plan, frame);
-    DrawZones(cr, plan, frame);
+    if (!sti) {
+      DrawMap(cr, plan, frame);
+      DrawZones(cr, plan, frame);
+    } else if (plan.Sti) {
+      DrawStiMap(cr, plan, *plan.Sti, frame);
+    }
     SetColour(cr, 0x000000);
     cairo_set_line_width(cr, 1);
     FloorPath(cr, plan, frame);
@@ -458,7 +515,7 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
                             {frame.X(0), frame.Y(plan.WidthM), frame.X(plan.LengthM), frame.Y(0)});
     cairo_restore(cr);
   }
-  DrawLegend(cr, plan, scale, numbered, area.X1 + kLegendGap, area.Y0);
+  DrawLegend(cr, plan, scale, numbered, area.X1 + kLegendGap, area.Y0, sti);
 }
 
 }  // namespace planner::pdf

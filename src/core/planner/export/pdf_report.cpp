@@ -48,6 +48,11 @@ RoomPlan PagePlan(const ReportPages::Content& content, std::size_t room) {
   return plan;
 }
 
+// Whether the room's plan has an STI map: acoustics and loudspeakers to map.
+bool HasStiMap(const Room& room, const RoomResult& result) {
+  return room.Acoustics && !result.Stopped && !result.Layout.Speakers.empty();
+}
+
 // `plan` is the page's plan when it was made beforehand, on another thread.
 void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index,
               const RoomPlan* plan = nullptr) {
@@ -59,10 +64,12 @@ void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index,
     if (plan == nullptr) {
       plan = &made.emplace(PagePlan(content, room));
     }
-    pdf::DrawPlanPage(cr,
-                      {std::to_string(room + 1) + ". " + ShownText(content.Source.Rooms[room].Name),
-                       "Итог: " + verdict.Text(), verdict.Failing()},
-                      *plan);
+    std::string title =
+        std::to_string(room + 1) + ". " + ShownText(content.Source.Rooms[room].Name);
+    if (page.Sti) {
+      title += " — разборчивость речи (STI)";
+    }
+    pdf::DrawPlanPage(cr, {title, "Итог: " + verdict.Text(), verdict.Failing(), page.Sti}, *plan);
   } else {
     pdf::DrawListedPage(cr, page);
   }
@@ -97,6 +104,19 @@ Result<ReportPages> ReportPages::Lay(const Project& project, const ProjectResult
   if (!pdf::LayPages(ShownText(project.Name), content->Results.AllOk(), tables, rooms, tick,
                      content->Pages)) {
     return Error{kReportStopped, ""};
+  }
+  // A room with acoustics has its STI map on a page of its own after its level map's, at the
+  // same scale, so that neither map is drawn smaller for the other.
+  for (std::size_t i = content->Pages.size(); i-- > 0;) {
+    const int room = content->Pages[i].Room;
+    if (room >= 0 && HasStiMap(content->Source.Rooms[static_cast<std::size_t>(room)],
+                               content->Results.Rooms[static_cast<std::size_t>(room)])) {
+      pdf::Page sti;
+      sti.Room = room;
+      sti.Sti = true;
+      content->Pages.insert(content->Pages.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            std::move(sti));
+    }
   }
   return ReportPages(std::move(content));
 }
@@ -142,7 +162,8 @@ Result<std::string> PdfReportBytes(const ReportPages& pages, const ReportTick& t
         DrawPage(cr, content, static_cast<int>(i), plan ? &*plan : nullptr);
         cairo_show_page(cr);
         progress.Pages = static_cast<int>(i) + 1;
-        if (plan) {
+        // A room's STI page is the second drawing of a plan already counted.
+        if (plan && !content.Pages[i].Sti) {
           ++progress.Done;
         }
         return !tick || tick(progress);

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command_output.h"
+#include "core/numbers/numbers.h"
+#include "core/planner/evaluate/evaluate.h"
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_report.h"
@@ -228,6 +231,49 @@ TEST(PdfReport, PlansPutXToTheRightAndYUpFromTheRoomsCorner) {
   EXPECT_LT(first->X0, second->X0);
   EXPECT_GT(first->Y0, second->Y0 + 100);    // lower on the page: y runs up
   EXPECT_NE(Find(words, "1:100"), nullptr);  // 10 × 5 m at 1:100 is 100 × 50 mm
+}
+
+// A room with acoustics has a second plan page, its STI map at the same scale and place, with the
+// bands' legend and the map's figures; no text on it is below 7 pt.
+TEST(PdfReport, ARoomWithAcousticsHasItsStiMapOnASecondPage) {
+  Project project = PlanProject(10, 5);
+  project.Rooms[0].Acoustics = RoomAcousticsInput{{1.2}, {}, {}};
+  const ProjectResults results = Evaluate(project);
+  ASSERT_TRUE(results.Rooms[0].Map && results.Rooms[0].Map->Sti);
+  TempFolder folder;
+  const std::string pdf = WritePdf(folder, project, results);
+  EXPECT_EQ(Collapsed(testing::CommandOutput("pdfinfo " + pdf + " | grep '^Pages:'")), "Pages: 3 ");
+  const std::string sti =
+      Collapsed(testing::CommandOutput("pdftotext -raw -f 3 -l 3 " + pdf + " -"));
+  for (const std::string& expected :
+       {std::string("1. Альфа — разборчивость речи (STI)"), std::string("STI по IEC 60268-16"),
+        "среднее " + FormatFixed(results.Rooms[0].Map->Sti->MeanSti, 2, NumberLocale::Russian()),
+        std::string("A+ ≥ 0,76"), std::string("G 0,48–0,52"), std::string("U < 0,36"),
+        std::string("1:100")}) {
+    EXPECT_NE(sti.find(expected), std::string::npos) << expected << " in " << sti;
+  }
+  EXPECT_EQ(Collapsed(testing::CommandOutput("pdftotext -raw -f 2 -l 2 " + pdf + " -")).find("STI"),
+            std::string::npos);
+  // The loudspeakers' numbers where the level map has them (the leftmost "1": the legend, to the
+  // right of the plan, may hold a 1 too).
+  const auto numberOne = [&](int page) {
+    std::optional<Word> leftmost;
+    for (const Word& w : PageWords(pdf, page)) {
+      if (w.Text == "1" && (!leftmost || w.X0 < leftmost->X0)) {
+        leftmost = w;
+      }
+    }
+    return leftmost;
+  };
+  const std::optional<Word> level = numberOne(2);
+  const std::optional<Word> index = numberOne(3);
+  ASSERT_TRUE(level && index);
+  EXPECT_NEAR(level->X0, index->X0, 0.01);
+  EXPECT_NEAR(level->Y0, index->Y0, 0.01);
+  const std::string sizes = testing::CommandOutput("python3 '" PDF_TEXT_SIZES "' " + pdf + " 2>&1");
+  double smallest = 0;
+  ASSERT_EQ(std::from_chars(sizes.data(), sizes.data() + sizes.size(), smallest).ec, std::errc());
+  EXPECT_GE(smallest, 7 - 1e-6);
 }
 
 // Hundreds of loudspeakers 0.5 m apart: each is a mark, numbered only where its number does not
