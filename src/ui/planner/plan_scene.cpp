@@ -59,6 +59,11 @@ PlanScene::PlanScene(const NumberLocale& locale, QObject* parent)
     : QGraphicsScene(parent), locale_(locale) {}
 
 void PlanScene::Clear() {
+  ClearItems();
+  emit Drawn();
+}
+
+void PlanScene::ClearItems() {
   clear();
   room_.reset();
   shown_.reset();
@@ -80,7 +85,7 @@ void PlanScene::Show(const Room& room, const RoomResult& result) {
   if (shown_ && shown_->first == room && shown_->second == result) {
     return;
   }
-  Clear();
+  ClearItems();
   room_ = planner::Resolve(room);
   shown_.emplace(room, result);
   layout_ = result.Layout;
@@ -101,6 +106,7 @@ void PlanScene::Show(const Room& room, const RoomResult& result) {
   }
   planRect_ = itemsBoundingRect().adjusted(-0.5 * kU, -0.5 * kU, 0.5 * kU, 0.5 * kU);
   setSceneRect(planRect_);
+  emit Drawn();
 }
 
 void PlanScene::DrawMap(const planner::RoomPlan& plan) {

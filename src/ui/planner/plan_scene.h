@@ -45,7 +45,12 @@ class PlanScene : public QGraphicsScene {
   // The part of the scene the room and its legend take.
   QRectF PlanRect() const { return planRect_; }
 
+ signals:
+  // The plan was drawn anew or emptied: every item of the one before is gone.
+  void Drawn();
+
  private:
+  void ClearItems();
   void DrawMap(const planner::RoomPlan& plan);
   void DrawOutline(const planner::RoomPlan& plan);
   void DrawSpeakers(const planner::RoomPlan& plan);

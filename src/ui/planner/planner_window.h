@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QSettings>
+#include <QVector>
 
 #include <optional>
 
@@ -15,6 +17,7 @@
 
 class FailingFilter;
 class LinesModel;
+class OutlineEditor;
 class PlanScene;
 class PlanView;
 class PlannerDocument;
@@ -33,6 +36,7 @@ class QToolBar;
 class Recalculator;
 class RoomsModel;
 class TextTableModel;
+class TraceTool;
 
 class PlannerWindow : public QMainWindow {
   Q_OBJECT
@@ -50,6 +54,8 @@ class PlannerWindow : public QMainWindow {
   RoomsModel& Rooms() { return *roomsModel_; }
   LinesModel& Lines() { return *linesModel_; }
   PlanScene& Plan() { return *planScene_; }
+  OutlineEditor& Outlines() { return *outlineEditor_; }
+  TraceTool& Tracing() { return *traceTool_; }
   QTableView* RoomsView() const { return roomsView_; }
   // The "only what fails" views of the rooms and the checks.
   FailingFilter& RoomsFilter() { return *roomsFilter_; }
@@ -98,6 +104,12 @@ class PlannerWindow : public QMainWindow {
   void EditLayout(const planner::Room& edited, const QString& what);
   void FixCount();
   void FitLayout();
+  // The outline's edits on the plan and tracing a new room (planner_window_plan.cpp).
+  void ConnectOutlineEdits();
+  QVector<QPointF> OutlineCorners() const;
+  QPointF OwnMetresOf(const QPointF& scenePoint) const;
+  void EditOutline(const planner::Result<planner::Room>& edited, const QString& what);
+  void AddTracedRoom(const QVector<QPointF>& corners);
   // Tells a fault the core found in an edit of the lists or the settings; true when none.
   bool Accepted(const planner::Status& checked);
   void ShowRefusal(const QString& message);
@@ -126,6 +138,8 @@ class PlannerWindow : public QMainWindow {
   QTableView* billView_ = nullptr;
   PlanScene* planScene_ = nullptr;
   PlanView* planView_ = nullptr;
+  OutlineEditor* outlineEditor_ = nullptr;
+  TraceTool* traceTool_ = nullptr;
   RoomDetails* details_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QLabel* summary_ = nullptr;

@@ -1,18 +1,27 @@
 // The plan's edits of the chosen room's layout: a loudspeaker dragged, added or deleted on the
-// plan, the count fixed, and the room handed back to the search for the fewest. Each is one step of
-// the undo stack, built by the core's layout edits and checked as every room edit is.
+// plan, the count fixed, and the room handed back to the search for the fewest; of its outline: a
+// corner dragged, added or removed, a rectangle turned into an outline and back; and a new room
+// traced corner by corner. Each is one step of the undo stack, built by the core's layout and
+// outline edits and checked as every room edit is.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "core/planner/model/layout_edits.h"
+#include "core/planner/model/outline_edits.h"
+#include "core/planner/model/resolved_room.h"
 #include "ui/planner/edit_checks.h"
+#include "ui/planner/outline_editor.h"
+#include "ui/planner/plan_scene.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/planner_document.h"
+#include "ui/planner/planner_prompts.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/recalculator.h"
 #include "ui/planner/rooms_model.h"
+#include "ui/planner/trace_tool.h"
 
 const planner::RoomResult* PlannerWindow::ShownResult() const {
   const int row = CurrentRoom();
@@ -52,6 +61,7 @@ void PlannerWindow::ConnectPlanEdits() {
             }
             ShowPlan();  // the mark goes back where the room has it when the edit is refused
           });
+  ConnectOutlineEdits();
   connect(planView_, &PlanView::SpeakerAdded, this, [this, shown, room](const QPointF& metres) {
     if (const auto* speakers = shown()) {
       EditLayout(planner::WithSpeakerAdded(room(), *speakers, metres.x(), metres.y()),
@@ -100,4 +110,148 @@ void PlannerWindow::BuildLayoutActions(QMenu* edit, QToolBar* tools) {
   edit->addAction(fix);
   tools->addSeparator();
   tools->addActions({fit, fix});
+
+  auto* trace = new QAction(QStringLiteral("&Обвести помещение"), this);
+  trace->setObjectName(QStringLiteral("ActTraceRoom"));
+  trace->setCheckable(true);
+  trace->setToolTip(
+      QStringLiteral("Обвести новое помещение на плане, щелкая по его углам (Enter замыкает, Esc "
+                     "отменяет)"));
+  connect(trace, &QAction::triggered, this, [this](bool on) {
+    if (on) {
+      traceTool_->Start();
+    } else {
+      traceTool_->Cancel();
+    }
+  });
+  connect(traceTool_, &TraceTool::ActiveChanged, trace, &QAction::setChecked);
+  auto* toOutline = new QAction(QStringLiteral("Сделать &контуром"), this);
+  toOutline->setObjectName(QStringLiteral("ActMakeOutline"));
+  connect(toOutline, &QAction::triggered, outlineEditor_, &OutlineEditor::OutlineWanted);
+  auto* toRectangle = new QAction(QStringLiteral("Сделать &прямоугольником"), this);
+  toRectangle->setObjectName(QStringLiteral("ActMakeRectangle"));
+  connect(toRectangle, &QAction::triggered, outlineEditor_, &OutlineEditor::RectangleWanted);
+  edit->addSeparator();
+  edit->addAction(trace);
+  edit->addAction(toOutline);
+  edit->addAction(toRectangle);
+  tools->addAction(trace);
+}
+
+QPointF PlannerWindow::OwnMetresOf(const QPointF& scenePoint) const {
+  // The plan is drawn in the frame of the room's enclosing rectangle; an empty plan in the
+  // storey's own metres.
+  const QPointF frame = planScene_->MetresOf(scenePoint);
+  const int row = CurrentRoom();
+  if (ShownResult() == nullptr) {
+    return frame;
+  }
+  const planner::ResolvedRoom room =
+      planner::Resolve(document_->Project().Rooms[static_cast<std::size_t>(row)]);
+  const planner::PlanPoint own = room.Frame.FromFrame({frame.x(), frame.y()});
+  return {own.X, own.Y};
+}
+
+QVector<QPointF> PlannerWindow::OutlineCorners() const {
+  if (recalculator_->Busy() || ShownResult() == nullptr) {
+    return {};
+  }
+  const planner::Room& room = document_->Project().Rooms[static_cast<std::size_t>(CurrentRoom())];
+  const planner::ResolvedRoom resolved = planner::Resolve(room);
+  QVector<QPointF> corners;
+  for (const planner::PlanPoint& corner : room.Outline) {
+    const planner::PlanPoint frame = resolved.Frame.ToFrame(corner);
+    corners.push_back(planScene_->SceneOf(frame.X, frame.Y));
+  }
+  return corners;
+}
+
+void PlannerWindow::EditOutline(const planner::Result<planner::Room>& edited, const QString& what) {
+  if (!edited) {
+    prompts_.ShowError(
+        QStringLiteral("%1: %2").arg(what, QString::fromStdString(edited.Err().Text())));
+    outlineEditor_->Refresh();
+    return;
+  }
+  EditLayout(*edited, what);
+  outlineEditor_->Refresh();  // a refused edit leaves the corners where the room has them
+}
+
+void PlannerWindow::ConnectOutlineEdits() {
+  const auto room = [this] {
+    return document_->Project().Rooms[static_cast<std::size_t>(CurrentRoom())];
+  };
+  const auto own = [this](const QPointF& scenePoint) {
+    const QPointF m = OwnMetresOf(scenePoint);
+    return planner::PlanPoint{m.x(), m.y()};
+  };
+  outlineEditor_ = new OutlineEditor(
+      planView_, planScene_, [this] { return OutlineCorners(); },
+      [this, room, own](int index, const QPointF& scenePoint) {
+        const auto moved = planner::WithCornerMoved(room(), index, own(scenePoint));
+        return moved ? QString() : QString::fromStdString(moved.Err().Text());
+      },
+      this);
+  connect(outlineEditor_, &OutlineEditor::Refused, this,
+          [this](const QString& why) { statusBar()->showMessage(why, 8000); });
+  connect(outlineEditor_, &OutlineEditor::CornerMoved, this,
+          [this, room, own](int index, const QPointF& scenePoint) {
+            EditOutline(planner::WithCornerMoved(room(), index, own(scenePoint)),
+                        QStringLiteral("Перемещение угла"));
+          });
+  connect(outlineEditor_, &OutlineEditor::CornerAdded, this,
+          [this, room, own](int wall, const QPointF& scenePoint) {
+            EditOutline(planner::WithCornerAdded(room(), wall, own(scenePoint)),
+                        QStringLiteral("Добавление угла"));
+          });
+  connect(outlineEditor_, &OutlineEditor::CornerRemoved, this, [this, room](int index) {
+    EditOutline(planner::WithCornerRemoved(room(), index), QStringLiteral("Удаление угла"));
+  });
+  connect(outlineEditor_, &OutlineEditor::OutlineWanted, this, [this, room] {
+    if (CurrentRoom() >= 0) {
+      EditOutline(planner::AsOutline(room()), QStringLiteral("Преобразование в контур"));
+    }
+  });
+  connect(outlineEditor_, &OutlineEditor::RectangleWanted, this, [this, room] {
+    if (CurrentRoom() >= 0) {
+      EditOutline(planner::AsRectangle(room()), QStringLiteral("Преобразование в прямоугольник"));
+    }
+  });
+
+  // Tracing catches the shown room's corners, so that a neighbour shares its wall.
+  traceTool_ = new TraceTool(
+      planView_, planScene_, [this] { return OutlineCorners(); }, this);
+  connect(traceTool_, &TraceTool::Hint, this,
+          [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+  connect(traceTool_, &TraceTool::Traced, this, &PlannerWindow::AddTracedRoom);
+}
+
+// The traced corners are in the plan's metres; the new room lies on the shown room's storey, in
+// its coordinates, so that it stands beside that room in the building's drawing.
+void PlannerWindow::AddTracedRoom(const QVector<QPointF>& corners) {
+  const planner::Project& project = document_->Project();
+  const int row = CurrentRoom();
+  std::string floor;
+  planner::PlanPoint origin;
+  if (ShownResult() != nullptr) {
+    const planner::Room& shown = project.Rooms[static_cast<std::size_t>(row)];
+    floor = shown.Floor;
+    origin = shown.Origin.value_or(planner::PlanPoint{});
+  }
+  planner::PlanPolygon storey;
+  for (const QPointF& corner : corners) {
+    const QPointF m = OwnMetresOf(corner);
+    storey.push_back({origin.X + m.x(), origin.Y + m.y()});
+  }
+  const auto traced = planner::TracedRoom(project, row, storey, floor);
+  if (!traced) {
+    prompts_.ShowError(QStringLiteral("Помещение не добавлено: %1")
+                           .arg(QString::fromStdString(traced.Err().Text())));
+    return;
+  }
+  const int at = row < 0 ? static_cast<int>(project.Rooms.size()) : row + 1;
+  if (Accepted(CheckRoomEdit(project, *traced)) &&
+      document_->InsertRoom(at, *traced, QStringLiteral("Обводка помещения"))) {
+    SelectRoom(at);
+  }
 }

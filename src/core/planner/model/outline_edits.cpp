@@ -117,15 +117,11 @@ Result<Room> TracedRoom(const Project& project, int row, const PlanPolygon& stor
   if (storeyCorners.empty()) {
     return Checked(std::move(room));
   }
-  PlanPoint low = ToMillimetre(storeyCorners.front());
+  const PlanPoint first = ToMillimetre(storeyCorners.front());
+  room.Origin = first;
   for (const PlanPoint& p : storeyCorners) {
     const PlanPoint q = ToMillimetre(p);
-    low = {std::min(low.X, q.X), std::min(low.Y, q.Y)};
-  }
-  room.Origin = low;
-  for (const PlanPoint& p : storeyCorners) {
-    const PlanPoint q = ToMillimetre(p);
-    room.Outline.push_back(ToMillimetre({q.X - low.X, q.Y - low.Y}));
+    room.Outline.push_back(ToMillimetre({q.X - first.X, q.Y - first.Y}));
   }
   return Checked(std::move(room));
 }

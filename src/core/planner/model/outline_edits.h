@@ -32,7 +32,7 @@ Room AsOutline(const Room& room);
 Result<Room> AsRectangle(const Room& room);
 
 // A new room with the defaults of one added after `row` (NewRoom), on the storey `floor`, whose
-// floor is the traced corners; its origin is the corners' lowest x and y.
+// floor is the traced corners; its own (0, 0) is the first corner, where the tracing began.
 Result<Room> TracedRoom(const Project& project, int row, const PlanPolygon& storeyCorners,
                         const std::string& floor);
 

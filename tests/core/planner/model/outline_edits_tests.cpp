@@ -98,19 +98,19 @@ TEST(OutlineEdits, ARectangleBecomesAnOutlineAndBackWithoutMovingInTheStorey) {
   }
 }
 
-TEST(OutlineEdits, ATracedRoomHasTheDefaultsItsStoreyAndItsOriginAtTheLowestCorner) {
+TEST(OutlineEdits, ATracedRoomHasTheDefaultsItsStoreyAndItsOriginAtTheFirstCorner) {
   Project project;
   project.Rooms.resize(2);
   project.Rooms[0].Name = "Помещение 3";
   project.Rooms[1].Name = "Кабинет";
   const auto traced =
-      TracedRoom(project, 1, {{12.0004, 3}, {18, 3}, {18, 7.5}, {12.0004, 7.5}}, "Этаж 2");
+      TracedRoom(project, 1, {{18, 7.5}, {12.0004, 7.5}, {12.0004, 3}, {18, 3}}, "Этаж 2");
   ASSERT_TRUE(traced) << traced.Err().Text();
   EXPECT_EQ(traced->Name, "Помещение 3 (2)");
   EXPECT_EQ(traced->Spacing, LayoutSpacing::Fewest);
   EXPECT_EQ(traced->Floor, "Этаж 2");
-  EXPECT_EQ(traced->Origin, (PlanPoint{12, 3}));
-  EXPECT_EQ(traced->Outline, (PlanPolygon{{0, 0}, {6, 0}, {6, 4.5}, {0, 4.5}}));
+  EXPECT_EQ(traced->Origin, (PlanPoint{18, 7.5}));
+  EXPECT_EQ(traced->Outline, (PlanPolygon{{0, 0}, {-6, 0}, {-6, -4.5}, {0, -4.5}}));
 
   const auto line = TracedRoom(project, 1, {{0, 0}, {5, 0}, {10, 0}}, "");
   ASSERT_FALSE(line);
