@@ -371,6 +371,11 @@ QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int colu
   if (column == kSpeaker && planner::ModelOf(room.Speaker) == nullptr) {
     return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
   }
+  // Which field the map's levels are: the outputs all say it.
+  if (column == kMinLevel && result != nullptr && result->Map) {
+    return result->Map->Reverberant ? QStringLiteral("Прямое и отраженное поле")
+                                    : QStringLiteral("Прямое поле");
+  }
   // The times the room is worked out with: the typed ones, or Eyring's from the finishes.
   if ((column == kReverberation || IsFinishColumn(column)) && result != nullptr &&
       result->Acoustics) {

@@ -62,6 +62,8 @@ TEST_F(PlannerAcousticsTest, EachAcousticsEditIsOneStepOfTheUndoHistory) {
   const std::string plain = Saved();
   EXPECT_EQ(Cell(0, RoomsModel::kAcoustics), QStringLiteral("Без акустики"));
   EXPECT_EQ(Cell(0, RoomsModel::kReverberation), QStringLiteral("—"));
+  EXPECT_EQ(Window().Rooms().index(0, RoomsModel::kMinLevel).data(Qt::ToolTipRole),
+            QStringLiteral("Прямое поле"));
   EXPECT_FALSE(Window().Rooms().flags(Window().Rooms().index(0, RoomsModel::kPeople)) &
                Qt::ItemIsEditable);
 
@@ -159,6 +161,8 @@ TEST_F(PlannerAcousticsTest, TheStiColumnsShowTheFiguresAndMarkWhatFails) {
   OpenProject(ClassAndHall());
   EXPECT_EQ(Window().Rooms().headerData(RoomsModel::kStiShare, Qt::Horizontal, Qt::DisplayRole),
             QStringLiteral("Доля ≥ 0,45,\n%"));
+  EXPECT_EQ(Window().Rooms().index(0, RoomsModel::kMinLevel).data(Qt::ToolTipRole),
+            QStringLiteral("Прямое и отраженное поле"));
   const struct {
     int Row;
     const char* Mean;
