@@ -28,20 +28,20 @@ constexpr float kFloor = 0.01f;      // 10^(−20 dB / 10)
 // 0.3 · log2 10: m = −0.3 / lg cos(half) = −kMinusSixDb / log2 cos(half).
 constexpr float kMinusSixDb = 0.996578428f;
 
-KERNEL_INLINE void Pick(const Ints& mask, const Floats& yes, const Floats& no, Floats& out) {
-  out = __builtin_bit_cast(
-      Floats, (__builtin_bit_cast(Ints, yes) & mask) | (__builtin_bit_cast(Ints, no) & ~mask));
-}
-
-KERNEL_INLINE bool Any(const Ints& m) {
-  using Half = std::int32_t __attribute__((vector_size(kKernelLanes / 2 * sizeof(std::int32_t))));
-  using Quarter =
-      std::int32_t __attribute__((vector_size(kKernelLanes / 4 * sizeof(std::int32_t))));
-  const Half h = __builtin_shufflevector(m, m, 0, 1, 2, 3, 4, 5, 6, 7) |
-                 __builtin_shufflevector(m, m, 8, 9, 10, 11, 12, 13, 14, 15);
-  const Quarter q =
-      __builtin_shufflevector(h, h, 0, 1, 2, 3) | __builtin_shufflevector(h, h, 4, 5, 6, 7);
-  return (q[0] | q[1] | q[2] | q[3]) != 0;
+// The largest lane: whether any point of a block is above the floor. Comparisons stay selects
+// (`?:`) throughout, which every width turns into its masks or blends.
+KERNEL_INLINE float Largest(const Floats& v) {
+  using Half = float __attribute__((vector_size(kKernelLanes / 2 * sizeof(float))));
+  using Quarter = float __attribute__((vector_size(kKernelLanes / 4 * sizeof(float))));
+  const Half low = __builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7);
+  const Half high = __builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15);
+  const Half h = low > high ? low : high;
+  const Quarter a = __builtin_shufflevector(h, h, 0, 1, 2, 3);
+  const Quarter b = __builtin_shufflevector(h, h, 4, 5, 6, 7);
+  const Quarter q = a > b ? a : b;
+  const float x = q[0] > q[1] ? q[0] : q[1];
+  const float y = q[2] > q[3] ? q[2] : q[3];
+  return x > y ? x : y;
 }
 
 // log2 of positive normal floats: the exponent, and 2·atanh(s)/ln 2 for the mantissa in
@@ -106,11 +106,12 @@ KERNEL_INLINE void LnOneMinus(const Floats& t, const Floats& w, Floats& out) {
   p = p * s2 + 1.0f / 3;
   p = p * s2 + 1.0f;
   const Floats nearZero = -2.0f * s * p;
-  const Floats safe = w < std::numeric_limits<float>::min() ? std::numeric_limits<float>::min() : w;
+  const Floats safe =
+      w < std::numeric_limits<float>::min() ? Floats{} + std::numeric_limits<float>::min() : w;
   Floats far;
   Log2(safe, far);
   far *= static_cast<float>(std::numbers::ln2);
-  Pick(t <= 0.5f, nearZero, far, out);
+  out = t <= 0.5f ? nearZero : far;
 }
 
 // ln cos h from u = h² (0 < h ≤ π/2) and w = 1 − 4u/π²: ln w + ln(cos h / w), the second a
@@ -143,12 +144,13 @@ struct RowParts {
 KERNEL_INLINE void Directivity(const KernelSpeakers& s, std::size_t k, const RowParts& row,
                                const Floats& vx, const Floats& d2, const Floats& along,
                                Floats& out) {
-  const Ints atSpeaker = d2 <= 0.0f;
-  Floats safeD2;
-  Pick(atSpeaker, (Floats{} + 1.0f), d2, safeD2);
-  Floats cos2 = along * along / safeD2;
-  Pick(atSpeaker, (Floats{} + 1.0f), cos2, cos2);
-  cos2 = cos2 < std::numeric_limits<float>::min() ? std::numeric_limits<float>::min() : cos2;
+  // At the loudspeaker itself (d² = 0, and so along = 0) cos²θ is 1: the smallest float added to
+  // both changes no other point's figures. Selects stay one use each: a comparison used twice
+  // becomes a vector of booleans, which AVX-512F alone can only build lane by lane.
+  constexpr float kTiny = std::numeric_limits<float>::min();
+  const Floats safeD2 = d2 + kTiny;
+  Floats cos2 = (along * along + kTiny) / safeD2;
+  cos2 = cos2 < kTiny ? Floats{} + kTiny : cos2;
   Floats e;
   if (s.Round) {
     Floats logCos2;
@@ -162,35 +164,33 @@ KERNEL_INLINE void Directivity(const KernelSpeakers& s, std::size_t k, const Row
     const Floats pu = vx * s.UX[k] + row.Vertical;
     const Floats ph2 = ph * ph, pu2 = pu * pu;
     const Floats perp2 = ph2 + pu2;
+    // On the axis (ph = pu = 0) w is 0, as for a right angle.
     Floats weighted = ph2 * s.WeightH + pu2 * s.WeightV;
-    const Ints onAxis = weighted <= 0.0f;
-    Pick(onAxis, (Floats{} + 1.0f), weighted, weighted);
+    weighted = weighted < kTiny ? Floats{} + kTiny : weighted;
     const Floats u = perp2 * s.HalfProduct2 / weighted;
     const Floats w = (ph2 * s.RestH + pu2 * s.RestV) / weighted;
-    // A half-angle of a right angle or more has no fall-off: the factor is 1.
-    const Ints wide = w <= 0.0f;
     Floats lnCos;
     LnCosine(u, w, lnCos);
-    lnCos = lnCos > -1e-30f ? -1e-30f : lnCos;
+    lnCos = lnCos > -1e-30f ? Floats{} + -1e-30f : lnCos;
     // ln cos²θ from sin²θ and cos²θ, precise near the axis where a narrow beam's large
     // exponent would magnify any error.
     Floats sin2 = perp2 / safeD2;
-    sin2 = sin2 > 1.0f ? 1.0f : sin2;
+    sin2 = sin2 > 1.0f ? Floats{} + 1.0f : sin2;
     Floats lnCos2;
     LnOneMinus(sin2, cos2, lnCos2);
     e = lnCos2 * -kMinusSixDb / lnCos;
-    Pick(wide | onAxis | atSpeaker, Floats{}, e, e);
+    // Where the half-angle is a right angle or more (no fall-off), the factor is 1.
+    e = w <= 0.0f ? Floats{} : e;
   }
-  e = e < -24.0f ? -24.0f : e;
+  e = e < -24.0f ? Floats{} + -24.0f : e;
   Floats g;
   Exp2(e, g);
-  out = g < kFloor ? kFloor : g;
+  out = g < kFloor ? Floats{} + kFloor : g;
 }
 
-}  // namespace
-
 KERNEL_CLONES
-void RowEnergies(const KernelSpeakers& s, double step, int points, double y, double z, float* out) {
+void RowEnergiesCloned(const KernelSpeakers& s, double step, int points, double y, double z,
+                       float* out) {
   if (points <= 0) {
     return;
   }
@@ -226,15 +226,16 @@ void RowEnergies(const KernelSpeakers& s, double step, int points, double y, dou
           const Floats vx = x - row.Sx;
           const Floats d2 = vx * vx + row.Across;
           const Floats along = vx * s.AimX[k] + row.Along;
-          const Ints above = (along > 0.0f) & (along * along >= d2 * s.FloorCos2);
-          const Floats distance2 = d2 < 1.0f ? 1.0f : d2;
+          // Positive where the point is above the floor (or at the loudspeaker itself).
+          Floats above = along > 0.0f ? along * along - d2 * s.FloorCos2 : Floats{} + -1.0f;
+          above = d2 <= 0.0f ? Floats{} + 1.0f : above;
+          const Floats distance2 = d2 < 1.0f ? Floats{} + 1.0f : d2;
           Floats sum;
           std::memcpy(&sum, &single[b], sizeof sum);
-          const Ints near = above | (d2 <= 0.0f);
-          if (Any(near)) {
+          if (Largest(above) >= 0) {
             Floats g;
             Directivity(s, k, row, vx, d2, along, g);
-            Pick(near, g * row.Share, (Floats{} + (row.ShareFloor)), g);
+            g = above >= 0.0f ? g * row.Share : Floats{} + row.ShareFloor;
             sum += g / distance2;
           } else {
             sum += row.ShareFloor / distance2;
@@ -253,21 +254,32 @@ void RowEnergies(const KernelSpeakers& s, double step, int points, double y, dou
 }
 
 KERNEL_CLONES
-void LevelsOf(const float* energy, int count, float scale, float add, float* levels) {
+void LevelsCloned(const float* energy, int count, float scale, float add, float* levels) {
   constexpr float kTenLg2 = static_cast<float>(10 * 0.30102999566398120);
   const std::size_t padded = KernelPoints(count);
   for (std::size_t b = 0; b < padded; b += kKernelLanes) {
     Floats e;
     std::memcpy(&e, energy + b, sizeof e);
-    Floats v = e * scale + add;
-    const Ints empty = !(v > std::numeric_limits<float>::min());
-    Pick(empty, (Floats{} + 1.0f), v, v);
+    const Floats v = e * scale + add;
+    const Floats positive = v >= std::numeric_limits<float>::min() ? v : Floats{} + 1.0f;
     Floats level;
-    Log2(v, level);
-    level *= kTenLg2;
-    Pick(empty, (Floats{} + (-std::numeric_limits<float>::infinity())), level, level);
+    Log2(positive, level);
+    level = v >= std::numeric_limits<float>::min()
+                ? level * kTenLg2
+                : Floats{} - std::numeric_limits<float>::infinity();
     std::memcpy(levels + b, &level, sizeof level);
   }
+}
+
+}  // namespace
+
+void RowEnergies(const KernelSpeakers& speakers, double step, int points, double y, double z,
+                 float* out) {
+  RowEnergiesCloned(speakers, step, points, y, z, out);
+}
+
+void LevelsOf(const float* energy, int count, float scale, float add, float* levels) {
+  LevelsCloned(energy, count, scale, add, levels);
 }
 
 }  // namespace planner
