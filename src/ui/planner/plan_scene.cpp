@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/export/room_plan.h"
@@ -89,7 +90,7 @@ void PlanScene::Show(const Room& room, const RoomResult& result) {
   room_ = planner::Resolve(room);
   shown_.emplace(room, result);
   layout_ = result.Layout;
-  widthM_ = room_->WidthM;
+  widthM_ = room_->BoxWidthM;  // an outline's enclosing rectangle, a rectangle's own width
   // What the plan shows is the core's, the same as the SVG and DXF plans draw.
   // Its figures in the user's separators, as every other figure of the window.
   const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result, locale_);
@@ -139,6 +140,10 @@ void PlanScene::DrawMap(const planner::RoomPlan& plan) {
 }
 
 void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
+  if (!plan.Outline.empty()) {
+    DrawWalls(plan);
+    return;
+  }
   const double length = plan.LengthM * kU;
   const double width = plan.WidthM * kU;
   Tagged(addRect(0, 0, length, width, CosmeticPen(Qt::black, 2)), "outline");
@@ -165,6 +170,37 @@ void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
 
   auto* title = addSimpleText(QString::fromStdString(plan.Title), PlanFont(plan));
   title->setPos(0, -1.6 * TextHeight(plan));
+}
+
+// An outline with each wall's length beside it, outside the room and along the wall, as the
+// drawings give it.
+void PlanScene::DrawWalls(const planner::RoomPlan& plan) {
+  QPolygonF floor;
+  for (const planner::PlanPoint& p : plan.Outline) {
+    floor << SceneOf(p.X, p.Y);
+  }
+  Tagged(addPolygon(floor, CosmeticPen(Qt::black, 2)), "outline");
+  const double off = 0.8 * TextHeight(plan) / kU;
+  for (const planner::WallDimension& wall : plan.Walls) {
+    auto* text = addSimpleText(QString::fromStdString(wall.Text), PlanFont(plan));
+    const QRectF box = text->boundingRect();
+    // Along the wall (the scene's y runs down, so the room's angle turns the other way), and
+    double angle =
+        -std::atan2(wall.To.Y - wall.From.Y, wall.To.X - wall.From.X) * 180 / std::numbers::pi;
+    // read from below or from the right, as the rectangle's width is
+    if (angle > 89.999) {
+      angle -= 180;
+    } else if (angle < -90.001) {
+      angle += 180;
+    }
+    const QPointF middle = SceneOf((wall.From.X + wall.To.X) / 2 + wall.OutX * off,
+                                   (wall.From.Y + wall.To.Y) / 2 + wall.OutY * off);
+    text->setTransformOriginPoint(box.center());
+    text->setRotation(angle);
+    text->setPos(middle - box.center());
+  }
+  auto* title = addSimpleText(QString::fromStdString(plan.Title), PlanFont(plan));
+  title->setPos(0, -1.6 * TextHeight(plan) - 2 * off * kU);
 }
 
 void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
@@ -248,7 +284,7 @@ std::optional<double> PlanScene::LevelAt(const QPointF& scenePoint) const {
     return std::nullopt;
   }
   const QPointF m = MetresOf(scenePoint);
-  if (m.x() < 0 || m.y() < 0 || m.x() > room_->LengthM || m.y() > room_->WidthM) {
+  if (!planner::OnFloor(*room_, {m.x(), m.y()})) {
     return std::nullopt;
   }
   const double level = planner::LevelAt(planner::MapSourceOf(*room_), layout_, m.x(), m.y(),

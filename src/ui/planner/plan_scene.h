@@ -53,6 +53,7 @@ class PlanScene : public QGraphicsScene {
   void ClearItems();
   void DrawMap(const planner::RoomPlan& plan);
   void DrawOutline(const planner::RoomPlan& plan);
+  void DrawWalls(const planner::RoomPlan& plan);
   void DrawSpeakers(const planner::RoomPlan& plan);
   void DrawLegend(const planner::RoomPlan& plan);
 

@@ -165,6 +165,9 @@ TEST_F(OutlineTest, ARectangleBecomesAnOutlineAndBack) {
   // An L is no rectangle: refused, the outline kept.
   project.Rooms[0].Outline = {{0, 0}, {8, 0}, {8, 2}, {4, 2}, {4, 5}, {0, 5}};
   Open(project);
+  // The plan draws the L: no level in the corner it leaves out, one on its floor.
+  EXPECT_FALSE(Window().Plan().LevelAt(view_->mapToScene(At(6, 4))));
+  EXPECT_TRUE(Window().Plan().LevelAt(view_->mapToScene(At(2, 4))));
   Window().findChild<QAction*>(QStringLiteral("ActMakeRectangle"))->trigger();
   EXPECT_EQ(Room().Outline.size(), 6u);
   ASSERT_FALSE(prompts_.Errors.isEmpty());
