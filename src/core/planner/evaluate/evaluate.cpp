@@ -82,6 +82,9 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped,
   const ResolvedRoom r = Resolve(room);
   RoomResult result;
   result.Name = r.Name;
+  if (!r.Outline.empty()) {
+    result.Frame = r.Frame;
+  }
   RoomCalculation calc = CalculateRoom(r);
   result.Warnings = calc.Result.Warnings;
   if (calc.Result.Stopped) {
@@ -132,9 +135,9 @@ RoomResult EvaluateRoom(const Room& room, const RuleSet& rules, bool mapped,
   }
   if (r.Mount == MountType::Wall && !ownLayout) {
     const double reach = laid.Result.ReachM.value_or(0);
-    if (r.WidthM > 2 * reach) {
+    if (r.BoxWidthM > 2 * reach) {
       result.Warnings.push_back(
-          "Помещение глубиной " + Metres(r.WidthM) + " м больше двух дальностей настенного " +
+          "Помещение глубиной " + Metres(r.BoxWidthM) + " м больше двух дальностей настенного " +
           "громкоговорителя (2 × " + Metres(reach) +
           " м): середину не озвучить со стен, возьмите потолочные или рупорные громкоговорители");
     }

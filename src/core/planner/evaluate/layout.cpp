@@ -107,6 +107,34 @@ int BoxCount(const ResolvedRoom& room, int count) {
   return static_cast<int>(std::clamp(std::ceil(scaled - 1e-9), 1.0, 4.0 * kMaxLayoutSpeakers));
 }
 
+// The calculated grid of an outline room: of the grids a row or a column either way of the one
+// the scaled count gives, the one with the fewest loudspeakers that still holds the count, so
+// that a wall which cuts a thin strip off a row of cells (each strip needing a loudspeaker of
+// its own) moves the rows instead; squarer cells where as many.
+RoomLayout CalculatedOutlineGrid(const ResolvedRoom& room, int count) {
+  const GridShape middle = CalculatedGrid(BoxCount(room, count), room.BoxLengthM, room.BoxWidthM);
+  RoomLayout best;
+  double bestSide = std::numeric_limits<double>::infinity();
+  for (int rows = std::max(1, middle.Rows - 1); rows <= middle.Rows + 1; ++rows) {
+    for (int columns = std::max(1, middle.Columns - 1); columns <= middle.Columns + 1; ++columns) {
+      RoomLayout layout = GridLayout(room, {rows, columns});
+      const double side = std::max(room.BoxLengthM / columns, room.BoxWidthM / rows);
+      const bool holds = layout.Count >= count;
+      const bool bestHolds = best.Count >= count;
+      const bool better =
+          best.Speakers.empty() || (holds && !bestHolds) ||
+          (holds == bestHolds &&
+           (holds ? layout.Count < best.Count || (layout.Count == best.Count && side < bestSide)
+                  : layout.Count > best.Count));
+      if (better) {
+        best = std::move(layout);
+        bestSide = side;
+      }
+    }
+  }
+  return best;
+}
+
 // The grid of an outline room that keeps exactly `count` loudspeakers, from the scaled count up
 // a few dozen grids; the nearest when none does.
 RoomLayout ExactOutlineGrid(const ResolvedRoom& room, int count) {
@@ -345,8 +373,10 @@ Result<RoomLayout> TryLayOut(const ResolvedRoom& room, int count,
     case MountType::Ceiling: {
       // A fewest search that found nothing falls back on the calculated grid.
       if (room.Spacing == LayoutSpacing::Calculated || room.Spacing == LayoutSpacing::Fewest) {
-        return GridLayout(room,
-                          CalculatedGrid(BoxCount(room, count), room.BoxLengthM, room.BoxWidthM));
+        if (!room.Outline.empty()) {
+          return CalculatedOutlineGrid(room, count);
+        }
+        return GridLayout(room, CalculatedGrid(count, room.BoxLengthM, room.BoxWidthM));
       }
       const double drop = room.MountHeightM - CheckHeight(room);
       const double halfAngle = Radians(room.DirectivityDeg) / 2;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/planner/geometry/enclosing_rectangle.h"
 #include "core/planner/model/placed_speaker.h"
 
 namespace planner {
@@ -118,6 +119,9 @@ struct RoomResult {
   std::optional<MapSummary> Map;
   std::vector<CheckResult> Checks;  // empty for background and stopped rooms
   std::optional<RoomAcousticsResult> Acoustics;
+  // A room with an outline: the frame its layout is given in (its enclosing rectangle's, as the
+  // resolved room's), so that an output can name the loudspeakers in the room's own coordinates.
+  std::optional<EnclosingRectangle> Frame;
 
   bool ChecksOk() const;
 

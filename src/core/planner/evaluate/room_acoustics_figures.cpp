@@ -18,9 +18,9 @@ std::optional<RoomAcousticsFigures> RoomAcousticsOf(const ResolvedRoom& room) {
   const RoomAcousticsInput& in = *room.Acoustics;
   RoomAcousticsFigures out;
   const double floor = room.LengthM * room.WidthM;
-  const double walls = 2 * (room.LengthM + room.WidthM) * room.CeilingM;
+  const double walls = FloorPerimeter(room) * room.CeilingM;
   out.VolumeM3 = RoomVolumeM3(floor, room.CeilingM);
-  out.SurfaceM2 = RoomSurfaceM2(floor, 2 * (room.LengthM + room.WidthM), room.CeilingM);
+  out.SurfaceM2 = RoomSurfaceM2(floor, FloorPerimeter(room), room.CeilingM);
   const BandValues air = AirAttenuationPerM();
   const Finish* finishes[3] = {nullptr, nullptr, nullptr};
   if (in.Surfaces) {

@@ -36,7 +36,10 @@ void OptionalNumber(JsonStream& out, const std::optional<double>& value, int dec
   }
 }
 
-void WriteLayout(JsonStream& out, const RoomLayout& layout) {
+// The loudspeakers where the room's own coordinates put them, as a file's `loudspeakers` take
+// them: an outline room's layout is made in its enclosing rectangle's frame.
+void WriteLayout(JsonStream& out, const RoomLayout& layout,
+                 const std::optional<EnclosingRectangle>& frame) {
   out.BeginObject();
   out.Key("count");
   out.Integer(layout.Count);
@@ -46,7 +49,15 @@ void WriteLayout(JsonStream& out, const RoomLayout& layout) {
   out.Integer(layout.Columns);
   out.Key("loudspeakers");
   out.BeginArray();
-  for (const PlacedSpeaker& s : layout.Speakers) {
+  for (PlacedSpeaker s : layout.Speakers) {
+    if (frame) {
+      const PlanPoint at = frame->FromFrame({s.X, s.Y});
+      const PlanPoint aim = frame->DirectionFromFrame(s.AimX, s.AimY);
+      s.X = at.X;
+      s.Y = at.Y;
+      s.AimX = aim.X;
+      s.AimY = aim.Y;
+    }
     out.BeginObject();
     const std::pair<const char*, double> figures[] = {{"x", s.X},        {"y", s.Y},
                                                       {"z", s.Z},        {"aim_x", s.AimX},
@@ -165,7 +176,7 @@ void WriteRoom(JsonStream& out, const RoomResult& room) {
   OptionalNumber(out, room.Figures ? std::optional<double>(room.LinePowerW) : std::nullopt, 3);
   out.Key("layout");
   if (room.Layout.Count > 0) {
-    WriteLayout(out, room.Layout);
+    WriteLayout(out, room.Layout, room.Frame);
   } else {
     out.Null();
   }

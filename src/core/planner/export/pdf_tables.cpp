@@ -66,8 +66,10 @@ ReportTable RoomsTable(const Project& project, const ProjectResults& results) {
     // A non-breaking space keeps a size and its sign on one line.
     table.Rows.push_back(
         {{std::to_string(row.Number), row.Name,
-          Given(resolved.LengthM) + "\u00A0×\u00A0" + Given(resolved.WidthM) + "\u00A0×\u00A0" +
-              Given(resolved.CeilingM),
+          (resolved.Outline.empty()
+               ? Given(resolved.LengthM) + "\u00A0×\u00A0" + Given(resolved.WidthM)
+               : Given(FloorArea(resolved)) + "\u00A0м² (контур)") +
+              "\u00A0×\u00A0" + Given(resolved.CeilingM),
           std::string(MountName(resolved.Mount)) + ", " + Given(resolved.MountHeightM),
           SpeakerWords(room, resolved), std::string(TapName(resolved.Tap)),
           NoiseWords(room, resolved), std::string(PurposeName(resolved.Purpose)),

@@ -96,6 +96,19 @@ double FloorArea(const ResolvedRoom& room) {
   return room.Outline.empty() ? room.LengthM * room.WidthM : OutlineArea(room.Outline);
 }
 
+double FloorPerimeter(const ResolvedRoom& room) {
+  if (room.Outline.empty()) {
+    return 2 * (room.LengthM + room.WidthM);
+  }
+  double perimeter = 0;
+  for (std::size_t i = 0; i < room.Outline.size(); ++i) {
+    const PlanPoint& a = room.Outline[i];
+    const PlanPoint& b = room.Outline[(i + 1) % room.Outline.size()];
+    perimeter += std::hypot(b.X - a.X, b.Y - a.Y);
+  }
+  return perimeter;
+}
+
 PlanPolygon FloorOutline(const ResolvedRoom& room) {
   if (!room.Outline.empty()) {
     return room.Outline;

@@ -63,6 +63,9 @@ double CheckHeight(const ResolvedRoom& room);
 // The floor's area: the outline's, or length × width.
 double FloorArea(const ResolvedRoom& room);
 
+// The length of the walls around the floor: the outline's, or the rectangle's.
+double FloorPerimeter(const ResolvedRoom& room);
+
 // The floor in the frame, counter-clockwise: the outline, or the rectangle's four corners.
 PlanPolygon FloorOutline(const ResolvedRoom& room);
 

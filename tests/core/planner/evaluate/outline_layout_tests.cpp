@@ -9,6 +9,7 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/layout.h"
 #include "core/planner/evaluate/level_map.h"
+#include "core/planner/evaluate/room_acoustics_figures.h"
 #include "core/planner/geometry/outline_geometry.h"
 #include "core/planner/model/resolved_room.h"
 
@@ -175,6 +176,18 @@ TEST(OutlineLayout, TheMapCountsOnlyThePointsOnTheFloor) {
   EXPECT_FALSE(l.IsInside(30, 20));  // (7.625, 5.125), in the notch
   EXPECT_TRUE(l.IsInside(10, 20));
   EXPECT_TRUE(l.IsInside(30, 10));
+}
+
+TEST(OutlineLayout, TheAcousticsTakeTheOutlinesAreaAndWalls) {
+  Room room;
+  room.Outline = kL;
+  room.CeilingM = 3;
+  room.Acoustics = RoomAcousticsInput{{1.2}, {}, {}};
+  const auto figures = RoomAcousticsOf(Resolve(room));
+  ASSERT_TRUE(figures);
+  // 56 m² under 3 m; the walls run 10 + 4 + 6 + 4 + 4 + 8 = 36 m: 2 × 56 + 36 × 3 m².
+  EXPECT_DOUBLE_EQ(figures->VolumeM3, 168);
+  EXPECT_DOUBLE_EQ(figures->SurfaceM2, 220);
 }
 
 TEST(OutlineLayout, ARoomTurnedOnThePlanEvaluatesAsTheSameRoomDrawnSquare) {

@@ -88,3 +88,41 @@ TEST(OutlinePlan, EachWallHasItsDimensionOutsideTheFloor) {
 
 }  // namespace
 }  // namespace planner
+
+#include <nlohmann/json.hpp>
+
+namespace planner {
+namespace {
+
+TEST(OutlinePlan, TheJsonGivesTheLoudspeakersInTheRoomsOwnCoordinates) {
+  // A 20 × 8 m room turned on the plan so that its length runs along (0.8, 0.6).
+  Project project;
+  Room room;
+  room.Name = "Зал";
+  room.Outline = {{0, 0}, {16, 12}, {11.2, 18.4}, {-4.8, 6.4}};
+  room.CeilingM = 3;
+  room.Mount = MountType::Wall;
+  room.Speaker = SpeakerFigures{10, 95};
+  room.NoiseDb = 55;
+  project.Rooms = {room};
+  const ProjectResults results = Evaluate(project);
+  const nlohmann::json json = nlohmann::json::parse(ExportJson(results));
+  const nlohmann::json& speakers = json["rooms"][0]["layout"]["loudspeakers"];
+  ASSERT_FALSE(speakers.empty());
+  Room own = room;
+  for (const nlohmann::json& s : speakers) {
+    PlacedSpeaker placed{s["x"], s["y"], s["z"], s["aim_x"], s["aim_y"], s["aim_z"]};
+    // On a wall of the turned outline, aimed square to it into the room: the walls of the long
+    // sides run along (0.8, 0.6), so an aim across them is ±(−0.6, 0.8).
+    EXPECT_NEAR(std::fabs(placed.AimX * 0.8 + placed.AimY * 0.6), 0, 1e-3);
+    own.Speakers.push_back(placed);
+  }
+  // Given back as the room's own, they are the same loudspeakers: the same map.
+  const RoomResult again = EvaluateRoom(own, *FindRuleSet("sp3-2009"));
+  ASSERT_TRUE(again.Map && results.Rooms[0].Map);
+  EXPECT_NEAR(again.Map->MinDb, results.Rooms[0].Map->MinDb, 0.01);
+  EXPECT_NEAR(again.Map->MaxDb, results.Rooms[0].Map->MaxDb, 0.01);
+}
+
+}  // namespace
+}  // namespace planner
