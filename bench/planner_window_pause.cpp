@@ -1,20 +1,34 @@
-// How long the planner window stops answering while a generated project of 1,000 rooms is worked
-// out, when it is opened and when one room's length is typed into its cell: a 1 ms timer ticks on
-// the window's thread and the longest gap between two ticks is the longest pause of its event
-// loop. Each case runs five times; the table gives the median and the worst of them, with the time
-// until the results were in. The same with the evaluation forced onto the window's thread shows
-// what the worker saves. Last, the same pause while the window exports that project's SVG and DXF
-// plans, its workbook and its PDF report, three times each.
+// How long the planner window stops answering with a generated project of 1,000 rooms: when the
+// project's file is opened and when the length of the room on show, its biggest (most map points
+// × loudspeakers), is typed into its cell through the rooms table as a user does. A 1 ms timer
+// ticks on the window's thread and the longest gap between two ticks is the longest pause of its
+// event loop, counted until the results are in and the plan drawn with them has been painted.
+// Each case runs seven times; the table gives the median and the worst of them, with the time
+// until the plan was painted. The same with the evaluation forced onto the window's thread shows
+// what the worker saves. Then what the undo history grows by per edit, and last the same pause
+// while the window exports that project's SVG and DXF plans, its workbook and its PDF report,
+// three times each.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "core/planner/io/project_file.h"
+#include "ui/planner/plan_scene.h"
+#include "ui/planner/planner_files.h"
 
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_exports.h"
@@ -106,15 +120,66 @@ Pause MeasureUntil(Change change, Finished finished) {
   return {longest, clock.nsecsElapsed() / 1e6};
 }
 
-// Starts `change`, then runs the event loop until the newest results are in.
+// Counts the paints of the plan's view.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* viewport) { viewport->installEventFilter(this); }
+  int Paints() const { return paints_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints_ += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+
+ private:
+  int paints_ = 0;
+};
+
+// Starts `change`, then runs the event loop until the newest results are in and the plan has been
+// painted after them.
 template <typename Change>
-Pause Measure(PlannerWindow& window, Change change) {
-  bool done = false;
-  const auto connection =
-      QObject::connect(&window.Recalculation(), &Recalculator::ResultsReady, [&] { done = true; });
-  const Pause pause = MeasureUntil(change, [&] { return done; });
+Pause Measure(PlannerWindow& window, const PaintCounter& paints, Change change) {
+  int paintsAtResults = -1;
+  const auto connection = QObject::connect(&window.Recalculation(), &Recalculator::ResultsReady,
+                                           [&] { paintsAtResults = paints.Paints(); });
+  const Pause pause = MeasureUntil(
+      change, [&] { return paintsAtResults >= 0 && paints.Paints() > paintsAtResults; });
   QObject::disconnect(connection);
   return pause;
+}
+
+// The room whose map takes the most work: map points × loudspeakers.
+int BiggestRoom(const planner::ProjectResults& results) {
+  int biggest = 0;
+  double most = -1;
+  for (std::size_t i = 0; i < results.Rooms.size(); ++i) {
+    const planner::RoomResult& room = results.Rooms[i];
+    if (!room.Map) {
+      continue;
+    }
+    const double work = static_cast<double>(room.Map->PointsX) * room.Map->PointsY *
+                        static_cast<double>(room.Layout.Speakers.size());
+    if (work > most) {
+      most = work;
+      biggest = static_cast<int>(i);
+    }
+  }
+  return biggest;
+}
+
+// The length of the room the plan shows; 0 while none is drawn.
+double PlanLengthM(PlanScene& plan) {
+  for (QGraphicsItem* item : plan.items()) {
+    if (item->data(PlanScene::kKindKey).toString() == QStringLiteral("outline")) {
+      return static_cast<QGraphicsRectItem*>(item)->rect().width() / PlanScene::kUnitsPerMetre;
+    }
+  }
+  return 0;
+}
+
+double AllocatedMb() {
+  return static_cast<double>(mallinfo2().uordblks) / 1e6;
 }
 
 void Report(const char* what, std::vector<Pause> runs) {
@@ -143,30 +208,77 @@ int main(int argc, char** argv) {
   window.show();
 
   const planner::Project project = GeneratedProject();
-  // One room's length typed into its cell, as a user edits it.
-  const QString editedLength = NumberText(project.Rooms[500].LengthM + 1, NumberLocale::Russian());
+  QTemporaryDir out;
+  const QString file = out.filePath(QStringLiteral("building.paproj"));
+  if (!planner::SaveProjectFile(PathBytes(file), project)) {
+    std::printf("the project could not be written\n");
+    return 1;
+  }
+  auto* plan = window.findChild<QGraphicsView*>(QStringLiteral("Plan"));
+  const PaintCounter paints(plan->viewport());
+  QAbstractItemModel* table = window.RoomsView()->model();
 
-  std::printf("Recalculating 1,000 rooms, offscreen; longest event-loop pause, ms\n");
-  std::printf("%-44s %10s %10s %12s\n", "", "median", "worst", "results, ms");
+  std::printf("1,000 rooms, offscreen; longest event-loop pause, ms\n");
+  std::printf("%-44s %10s %10s %12s\n", "", "median", "worst", "painted, ms");
+  int shown = 0;
   for (bool background : {true, false}) {
     window.Recalculation().SetForegroundRooms(background ? Recalculator::kDefaultForegroundRooms
                                                          : project.Rooms.size());
     std::vector<Pause> opens;
     std::vector<Pause> edits;
-    for (int run = 0; run < 5; ++run) {
-      opens.push_back(Measure(window, [&] { window.Document().Reset(project, QString()); }));
-      edits.push_back(Measure(window, [&] {
-        window.Rooms().setData(window.Rooms().index(500, RoomsModel::kLength), editedLength,
-                               Qt::EditRole);
-      }));
+    for (int run = 0; run < 7; ++run) {
+      window.Files().New();
+      opens.push_back(Measure(window, paints, [&] { window.Files().OpenPath(file); }));
+      shown = BiggestRoom(window.Recalculation().Results());
+      MeasureUntil([&] { window.SelectRoom(shown); },
+                   [&] {
+                     return std::abs(PlanLengthM(window.Plan()) -
+                                     project.Rooms[static_cast<std::size_t>(shown)].LengthM) < 1e-6;
+                   });
+      QApplication::processEvents();
+      for (int edit = 0; edit < 3; ++edit) {
+        // The biggest room's length typed into its cell, a centimetre more each time.
+        const double length =
+            project.Rooms[static_cast<std::size_t>(shown)].LengthM + 0.01 * (edit + 1);
+        const QModelIndex cell =
+            window.RoomsView()->currentIndex().siblingAtColumn(RoomsModel::kLength);
+        edits.push_back(Measure(window, paints, [&] {
+          table->setData(cell, NumberText(length, NumberLocale::Russian()), Qt::EditRole);
+        }));
+      }
     }
     Report(background ? "open, worker thread" : "open, window's thread", opens);
     Report(background ? "one edit, worker thread" : "one edit, window's thread", edits);
   }
+  {
+    const planner::Room& room = project.Rooms[static_cast<std::size_t>(shown)];
+    std::printf("(the room on show: %s, %.2f × %.2f m, %zu loudspeakers)\n", room.Name.c_str(),
+                room.LengthM, room.WidthM,
+                window.Recalculation()
+                    .Results()
+                    .Rooms[static_cast<std::size_t>(shown)]
+                    .Layout.Speakers.size());
+  }
 
+  // What the undo history grows by: a hundred edits of one room, the heap before and after.
   window.Recalculation().SetForegroundRooms(Recalculator::kDefaultForegroundRooms);
-  Measure(window, [&] { window.Document().Reset(project, QString()); });
-  QTemporaryDir out;
+  {
+    const double before = AllocatedMb();
+    for (int edit = 0; edit < 100; ++edit) {
+      const QModelIndex cell = table->index(edit, RoomsModel::kCeiling);
+      table->setData(cell, NumberText(3.5 + 0.01 * edit, NumberLocale::Russian()), Qt::EditRole);
+    }
+    while (window.Recalculation().Busy()) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    std::printf("undo history: %.3f MB per edit (%d steps)\n", (AllocatedMb() - before) / 100,
+                window.Document().UndoStack()->count());
+  }
+
+  window.Document().Reset(project, QString());
+  while (window.Recalculation().Busy()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   const struct {
     ExportKind Kind;
     const char* Target;  // a file, or a folder for the kinds of one file per table or room

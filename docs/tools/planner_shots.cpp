@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   PlannerWindow window(prompts, settings, NumberLocale::Russian());
   window.resize(1200, 760);
   window.show();
-  if (!window.Files().OpenPath(project)) {
+  if (!window.Files().OpenPath(project) || !window.Files().WaitForOpen()) {
     return 1;
   }
   window.SelectRoom(room);

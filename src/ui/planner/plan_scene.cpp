@@ -2,14 +2,17 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -54,10 +57,110 @@ QColor BandColor(const planner::LevelBand& band) {
   return QColor::fromRgb(static_cast<QRgb>(band.Rgb));
 }
 
+// A path item that takes its bounds from the path's points: Qt's own strokes the whole path with
+// the pen to find them, which for a map of thousands of cells or a dashed outline holds the
+// window's thread for milliseconds per item.
+class PlanPathItem : public QGraphicsPathItem {
+ public:
+  PlanPathItem(const QPainterPath& path, const QPen& pen, const QBrush& brush) {
+    setPath(path);
+    setPen(pen);
+    setBrush(brush);
+    // A cosmetic pen's pixels lie outside the path by half its width at any zoom; a few
+    // centimetres cover it at every zoom the view allows.
+    bounds_ = path.controlPointRect().adjusted(-5, -5, 5, 5);
+  }
+  QRectF boundingRect() const override { return bounds_; }
+  QPainterPath shape() const override { return path(); }
+
+ private:
+  QRectF bounds_;
+};
+
+// The map's cells, one pixel of the picture each, stretched to the cells' places: all but the last
+// column and row a step wide, those to the walls.
+class MapItem : public QGraphicsItem {
+ public:
+  explicit MapItem(const PlanPicture& picture)
+      : image_(picture.Map),
+        stepM_(picture.StepM),
+        lengthM_(picture.Plan.LengthM),
+        widthM_(picture.Plan.WidthM) {}
+  QRectF boundingRect() const override { return {0, 0, lengthM_ * kU, widthM_ * kU}; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int columns = image_.width();
+    const int rows = image_.height();
+    // Along each side: the cells but the last, and the last one.
+    const double xs[] = {0, (columns - 1) * stepM_ * kU, lengthM_ * kU};
+    const int is[] = {0, columns - 1, columns};
+    // The image's rows run from the far wall; the scene's y too.
+    const double ys[] = {0, (widthM_ - (rows - 1) * stepM_) * kU, widthM_ * kU};
+    const int js[] = {0, 1, rows};
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 0; b < 2; ++b) {
+        const QRectF target(QPointF(xs[a], ys[b]), QPointF(xs[a + 1], ys[b + 1]));
+        const QRectF source(QPointF(is[a], js[b]), QPointF(is[a + 1], js[b + 1]));
+        if (!target.isEmpty() && !source.isEmpty()) {
+          painter->drawImage(target, image_, source);
+        }
+      }
+    }
+  }
+
+ private:
+  QImage image_;
+  double stepM_;
+  double lengthM_;
+  double widthM_;
+};
+
+// A loudspeaker's mark: a circle, a stroke towards its aim and its number, painted as one item
+// (three items each and the number's layout made anew at every paint held the window's thread
+// for milliseconds in a hall of hundreds). Dragging moves the whole mark.
+class SpeakerMark : public QGraphicsItem {
+ public:
+  SpeakerMark(double radius, const QPointF& aim, const QString& number, const QFont& font,
+              const QFontMetricsF& metrics)
+      : radius_(radius), aim_(aim), number_(number), font_(font) {
+    number_.setTextFormat(Qt::PlainText);
+    number_.setPerformanceHint(QStaticText::AggressiveCaching);
+    numberAt_ = QPointF(radius, -radius - metrics.height());
+    const QRectF text(numberAt_, QSizeF(metrics.horizontalAdvance(number), metrics.height()));
+    bounds_ = QRectF(-radius, -radius, 2 * radius, 2 * radius)
+                  .united(QRectF(QPointF(), aim).normalized())
+                  .united(text)
+                  .adjusted(-3, -3, 3, 3);
+  }
+  QRectF boundingRect() const override { return bounds_; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    painter->setPen(CosmeticPen(Qt::black, 1.5));
+    painter->setBrush(Qt::white);
+    painter->drawEllipse(QPointF(), radius_, radius_);
+    if (!aim_.isNull()) {
+      painter->drawLine(QPointF(), aim_);
+    }
+    painter->setFont(font_);
+    painter->drawStaticText(numberAt_, number_);
+  }
+
+ private:
+  double radius_;
+  QPointF aim_;  // the stroke's end; none for a loudspeaker aimed straight down
+  QStaticText number_;
+  QFont font_;
+  QPointF numberAt_;
+  QRectF bounds_;
+};
+
 }  // namespace
 
 PlanScene::PlanScene(const NumberLocale& locale, QObject* parent)
-    : QGraphicsScene(parent), locale_(locale) {}
+    : QGraphicsScene(parent), locale_(locale) {
+  // The plan is drawn anew whole, and its few thousand items are looked up only under the
+  // pointer: an index would be built for every drawing and used for next to nothing.
+  setItemIndexMethod(QGraphicsScene::NoIndex);
+}
 
 void PlanScene::Clear() {
   ClearItems();
@@ -70,6 +173,7 @@ void PlanScene::ClearItems() {
   shown_.reset();
   layout_ = {};
   planRect_ = {};
+  bounds_ = {};
   widthM_ = 0;
   setSceneRect(QRectF());
 }
@@ -82,60 +186,55 @@ QPointF PlanScene::SceneOf(double xM, double yM) const {
   return {xM * kU, (widthM_ - yM) * kU};
 }
 
-void PlanScene::Show(const Room& room, const RoomResult& result) {
-  if (shown_ && shown_->first == room && shown_->second == result) {
+void PlanScene::Bound(const QGraphicsItem* item) {
+  bounds_ = bounds_.united(item->sceneBoundingRect());
+}
+
+void PlanScene::Show(const std::shared_ptr<const PlanPicture>& picture) {
+  if (picture == shown_) {
     return;
   }
   ClearItems();
-  room_ = planner::Resolve(room);
-  shown_.emplace(room, result);
-  layout_ = result.Layout;
+  if (picture == nullptr) {
+    emit Drawn();
+    return;
+  }
+  shown_ = picture;
+  room_ = planner::Resolve(picture->Room);
+  layout_ = picture->Result.Layout;
   widthM_ = room_->BoxWidthM;  // an outline's enclosing rectangle, a rectangle's own width
-  // What the plan shows is the core's, the same as the SVG and DXF plans draw.
-  // Its figures in the user's separators, as every other figure of the window.
-  const planner::RoomPlan plan = planner::MakeRoomPlan(*room_, result, locale_);
-  DrawMap(plan);
+  // What the plan shows is the core's, the same as the SVG and DXF plans draw, its figures in the
+  // user's separators as every other figure of the window.
+  const planner::RoomPlan& plan = picture->Plan;
+  DrawMap(*picture);
   DrawOutline(plan);
-  DrawSpeakers(plan);
+  DrawSpeakers(*picture);
   if (!plan.Bands.empty()) {
     DrawLegend(plan);
   }
   auto* subtitle = addSimpleText(QString::fromStdString(plan.Subtitle), PlanFont(plan));
   subtitle->setPos(0, plan.WidthM * kU + 3 * TextHeight(plan));
-  if (result.Stopped || plan.Speakers.empty()) {
+  if (picture->Result.Stopped || plan.Speakers.empty()) {
     subtitle->setBrush(kFailLine);
   }
-  planRect_ = itemsBoundingRect().adjusted(-0.5 * kU, -0.5 * kU, 0.5 * kU, 0.5 * kU);
+  Bound(subtitle);
+  planRect_ = bounds_.adjusted(-0.5 * kU, -0.5 * kU, 0.5 * kU, 0.5 * kU);
   setSceneRect(planRect_);
   emit Drawn();
 }
 
-void PlanScene::DrawMap(const planner::RoomPlan& plan) {
-  if (plan.Runs.empty()) {
-    return;
+void PlanScene::DrawMap(const PlanPicture& picture) {
+  if (!picture.Map.isNull()) {
+    auto* map = Tagged(new MapItem(picture), "map");
+    map->setZValue(-2);
+    addItem(map);
   }
-  // One path per band of colour, and the outline of every failing cell together: the line where
-  // the level falls below the threshold.
-  std::vector<QPainterPath> bands(plan.Bands.size());
-  QPainterPath failing;
-  for (const auto& run : plan.Runs) {
-    const QRectF cell(SceneOf(run.X0, run.Y1), SceneOf(run.X1, run.Y0));
-    bands[static_cast<std::size_t>(run.Band)].addRect(cell);
-    if (plan.Bands[static_cast<std::size_t>(run.Band)].Failing) {
-      failing.addRect(cell);
-    }
-  }
-  for (std::size_t i = 0; i < bands.size(); ++i) {
-    if (bands[i].isEmpty()) {
-      continue;
-    }
-    auto* item = Tagged(addPath(bands[i], Qt::NoPen, BandColor(plan.Bands[i])), "map");
-    item->setZValue(-2);
-    item->setOpacity(0.8);
-  }
-  if (!failing.isEmpty()) {
-    auto* line = Tagged(addPath(failing.simplified(), CosmeticPen(kFailLine, 2.5)), "failing");
+  // The line where the level falls below the threshold.
+  if (!picture.Failing.isEmpty()) {
+    auto* line = Tagged(new PlanPathItem(picture.Failing, CosmeticPen(kFailLine, 2.5), Qt::NoBrush),
+                        "failing");
     line->setZValue(1);
+    addItem(line);
   }
 }
 
@@ -146,7 +245,7 @@ void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
   }
   const double length = plan.LengthM * kU;
   const double width = plan.WidthM * kU;
-  Tagged(addRect(0, 0, length, width, CosmeticPen(Qt::black, 2)), "outline");
+  Bound(Tagged(addRect(0, 0, length, width, CosmeticPen(Qt::black, 2)), "outline"));
 
   // Dimension lines: the length below the room, the width to its left.
   const QPen thin = CosmeticPen(Qt::black, 1);
@@ -158,6 +257,7 @@ void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
   auto* lengthText =
       addSimpleText(QStringLiteral("%1 м").arg(NumberText(plan.LengthM, locale_)), PlanFont(plan));
   lengthText->setPos((length - lengthText->boundingRect().width()) / 2, width + off + tick);
+  Bound(lengthText);
 
   addLine(-off, 0, -off, width, thin);
   addLine(-off - tick, 0, -off + tick, 0, thin);
@@ -167,9 +267,11 @@ void PlanScene::DrawOutline(const planner::RoomPlan& plan) {
   widthText->setRotation(-90);
   widthText->setPos(-off - tick - widthText->boundingRect().height(),
                     (width + widthText->boundingRect().width()) / 2);
+  Bound(widthText);
 
   auto* title = addSimpleText(QString::fromStdString(plan.Title), PlanFont(plan));
   title->setPos(0, -1.6 * TextHeight(plan));
+  Bound(title);
 }
 
 // An outline with each wall's length beside it, outside the room and along the wall, as the
@@ -179,7 +281,7 @@ void PlanScene::DrawWalls(const planner::RoomPlan& plan) {
   for (const planner::PlanPoint& p : plan.Outline) {
     floor << SceneOf(p.X, p.Y);
   }
-  Tagged(addPolygon(floor, CosmeticPen(Qt::black, 2)), "outline");
+  Bound(Tagged(addPolygon(floor, CosmeticPen(Qt::black, 2)), "outline"));
   const double off = 0.8 * TextHeight(plan) / kU;
   for (const planner::WallDimension& wall : plan.Walls) {
     auto* text = addSimpleText(QString::fromStdString(wall.Text), PlanFont(plan));
@@ -198,33 +300,33 @@ void PlanScene::DrawWalls(const planner::RoomPlan& plan) {
     text->setTransformOriginPoint(box.center());
     text->setRotation(angle);
     text->setPos(middle - box.center());
+    Bound(text);
   }
   auto* title = addSimpleText(QString::fromStdString(plan.Title), PlanFont(plan));
   title->setPos(0, -1.6 * TextHeight(plan) - 2 * off * kU);
+  Bound(title);
 }
 
-void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
-  for (std::size_t i = 0; i < plan.Zones.size(); ++i) {
-    // The zone's outline as the core cut it at the walls.
-    QPolygonF outline;
-    for (const planner::PlanPoint& p : plan.Zones[i].Outline) {
-      outline << SceneOf(p.X, p.Y);
-    }
-    if (outline.isEmpty()) {
-      continue;
-    }
-    QPainterPath path;
-    path.addPolygon(outline);
-    path.closeSubpath();
-    auto* zone = Tagged(addPath(path, CosmeticPen(QColor(0, 0, 96), 1, Qt::DashLine)), "circle");
-    zone->setData(kIndexKey, static_cast<int>(i));
+void PlanScene::DrawSpeakers(const PlanPicture& picture) {
+  const planner::RoomPlan& plan = picture.Plan;
+  // The zones' outlines as the core cut them at the walls.
+  if (!picture.Zones.isEmpty()) {
+    addItem(Tagged(new PlanPathItem(picture.Zones, CosmeticPen(QColor(0, 0, 96), 1, Qt::DashLine),
+                                    Qt::NoBrush),
+                   "circle"));
   }
   const double mark = std::max(0.18 * kU, 0.6 * TextHeight(plan));
+  const QFont font = PlanFont(plan, 0.7);
+  const QFontMetricsF metrics(font);
   int index = 0;
   for (const auto& speaker : plan.Speakers) {
-    auto* body = Tagged(addEllipse(-mark, -mark, 2 * mark, 2 * mark, CosmeticPen(Qt::black, 1.5),
-                                   QBrush(Qt::white)),
-                        "speaker");
+    const double horizontal = std::hypot(speaker.AimX, speaker.AimY);
+    // The scene's y runs down, the room's up.
+    const QPointF aim = horizontal > 1e-9 ? QPointF(speaker.AimX / horizontal * 2 * mark,
+                                                    -speaker.AimY / horizontal * 2 * mark)
+                                          : QPointF();
+    auto* body =
+        Tagged(new SpeakerMark(mark, aim, QString::number(index + 1), font, metrics), "speaker");
     body->setPos(SceneOf(speaker.X, speaker.Y));
     body->setData(kIndexKey, index);
     body->setZValue(2);
@@ -232,16 +334,8 @@ void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
                          .arg(index + 1)
                          .arg(FixedText(speaker.X, 2, locale_), FixedText(speaker.Y, 2, locale_),
                               FixedText(speaker.Z, 2, locale_)));
-    const double horizontal = std::hypot(speaker.AimX, speaker.AimY);
-    if (horizontal > 1e-9) {
-      // The scene's y runs down, the room's up.
-      auto* aim = new QGraphicsLineItem(0, 0, speaker.AimX / horizontal * 2 * mark,
-                                        -speaker.AimY / horizontal * 2 * mark, body);
-      aim->setPen(CosmeticPen(Qt::black, 1.5));
-    }
-    auto* number = new QGraphicsSimpleTextItem(QString::number(index + 1), body);
-    number->setFont(PlanFont(plan, 0.7));
-    number->setPos(mark, -mark - number->boundingRect().height());
+    addItem(body);
+    Bound(body);
     ++index;
   }
 }
@@ -249,12 +343,13 @@ void PlanScene::DrawSpeakers(const planner::RoomPlan& plan) {
 void PlanScene::DrawLegend(const planner::RoomPlan& plan) {
   // The bands from the loudest down, a swatch and its range each, the failing ones marked.
   const double t = TextHeight(plan);
-  // Right of everything drawn so far, the covered zones that reach out of the room included.
-  const double left = std::max(plan.LengthM * kU, itemsBoundingRect().right()) + 2.7 * t;
+  // Right of the room and its dimensions (the zones are cut at its walls).
+  const double left = std::max(plan.LengthM * kU, bounds_.right()) + 2.7 * t;
   const double swatch = 1.2 * t;
   double y = 0;
   auto* heading = addSimpleText(QStringLiteral("Уровень, дБ"), PlanFont(plan));
   heading->setPos(left, y);
+  Bound(heading);
   y += 1.6 * t;
   for (auto band = plan.Bands.rbegin(); band != plan.Bands.rend(); ++band) {
     auto* box =
@@ -265,6 +360,8 @@ void PlanScene::DrawLegend(const planner::RoomPlan& plan) {
     box->setOpacity(0.9);
     auto* label = addSimpleText(QString::fromStdString(band->Label), PlanFont(plan));
     label->setPos(left + swatch + 0.5 * t, y + (swatch - label->boundingRect().height()) / 2);
+    Bound(box);
+    Bound(label);
     y += swatch + 0.3 * t;
   }
   // The bound the room's checks hold it to, the same words as the SVG and DXF legends.
@@ -277,6 +374,7 @@ void PlanScene::DrawLegend(const planner::RoomPlan& plan) {
       PlanFont(plan));
   need->setBrush(kFailLine);
   need->setPos(left, y + 0.3 * t);
+  Bound(need);
 }
 
 std::optional<double> PlanScene::LevelAt(const QPointF& scenePoint) const {

@@ -1,17 +1,19 @@
 // The plan of one room, to scale (one scene unit is a centimetre): the level map in the core's
 // bands of colour with their legend in dB, the line where the level falls below the threshold,
 // the outline with its dimensions, the covered zones and every loudspeaker where the layout puts
-// it. What it shows is the core's room plan, the one the SVG and DXF plans draw.
+// it. What it shows is the core's room plan, the one the SVG and DXF plans draw, with its paths
+// made off the window's thread (PlanPicture): drawing it only puts them in.
 #pragma once
 
 #include <QGraphicsScene>
 #include <QPointF>
+#include <memory>
 #include <optional>
-#include <utility>
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/model/resolved_room.h"
+#include "ui/planner/plan_picture.h"
 
 namespace planner {
 struct RoomPlan;
@@ -20,17 +22,17 @@ struct RoomPlan;
 class PlanScene : public QGraphicsScene {
   Q_OBJECT
  public:
-  static constexpr double kUnitsPerMetre = 100;
-  // What an item of the plan stands for, under data(kKindKey): "speaker", "circle", "outline",
-  // "map", "failing", "legend"; a loudspeaker's number in the layout under data(kIndexKey).
+  static constexpr double kUnitsPerMetre = kPlanUnitsPerMetre;
+  // What an item of the plan stands for, under data(kKindKey): "speaker", "circle" (every zone),
+  // "outline", "map", "failing", "legend"; a loudspeaker's number in the layout under
+  // data(kIndexKey).
   static constexpr int kKindKey = 0;
   static constexpr int kIndexKey = 1;
 
   explicit PlanScene(const NumberLocale& locale, QObject* parent = nullptr);
 
-  // Draws `room` with its results; an empty scene for no room. The same room with the same
-  // results is not drawn again: its map would be worked out anew for nothing.
-  void Show(const planner::Room& room, const planner::RoomResult& result);
+  // Draws the room of `picture` with its results; the same picture is not drawn again.
+  void Show(const std::shared_ptr<const PlanPicture>& picture);
   void Clear();
 
   // The loudspeakers' level at a point of the plan, at the room's check height; no value outside
@@ -51,16 +53,20 @@ class PlanScene : public QGraphicsScene {
 
  private:
   void ClearItems();
-  void DrawMap(const planner::RoomPlan& plan);
+  void DrawMap(const PlanPicture& picture);
   void DrawOutline(const planner::RoomPlan& plan);
   void DrawWalls(const planner::RoomPlan& plan);
-  void DrawSpeakers(const planner::RoomPlan& plan);
+  void DrawSpeakers(const PlanPicture& picture);
   void DrawLegend(const planner::RoomPlan& plan);
+  // The plan's texts, outline and legend set the plan's rect; the map, the zones and the marks lie
+  // within the room.
+  void Bound(const QGraphicsItem* item);
 
   NumberLocale locale_;
   std::optional<planner::ResolvedRoom> room_;
-  std::optional<std::pair<planner::Room, planner::RoomResult>> shown_;
+  std::shared_ptr<const PlanPicture> shown_;
   planner::RoomLayout layout_;
   QRectF planRect_;
+  QRectF bounds_;
   double widthM_ = 0;  // the room's width: the scene's y runs down from its far wall
 };

@@ -87,6 +87,7 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
 
   document_ = new PlannerDocument(this);
   recalculator_ = new Recalculator(this);
+  recalculator_->SetPlanNumbers(locale_);
   files_ = new PlannerFiles(*document_, prompts_, settings_, this);
   exports_ = new PlannerExports(*document_, *recalculator_, prompts_, locale_, this);
   roomsModel_ = new RoomsModel(*document_, *recalculator_, locale_, this);
@@ -121,6 +122,7 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   });
   connect(document_, &PlannerDocument::ModifiedChanged, this, &PlannerWindow::UpdateTitle);
   connect(recalculator_, &Recalculator::ResultsReady, this, &PlannerWindow::ResultsReady);
+  connect(recalculator_, &Recalculator::PlanReady, this, &PlannerWindow::ShowPlan);
   connect(recalculator_, &Recalculator::BusyChanged, this, [this](bool busy) {
     progress_->setVisible(busy);
     if (busy) {
@@ -132,6 +134,16 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
             progress_->setRange(0, static_cast<int>(total));
             progress_->setValue(static_cast<int>(done));
           });
+  connect(files_, &PlannerFiles::OpeningChanged, this, [this](bool opening) {
+    if (opening) {
+      summary_->setText(QStringLiteral("Открытие файла…"));
+      progress_->setRange(0, 0);  // no count to show: the bar only moves
+    }
+    progress_->setVisible(opening || recalculator_->Busy());
+    if (!opening && !recalculator_->Busy()) {
+      ShowSummary();  // the file was not taken: the open project's figures again
+    }
+  });
   connect(exports_, &PlannerExports::Written, this,
           [this](const QString& text) { statusBar()->showMessage(text, 8000); });
   // A refused edit is told once the editor has closed, not from inside its commit.
@@ -319,20 +331,33 @@ void PlannerWindow::EditSettings() {
 }
 
 void PlannerWindow::ProjectChanged() {
-  recalculator_->Request(document_->Project());
   // A project of its own, or rooms again after the last was deleted: the first room is chosen.
-  // Otherwise the table's current room follows its row through the edit by itself.
-  if (!roomsView_->currentIndex().isValid() && roomsFilter_->rowCount() > 0) {
-    SelectRoom(roomsFilter_->mapToSource(roomsFilter_->index(0, 0)).row());
+  // Otherwise the table's current room follows its row through the edit by itself. Either way
+  // its plan comes with the results.
+  const bool chooseFirst = !roomsView_->currentIndex().isValid() && roomsFilter_->rowCount() > 0;
+  const int first = chooseFirst ? roomsFilter_->mapToSource(roomsFilter_->index(0, 0)).row() : -1;
+  recalculator_->Request(document_->Project(), chooseFirst ? first : CurrentRoom());
+  if (chooseFirst) {
+    SelectRoom(first);
   }
   ShowPlan();
   ShowDetails();
 }
 
 void PlannerWindow::ResultsReady() {
+  checksModel_->SetRows(recalculator_->CheckTable());
+  billModel_->SetRows(recalculator_->BillTable());
+  ShowSummary();
+  if (fitColumns_) {
+    fitColumns_ = false;
+    FitColumns();
+  }
+  ShowPlan();
+  ShowDetails();
+}
+
+void PlannerWindow::ShowSummary() {
   const planner::ProjectResults& results = recalculator_->Results();
-  checksModel_->SetRows(CheckRows(results, locale_));
-  billModel_->SetRows(BillRows(results, locale_));
   int failingRooms = 0;
   for (const auto& room : results.Rooms) {
     failingRooms += room.Stopped || !room.ChecksOk() ? 1 : 0;
@@ -347,12 +372,6 @@ void PlannerWindow::ResultsReady() {
           .arg(failingRooms)
           .arg(results.Lines.size())
           .arg(failingLines));
-  if (fitColumns_) {
-    fitColumns_ = false;
-    FitColumns();
-  }
-  ShowPlan();
-  ShowDetails();
 }
 
 void PlannerWindow::FitColumns() {
@@ -378,7 +397,14 @@ void PlannerWindow::ShowPlan() {
     planScene_->Clear();
     return;
   }
-  planScene_->Show(rooms[static_cast<std::size_t>(row)], *result);
+  const planner::Room& room = rooms[static_cast<std::size_t>(row)];
+  if (auto plan = recalculator_->PlanOf(room, *result)) {
+    planScene_->Show(plan);
+    return;
+  }
+  // The plan is made off the window's thread; it is drawn when it is in (PlanReady).
+  planScene_->Clear();
+  recalculator_->RequestPlan(room, *result);
 }
 
 void PlannerWindow::ShowDetails() {

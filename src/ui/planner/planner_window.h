@@ -83,6 +83,7 @@ class PlannerWindow : public QMainWindow {
 
   void ProjectChanged();
   void ResultsReady();
+  void ShowSummary();
   void ShowPlan();
   void ShowDetails();
   void FitColumns();

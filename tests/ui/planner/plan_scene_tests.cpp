@@ -3,9 +3,14 @@
 // the legend.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QGraphicsItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/model/rule_sets.h"
@@ -28,6 +33,12 @@ planner::Room Lobby() {
   return lobby;
 }
 
+// The room drawn as the window hands it over.
+void ShowWithMap(PlanScene& scene, const planner::Room& room, const planner::RoomResult& result,
+                 const NumberLocale& locale = NumberLocale::Russian()) {
+  scene.Show(MakePlanPicture(room, result, locale));
+}
+
 QStringList Texts(const PlanScene& scene) {
   QStringList texts;
   for (QGraphicsItem* item : scene.items()) {
@@ -45,7 +56,7 @@ TEST(PlanScene, ALobbyIsDrawnAtItsOwnSize) {
   const planner::RoomResult result =
       planner::EvaluateRoom(lobby, *planner::FindRuleSet("sp3-2009"));
   PlanScene scene(NumberLocale::Russian());
-  scene.Show(lobby, result);
+  ShowWithMap(scene, lobby, result);
   const QRectF rect = scene.PlanRect();
   const double u = PlanScene::kUnitsPerMetre;
   EXPECT_GT(rect.left(), -3 * u);
@@ -68,7 +79,7 @@ TEST(PlanScene, TheLoudspeakerSitsAtTheSameCornerAsInTheDrawings) {
   result.Layout.Speakers[0].X = 1;
   result.Layout.Speakers[0].Y = 0.5;
   PlanScene scene(NumberLocale::Russian());
-  scene.Show(room, result);
+  ShowWithMap(scene, room, result);
   const double u = PlanScene::kUnitsPerMetre;
   bool found = false;
   for (QGraphicsItem* item : scene.items()) {
@@ -98,7 +109,7 @@ TEST(PlanScene, EveryFigureInTheUsersSeparators) {
   const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
   for (const NumberLocale& locale : {NumberLocale::Point(), NumberLocale::Russian()}) {
     PlanScene scene(locale);
-    scene.Show(corridor, result);
+    ShowWithMap(scene, corridor, result, locale);
     const QStringList texts = Texts(scene);
     const bool russian = locale.DecimalSeparator == ",";
     EXPECT_TRUE(texts.contains(russian ? QStringLiteral("2,4 м") : QStringLiteral("2.4 м")));
@@ -138,4 +149,57 @@ TEST(InUserSeparators, FiguresTakeTheUsersSeparator) {
     EXPECT_EQ(InUserSeparators(c.Core, NumberLocale::Point()), QString::fromUtf8(c.Point));
     EXPECT_EQ(InUserSeparators(c.Core, NumberLocale::Russian()), QString::fromUtf8(c.Core));
   }
+}
+
+// The picture the worker makes of the map: each run of cells in its band's colour at its place,
+// the far wall's row at the top; and the line around the failing cells as long as the outline
+// Qt's own union of those cells gives, so that no edge is missing or drawn twice.
+TEST(PlanScene, TheMapsPictureAndItsFailingLineMatchTheCells) {
+  planner::Room hall;
+  hall.Name = "Зал";
+  hall.LengthM = 20.1;  // neither side a whole number of steps
+  hall.WidthM = 12.1;
+  hall.NoiseDb = 60;
+  hall.OverlapDb = 15;
+  hall.Count = 2;
+  const planner::RoomResult result = planner::EvaluateRoom(hall, *planner::FindRuleSet("sp3-2009"));
+  const auto picture = MakePlanPicture(hall, result, NumberLocale::Russian());
+  const planner::RoomPlan& plan = picture->Plan;
+  ASSERT_GT(plan.FailingPoints, 0);
+  ASSERT_LT(plan.FailingPoints, plan.MapPoints);
+
+  const double step = picture->StepM;
+  QPainterPath cells;
+  for (const planner::BandRun& run : plan.Runs) {
+    const int i = static_cast<int>(std::lround(run.X0 / step));
+    const int j = static_cast<int>(std::lround(run.Y0 / step));
+    // The band's colour, a little see-through (premultiplied: a unit of rounding per channel).
+    const QColor band = QColor::fromRgb(static_cast<QRgb>(plan.Bands[run.Band].Rgb));
+    const QColor pixel = picture->Map.pixelColor(i, picture->Map.height() - 1 - j);
+    EXPECT_EQ(pixel.alpha(), 204);
+    EXPECT_LE(std::abs(pixel.red() - band.red()) + std::abs(pixel.green() - band.green()) +
+                  std::abs(pixel.blue() - band.blue()),
+              3)
+        << "run at " << run.X0 << ", " << run.Y0;
+    if (plan.Bands[run.Band].Failing) {
+      cells.addRect(QRectF(picture->SceneOf(run.X0, run.Y1), picture->SceneOf(run.X1, run.Y0)));
+    }
+  }
+  const auto length = [](const QPolygonF& polygon, bool closed) {
+    double sum = 0;
+    for (int k = 1; k < polygon.size(); ++k) {
+      sum += QLineF(polygon[k - 1], polygon[k]).length();
+    }
+    return closed && !polygon.isEmpty() ? sum + QLineF(polygon.back(), polygon.front()).length()
+                                        : sum;
+  };
+  double expected = 0;
+  for (const QPolygonF& outline : cells.simplified().toSubpathPolygons()) {
+    expected += length(outline, !outline.isClosed());
+  }
+  double drawn = 0;
+  for (const QPolygonF& segment : picture->Failing.toSubpathPolygons()) {
+    drawn += length(segment, false);
+  }
+  EXPECT_NEAR(drawn, expected, 1e-6 * expected);
 }

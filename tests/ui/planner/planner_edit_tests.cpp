@@ -322,3 +322,62 @@ TEST_F(PlannerEditTest, RoomListCommandsAndTheirUndo) {
 }
 
 }  // namespace
+
+// Each step of the history keeps what it changed: a long run of edits of every kind, undone,
+// gives back the project exactly, and redone, the edited one, the rooms that followed a renamed
+// or deleted line among them (a line renamed first, so that no later edit of a room hides them).
+TEST_F(PlannerEditTest, ALongRunOfEditsUndoneRestoresTheProjectExactly) {
+  OpenProject(SmallProject());
+  const planner::Project original = Document().Project();
+  QUndoStack& history = *Document().UndoStack();
+  for (int step = 0; step < 60; ++step) {
+    const int rooms = static_cast<int>(Document().Project().Rooms.size());
+    switch (step % 6) {
+      case 0: {
+        planner::Line line = Document().Project().Lines.front();
+        line.Id += "a";  // the rooms on it follow
+        line.LengthM += 10;
+        ASSERT_TRUE(Document().EditLine(0, line, QStringLiteral("line")));
+        break;
+      }
+      case 1:
+        ASSERT_TRUE(Document().InsertRoom(step % (rooms + 1), Room(0), QStringLiteral("insert")));
+        break;
+      case 2:
+        ASSERT_TRUE(Document().MoveRoom(0, rooms - 1, QStringLiteral("move")));
+        break;
+      case 3: {
+        planner::Room room = Room(static_cast<std::size_t>(step % rooms));
+        room.LengthM += 0.5;
+        room.Name += "+";
+        ASSERT_TRUE(Document().EditRoom(step % rooms, room, QStringLiteral("edit")));
+        break;
+      }
+      case 4:
+        ASSERT_TRUE(Document().RemoveRoom(step % rooms, QStringLiteral("delete")));
+        break;
+      case 5: {
+        ProjectSettings settings = SettingsOf(Document().Project());
+        settings.MaxLossPercent += 1;
+        ASSERT_TRUE(Document().EditSettings(settings, QStringLiteral("settings")));
+        // A line put in and taken out again, the rooms on it left on no line.
+        planner::Line line = Document().Project().Lines.back();
+        ASSERT_TRUE(Document().RemoveLine(1, QStringLiteral("delete line")));
+        ASSERT_TRUE(Document().InsertLine(1, line, QStringLiteral("insert line")));
+        break;
+      }
+    }
+  }
+  const planner::Project edited = Document().Project();
+  ASSERT_NE(planner::SerializeProject(edited), planner::SerializeProject(original));
+  while (history.canUndo()) {
+    history.undo();
+  }
+  EXPECT_TRUE(Document().Project() == original);
+  EXPECT_FALSE(Window().isWindowModified());
+  while (history.canRedo()) {
+    history.redo();
+  }
+  EXPECT_TRUE(Document().Project() == edited);
+  WaitForResults();
+}

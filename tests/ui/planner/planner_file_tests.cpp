@@ -47,7 +47,7 @@ TEST_F(PlannerFileTest, SaveAndOpenAgainGiveTheSameProject) {
   EXPECT_EQ(folder_.Read("school.paproj"), planner::SerializeProject(SmallProject()));
 
   ASSERT_TRUE(Window().Files().New());
-  ASSERT_TRUE(Window().Files().OpenPath(copy));
+  ASSERT_TRUE(Open(copy));
   EXPECT_EQ(Saved(), edited);
   EXPECT_EQ(Window().Files().RecentFiles(), (QStringList{copy, path}));
   EXPECT_TRUE(prompts_.Errors.isEmpty()) << prompts_.Errors.join('\n').toStdString();
@@ -82,7 +82,7 @@ TEST_F(PlannerFileTest, AFileThatCannotBeReadLeavesTheOpenProject) {
       folder_.Write(c.Name, c.Bytes);
     }
     const QString path = QString::fromStdString(folder_.File(c.Name));
-    EXPECT_FALSE(Window().Files().OpenPath(path));
+    EXPECT_FALSE(Open(path));
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(Document().Path(), good);
     ASSERT_EQ(prompts_.Errors.size(), 1);
@@ -108,7 +108,7 @@ TEST_F(PlannerFileTest, AProjectBeyondTheRunsBoundIsOpenedOnlyWhenAskedFor) {
            "\", \"length_m\": 1000, \"width_m\": 60, \"ceiling_m\": 3, \"noise_db\": 40}";
   }
   folder_.Write("big.paproj", big + "]}");
-  EXPECT_FALSE(Window().Files().OpenPath(QString::fromStdString(folder_.File("big.paproj"))));
+  EXPECT_FALSE(Open(QString::fromStdString(folder_.File("big.paproj"))));
   ASSERT_EQ(prompts_.LongRunQuestions.size(), 1);
   EXPECT_EQ(prompts_.LongRunQuestions[0].toStdString(),
             "Проект big.paproj: карты уровня требуют 1,15·10¹² пар «точка × громкоговоритель», "
@@ -116,6 +116,38 @@ TEST_F(PlannerFileTest, AProjectBeyondTheRunsBoundIsOpenedOnlyWhenAskedFor) {
             "Открыть его и начать расчет?");
   EXPECT_EQ(Document().Path(), good);
   EXPECT_EQ(Saved(), before);
+  EXPECT_TRUE(prompts_.Errors.isEmpty());
+}
+
+// A file is read off the window's thread. A second file asked for while the first is read is the
+// one that comes in, the first never; edits made while a file is read are asked about before the
+// file replaces them.
+TEST_F(PlannerFileTest, OnlyTheLastFileAskedForComesIn) {
+  planner::Project other = SmallProject();
+  other.Name = "Гимназия";
+  other.Rooms.pop_back();
+  folder_.Write("first.paproj", planner::SerializeProject(SmallProject()));
+  folder_.Write("second.paproj", planner::SerializeProject(other));
+  const QString first = QString::fromStdString(folder_.File("first.paproj"));
+  const QString second = QString::fromStdString(folder_.File("second.paproj"));
+
+  ASSERT_TRUE(Window().Files().OpenPath(first));
+  EXPECT_TRUE(Window().Files().Opening());
+  ASSERT_TRUE(Window().Files().OpenPath(second));
+  EXPECT_TRUE(Window().Files().WaitForOpen());
+  WaitForResults();
+  EXPECT_EQ(Document().Path(), second);
+  EXPECT_EQ(Saved(), planner::SerializeProject(other));
+  EXPECT_EQ(Window().Files().RecentFiles(), QStringList{second});
+  EXPECT_EQ(Window().Recalculation().Results().Rooms.size(), other.Rooms.size());
+
+  ASSERT_TRUE(Window().Files().OpenPath(first));
+  Rename("Гимназия № 2");
+  prompts_.SaveAnswers = {Answer::Cancel};
+  EXPECT_FALSE(Window().Files().WaitForOpen());
+  EXPECT_EQ(Document().Path(), second);
+  EXPECT_EQ(Document().Project().Name, "Гимназия № 2");
+  EXPECT_EQ(prompts_.SaveQuestions.size(), 1);
   EXPECT_TRUE(prompts_.Errors.isEmpty());
 }
 
@@ -186,6 +218,7 @@ TEST_F(PlannerFileTest, RecentFilesMenuOpensAndTheWindowKeepsItsPlace) {
   ASSERT_EQ(recent->actions().size(), 1);
   EXPECT_TRUE(recent->actions()[0]->text().contains(path));
   recent->actions()[0]->trigger();
+  EXPECT_TRUE(Window().Files().WaitForOpen());
   EXPECT_EQ(Document().Path(), path);
 
   // The first start fits the screen (the offscreen one is 800 × 600); then the size is kept.

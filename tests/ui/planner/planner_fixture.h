@@ -75,9 +75,14 @@ class PlannerWindowTest : public ::testing::Test {
   QString OpenProject(const planner::Project& project, const std::string& name = "school.paproj") {
     folder_.Write(name, planner::SerializeProject(project));
     const QString path = QString::fromStdString(folder_.File(name));
-    EXPECT_TRUE(window_->Files().OpenPath(path));
+    EXPECT_TRUE(Open(path));
     WaitForResults();
     return path;
+  }
+
+  // Opens `path` and waits for its reading to end: whether the project came in.
+  bool Open(const QString& path) {
+    return window_->Files().OpenPath(path) && window_->Files().WaitForOpen();
   }
 
   void WaitForResults() {

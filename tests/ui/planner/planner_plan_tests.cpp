@@ -175,3 +175,30 @@ TEST_F(PlannerWindowTest, TheLayoutIsFittedToTheChecksAndItsCountFixedAsOneStepE
 }
 
 }  // namespace
+
+// A project the worker works out (every room off the window's thread here): the plan of an edited
+// room comes with its results, and a room chosen without an edit gets its plan from a worker too;
+// neither is drawn before it is in.
+TEST_F(PlannerWindowTest, ABigProjectsPlanComesFromTheWorker) {
+  Window().Recalculation().SetForegroundRooms(0);
+  OpenProject(SmallProject());
+  Window().SelectRoom(1);
+  if (PlanLengthM(Window().Plan()) == 0) {
+    QSignalSpy drawn(&Window().Recalculation(), &Recalculator::PlanReady);
+    ASSERT_TRUE(drawn.wait(20000));
+  }
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 18);
+
+  RoomsModel& rooms = Window().Rooms();
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(1, RoomsModel::kLength), QStringLiteral("24"), Qt::EditRole));
+  ASSERT_TRUE(Window().Recalculation().Busy());
+  WaitForResults();
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 24);
+
+  Window().SelectRoom(0);
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 0);  // not yet: its plan is being made
+  QSignalSpy drawn(&Window().Recalculation(), &Recalculator::PlanReady);
+  ASSERT_TRUE(drawn.wait(20000));
+  EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 30);
+}

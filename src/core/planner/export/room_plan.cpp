@@ -362,6 +362,15 @@ std::string PlanLength(double metres, const NumberLocale& numbers) {
 
 RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
                       const NumberLocale& numbers) {
+  if (result.Stopped || result.Layout.Speakers.empty()) {
+    return MakeRoomPlan(room, result, nullptr, numbers);
+  }
+  const LevelMap map = ComputeLevelMap(room, result.Layout);
+  return MakeRoomPlan(room, result, &map, numbers);
+}
+
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result, const LevelMap* map,
+                      const NumberLocale& numbers) {
   RoomPlan plan;
   plan.LengthM = room.BoxLengthM;
   plan.WidthM = room.BoxWidthM;
@@ -385,18 +394,17 @@ RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
   }
   plan.Speakers = result.Layout.Speakers;
   plan.Zones = Zones(room, result, plan.CheckHeightM);
-  if (!plan.Speakers.empty()) {
-    const LevelMap map = ComputeLevelMap(room, result.Layout);
-    AddMap(plan, map, numbers);
-    if (const auto sti = ComputeStiMap(room, result.Layout, map.Grid)) {
+  if (!plan.Speakers.empty() && map != nullptr) {
+    AddMap(plan, *map, numbers);
+    if (const auto sti = ComputeStiMap(room, result.Layout, map->Grid)) {
       AddStiMap(plan, *sti, result, numbers);
     }
     const std::string why = clause.empty()
                                 ? " (шум " + FormatNumber(room.NoiseDb, numbers) +
                                       " + перекрытие " + FormatNumber(room.OverlapDb, numbers) + ")"
                                 : " по п. " + clause;
-    plan.Subtitle = "Уровень на высоте " + PlanLength(map.Grid.HeightM, numbers) + " м, шаг " +
-                    PlanLength(map.Grid.StepM, numbers) + " м; порог " +
+    plan.Subtitle = "Уровень на высоте " + PlanLength(map->Grid.HeightM, numbers) + " м, шаг " +
+                    PlanLength(map->Grid.StepM, numbers) + " м; порог " +
                     Db(plan.ThresholdDb, numbers) + why;
   }
   return plan;

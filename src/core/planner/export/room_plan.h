@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numbers/number_locale.h"
+#include "core/planner/evaluate/level_map.h"
 #include "core/planner/evaluate/results.h"
 #include "core/planner/geometry/plan_point.h"
 #include "core/planner/model/resolved_room.h"
@@ -94,6 +95,11 @@ NumberLocale PlanNumbers();
 // The plan, its texts' figures written with `numbers` (the window passes the user's).
 RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result,
                       const NumberLocale& numbers = PlanNumbers());
+// The same from the room's level map worked out already (ComputeLevelMap of the room and the
+// result's layout): the window has it made on a worker thread. Without a map the plan has no
+// bands.
+RoomPlan MakeRoomPlan(const ResolvedRoom& room, const RoomResult& result, const LevelMap* map,
+                      const NumberLocale& numbers);
 
 // Metres as a plan writes them: up to two decimals, by default the drawings' decimal comma
 // ("2,4").
