@@ -360,9 +360,8 @@ QStringList RoomsModel::VerdictLines(int row) const {
     lines << InUserSeparators(warning, locale_);
   }
   for (const auto& check : result->Checks) {
-    lines << QStringLiteral("%1 п. %2: %3")
-                 .arg(check.Ok ? kOkMark : kFailMark, QString::fromStdString(check.Clause),
-                      InUserSeparators(check.Text, locale_));
+    lines << (check.Ok ? kOkMark : kFailMark) + QLatin1Char(' ') +
+                 InUserSeparators(planner::CheckReason(check), locale_);
   }
   return lines;
 }

@@ -180,6 +180,14 @@ TEST_F(PlannerAcousticsTest, TheStiColumnsShowTheFiguresAndMarkWhatFails) {
     EXPECT_FALSE(Red(r.Row, RoomsModel::kStiMin));  // no bound of its own
   }
 
+  // The verdict names the criteria by themselves, in the table and in the pane beside the plan.
+  EXPECT_EQ(Cell(1, RoomsModel::kCheck), QStringLiteral("✘ STI"));
+  EXPECT_TRUE(Window().Rooms().VerdictLines(1).contains(
+      QStringLiteral("✘ STI среднее 0,34 < 0,50; ≥ 0,45 в 2 % точек < 90 %")))
+      << Window().Rooms().VerdictLines(1).join('\n').toStdString();
+  EXPECT_TRUE(Window().Rooms().VerdictLines(0).contains(
+      QStringLiteral("✔ п. 4.2: наименьшее превышение сигнала над шумом 47,9 дБА ≥ 15 дБА")));
+
   // The checks tab: the hall's STI row with its figure and bound, in the failure colour.
   const QAbstractItemModel* checks =
       Window().findChild<QTableView*>(QStringLiteral("Checks"))->model();

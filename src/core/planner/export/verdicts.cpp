@@ -36,6 +36,19 @@ std::string Verdict::Text() const {
   return Reasons.empty() ? Word : Word + " — " + Joined(Reasons, "; ");
 }
 
+std::string ClauseText(const CheckResult& check) {
+  if (check.Clause.empty()) {
+    return check.Text;  // loudspeakers on no line: the finding is its own point
+  }
+  const bool numbered = check.Clause.front() >= '0' && check.Clause.front() <= '9';
+  return numbered ? "п. " + check.Clause : check.Clause;
+}
+
+std::string CheckReason(const CheckResult& check) {
+  const std::string clause = ClauseText(check);
+  return check.Text.starts_with(clause) ? check.Text : clause + ": " + check.Text;
+}
+
 Verdict RoomVerdict(const RoomResult& room) {
   if (room.Stopped) {
     return {VerdictState::NotCalculated, "не рассчитано", {}, {*room.Stopped}};
@@ -48,12 +61,11 @@ Verdict RoomVerdict(const RoomResult& room) {
     if (check.Ok) {
       continue;
     }
-    // A finding of no clause (loudspeakers on no line) is its own point.
-    const std::string clause = check.Clause.empty() ? check.Text : "п. " + check.Clause;
+    const std::string clause = ClauseText(check);
     if (std::find(verdict.Points.begin(), verdict.Points.end(), clause) == verdict.Points.end()) {
       verdict.Points.push_back(clause);
     }
-    verdict.Reasons.push_back(check.Clause.empty() ? check.Text : clause + ": " + check.Text);
+    verdict.Reasons.push_back(CheckReason(check));
   }
   if (!verdict.Reasons.empty()) {
     verdict.State = VerdictState::Failed;

@@ -35,6 +35,13 @@ struct Verdict {
   std::string Text() const;
 };
 
+// A check's place in the rules for a list of what failed: "п. 4.2" for a numbered clause, the
+// criteria's own name ("STI") for another; a finding of no clause is told by its text.
+std::string ClauseText(const CheckResult& check);
+// The check with its figures after its place, "п. 4.2: наименьшее превышение …", the place left
+// out where the text begins with it already ("STI среднее 0,52 ≥ 0,50; …").
+std::string CheckReason(const CheckResult& check);
+
 // Ok: "соответствует"; failed: "не соответствует" with each failing check's clause and its text;
 // no rule for the room: "не проверяется" (background sound); stopped: "не рассчитано" with the
 // calculation's message.

@@ -24,6 +24,12 @@ TEST(RoomVerdict, Cases) {
                    Check("4.1", false, "наибольший уровень 121,0 дБА > 120 дБА"),
                    Check("4.2", true, "превышение 20,0 дБА ≥ 15 дБА"),
                    Check("4.4", false, "верх 2,00 м < 2,3 м")};
+  // The criteria of intelligibility are no clause of the code: named by themselves, not twice.
+  RoomResult unintelligible;
+  unintelligible.Checks = {
+      Check("4.2", false, "превышение 12,0 дБА < 15 дБА"),
+      Check("STI", false, "STI среднее 0,34 < 0,50; ≥ 0,45 в 2 % точек < 90 %"),
+      Check("", false, "громкоговорители не подключены к линии")};
   RoomResult background;
   // A stopped calculation outweighs whatever checks a room still carries.
   RoomResult stopped = failed;
@@ -39,6 +45,10 @@ TEST(RoomVerdict, Cases) {
       {"failed", failed, VerdictState::Failed, "не соответствует: п. 4.1, п. 4.4",
        "не соответствует — п. 4.1: уровень 70,0 дБА < 75 дБА; п. 4.1: наибольший уровень 121,0 "
        "дБА > 120 дБА; п. 4.4: верх 2,00 м < 2,3 м"},
+      {"unintelligible", unintelligible, VerdictState::Failed,
+       "не соответствует: п. 4.2, STI, громкоговорители не подключены к линии",
+       "не соответствует — п. 4.2: превышение 12,0 дБА < 15 дБА; STI среднее 0,34 < 0,50; ≥ 0,45 в "
+       "2 % точек < 90 %; громкоговорители не подключены к линии"},
       {"background", background, VerdictState::NotChecked, "не проверяется",
        "не проверяется — фоновое озвучивание"},
       {"stopped", stopped, VerdictState::NotCalculated, "не рассчитано",
