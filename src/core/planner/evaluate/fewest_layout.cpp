@@ -7,9 +7,10 @@
 // With intelligibility criteria the count goes on up from the fewest that passes on the levels
 // until the index meets them too. More loudspeakers bring every listener nearer to one, but the
 // reverberant field grows with them: StiCeiling says when no count can do it, and the search
-// stops there at once. Otherwise it strides up the counts (an eighth more each time) until a
-// count passes, then looks at the counts it strode over one by one; it gives up when the index
-// has stopped rising, after a bounded number of whole maps, or when the run is cancelled.
+// stops there at once. Otherwise it strides up the counts (a quarter more each time, mapping each
+// count's likeliest shape) until one passes, then looks at every shape of the counts it strode
+// over, fewest first; it gives up when the index has stopped rising, after a bounded number of
+// whole maps, or when the run is cancelled.
 #include "core/planner/evaluate/fewest_layout.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ class Search {
         base_(base),
         options_(options),
         grid_(MapGridOf(room)),
+        sparse_(SparseGrid(grid_)),
         source_(MapSourceOf(room)) {
     if (options_.Intelligibility != nullptr &&
         (!room_.Acoustics || room_.Purpose == RoomPurpose::Background)) {
@@ -90,7 +92,7 @@ class Search {
           out.Layout = std::move(layout);
           out.Best.reset();
           if (options_.Intelligibility != nullptr && !StiMeets(map)) {
-            MeetTheIndex(out, count);
+            MeetTheIndex(out, count, map.Sti ? map.Sti->MeanSti : -1);
           }
           return out;
         }
@@ -105,12 +107,13 @@ class Search {
   }
 
  private:
-  // A whole map's limit for the search for the index: beyond the levels' own search, a few hundred
-  // maps of a big room are seconds, not minutes.
-  static constexpr int kStiMaps = 240;
-  // The index has stopped rising when three strides in a row gained less than this on the mean.
-  static constexpr double kStiGain = 0.002;
-  static constexpr int kFlatStrides = 3;
+  // A whole map's limit for the search for the index, beyond the levels' own search: a few dozen
+  // maps of a big room are seconds.
+  static constexpr int kStiMaps = 64;
+  // The index has stopped rising when two strides in a row gained less than this on the mean: a
+  // hundredth of what the criteria ask in 25 % more loudspeakers will not close a gap.
+  static constexpr double kStiGain = 0.005;
+  static constexpr int kFlatStrides = 2;
 
   bool StiMeets(const MapSummary& map) const {
     return map.Sti && MeetsIntelligibility(*map.Sti, *options_.Intelligibility);
@@ -127,7 +130,43 @@ class Search {
     double BestMean = -1;
   };
 
-  CountTry TryCount(int count, int& maps) const {
+  // Every third point of every third row of the map, for a big room: their cells' centres are
+  // points of the map itself, so a level that fails on them fails on the map, and their mean
+  // index is near the map's at a ninth of the work.
+  static constexpr int kSparse = 3;
+  static constexpr int kSparseFrom = 4000;  // points; a smaller map is cheap as it is
+
+  static MapGrid SparseGrid(const MapGrid& grid) {
+    if (static_cast<long long>(grid.PointsX) * grid.PointsY < kSparseFrom ||
+        grid.PointsX < kSparse || grid.PointsY < kSparse) {
+      return grid;
+    }
+    MapGrid sparse = grid;
+    sparse.StepM = grid.StepM * kSparse;
+    sparse.PointsX = grid.PointsX / kSparse;
+    sparse.PointsY = grid.PointsY / kSparse;
+    sparse.Inside.clear();
+    if (!grid.Inside.empty()) {
+      for (int j = 0; j < sparse.PointsY; ++j) {
+        for (int i = 0; i < sparse.PointsX; ++i) {
+          sparse.Inside.push_back(
+              grid.IsInside(kSparse * i + kSparse / 2, kSparse * j + kSparse / 2) ? 1 : 0);
+        }
+      }
+    }
+    return sparse;
+  }
+
+  // Whether a sparse map's index comes near enough the criteria to be worth the whole map.
+  bool StiNear(const MapSummary& sparse) const {
+    const IntelligibilityCriteria& c = *options_.Intelligibility;
+    return sparse.Sti && sparse.Sti->MeanSti >= c.MeanBound - 0.02 &&
+           sparse.Sti->ShareOk >= c.ShareBound - 0.1;
+  }
+
+  // `firstOnly`: only the first shape that passes on the levels, the likeliest of the count, and
+  // on the sparse points first.
+  CountTry TryCount(int count, int& maps, bool firstOnly) const {
     CountTry out;
     for (RoomLayout& layout : CandidateLayouts(room_, count)) {
       if (maps >= kStiMaps || Cancelled()) {
@@ -138,7 +177,17 @@ class Search {
         continue;
       }
       ++maps;
-      const MapSummary map = SummariseLevelMap(room_, layout, threshold_);
+      if (firstOnly && sparse_.PointsX != grid_.PointsX) {
+        const MapSummary sparse = SummariseLevelMap(room_, layout, threshold_, sparse_);
+        if (!Passes(sparse, nullptr) || !sparse.Sti) {
+          continue;
+        }
+        if (!StiNear(sparse)) {
+          out.BestMean = sparse.Sti->MeanSti;
+          break;
+        }
+      }
+      const MapSummary map = SummariseLevelMap(room_, layout, threshold_, grid_);
       if (!Passes(map, nullptr) || !map.Sti) {
         continue;
       }
@@ -147,19 +196,22 @@ class Search {
         return out;
       }
       out.BestMean = std::max(out.BestMean, map.Sti->MeanSti);
+      if (firstOnly) {
+        break;
+      }
     }
     return out;
   }
 
   // `out.Layout` passes on the levels with `count` loudspeakers but not on the index: more of them,
   // while more can help.
-  void MeetTheIndex(FewestOutcome& out, int count) const {
+  void MeetTheIndex(FewestOutcome& out, int count, double meanSti) const {
     const std::optional<double> ceiling = StiCeiling(room_, *out.Layout);
     if (!ceiling || *ceiling < options_.Intelligibility->MeanBound) {
       return;  // the reverberation limits it; the intelligibility check says so
     }
     int maps = 0;
-    std::optional<RoomLayout> found = StrideUp(count, maps);
+    std::optional<RoomLayout> found = StrideUp(count, meanSti, maps);
     out.Mapped += maps;
     if (found) {
       out.Layout = std::move(found);
@@ -168,17 +220,16 @@ class Search {
     }
   }
 
-  std::optional<RoomLayout> StrideUp(int count, int& maps) const {
+  std::optional<RoomLayout> StrideUp(int count, double bestMean, int& maps) const {
     int failed = count;  // the highest count known to fall short
-    double bestMean = -1;
     int flat = 0;
     for (int next = count + 1; next <= kMaxLayoutSpeakers;
-         next = std::min(kMaxLayoutSpeakers, next + std::max(1, next / 8))) {
-      CountTry attempt = TryCount(next, maps);
+         next = std::min(kMaxLayoutSpeakers, next + std::max(1, next / 4))) {
+      CountTry attempt = TryCount(next, maps, true);
       if (attempt.Passing) {
         // The counts strode over, fewest first; the one that passed if none of them does.
         for (int between = failed + 1; between < next; ++between) {
-          CountTry closer = TryCount(between, maps);
+          CountTry closer = TryCount(between, maps, false);
           if (closer.Passing) {
             return closer.Passing;
           }
@@ -359,6 +410,7 @@ class Search {
   const RoomMeasures& base_;
   FewestOptions options_;
   MapGrid grid_;
+  MapGrid sparse_;  // for the search for the index
   MapSource source_;
   MapRules rules_;
   bool byRules_ = false;
