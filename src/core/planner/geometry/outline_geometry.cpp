@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/planner/geometry/boost_outline.h"
 
@@ -25,6 +26,31 @@ bool OutlineCovers(const PlanPolygon& outline, PlanPoint point, double tolerance
     return true;
   }
   return toleranceM > 0 && bg::distance(point, polygon) <= toleranceM;
+}
+
+PlanPoint NearestOnFloor(const PlanPolygon& outline, PlanPoint point) {
+  if (outline.size() < 3 || OutlineCovers(outline, point)) {
+    return point;
+  }
+  // The foot of the point on each wall, the nearest of them.
+  PlanPoint nearest = outline.front();
+  double best = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const PlanPoint& a = outline[i];
+    const PlanPoint& b = outline[(i + 1) % outline.size()];
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0 ? std::clamp(((point.X - a.X) * dx + (point.Y - a.Y) * dy) / length2, 0.0, 1.0)
+                    : 0.0;
+    const PlanPoint foot{a.X + t * dx, a.Y + t * dy};
+    const double d = std::hypot(point.X - foot.X, point.Y - foot.Y);
+    if (d < best) {
+      best = d;
+      nearest = foot;
+    }
+  }
+  return nearest;
 }
 
 double DistanceToWall(const PlanPolygon& outline, PlanPoint point) {

@@ -15,6 +15,9 @@ double OutlineArea(const PlanPolygon& outline);
 // as on it (a loudspeaker on the wall is at the wall to a rounding).
 bool OutlineCovers(const PlanPolygon& outline, PlanPoint point, double toleranceM = 0);
 
+// The point itself where it lies on the floor, else the nearest point of the walls.
+PlanPoint NearestOnFloor(const PlanPolygon& outline, PlanPoint point);
+
 // The distance from the point to the nearest wall.
 double DistanceToWall(const PlanPolygon& outline, PlanPoint point);
 

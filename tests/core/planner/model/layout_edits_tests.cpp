@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/planner/model/resolved_room.h"
+
 namespace planner {
 namespace {
 
@@ -55,6 +57,37 @@ TEST(LayoutEdits, FixingTheCountAndFittingToTheChecksDropTheOtherLayout) {
   EXPECT_EQ(fitted.Spacing, LayoutSpacing::Fewest);
   EXPECT_FALSE(fitted.Count);
   EXPECT_TRUE(fitted.Speakers.empty());
+}
+
+TEST(LayoutEdits, AnOutlineRoomKeepsItsLoudspeakersInItsOwnCoordinatesOnItsFloor) {
+  // A 10 × 8 m hall with a 6 × 4 m notch, drawn square to the plan: its frame is its own.
+  Room hall;
+  hall.Outline = {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 8}, {0, 8}};
+  hall.CeilingM = 3;
+  const std::vector<PlacedSpeaker> shown = {{2, 2, 3, 0, 0, -1}, {8, 2, 3, 0, 0, -1}};
+  // Dropped in the notch: onto its nearer wall, y = 4; beyond the end wall: onto it.
+  const Room notch = WithSpeakerMoved(hall, shown, 0, 7, 5);
+  EXPECT_EQ(notch.Speakers[0].X, 7);
+  EXPECT_EQ(notch.Speakers[0].Y, 4);
+  const Room added = WithSpeakerAdded(hall, shown, 11, 2);
+  EXPECT_EQ(added.Speakers.at(2).X, 10);
+  EXPECT_EQ(added.Speakers.at(2).Y, 2);
+
+  // The same 20 × 8 m room turned along (0.8, 0.6): the plan shows it in its rectangle's frame,
+  // the room holds (16, 12) for the frame's far corner on its first long side.
+  Room turned;
+  turned.Outline = {{0, 0}, {16, 12}, {11.2, 18.4}, {-4.8, 6.4}};
+  turned.CeilingM = 3;
+  const ResolvedRoom r = Resolve(turned);
+  const PlanPoint corner = r.Frame.ToFrame({16, 12});
+  const std::vector<PlacedSpeaker> frameShown = {{10, 4, 3, 0, 0, -1}};
+  const Room moved = WithSpeakerMoved(turned, frameShown, 0, corner.X, corner.Y);
+  EXPECT_NEAR(moved.Speakers[0].X, 16, 1e-9);
+  EXPECT_NEAR(moved.Speakers[0].Y, 12, 1e-9);
+  // What the room then resolves to is where the plan put it.
+  const PlacedSpeaker back = Resolve(moved).Speakers[0];
+  EXPECT_NEAR(back.X, corner.X, 1e-9);
+  EXPECT_NEAR(back.Y, corner.Y, 1e-9);
 }
 
 }  // namespace
