@@ -20,6 +20,8 @@
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/export/room_plan.h"
 #include "ui/planner/planner_texts.h"
+#include "ui/planner/underlay.h"
+#include "ui/planner/underlay_item.h"
 
 using planner::Room;
 using planner::RoomResult;
@@ -220,7 +222,39 @@ void PlanScene::Show(const std::shared_ptr<const PlanPicture>& picture) {
   Bound(subtitle);
   planRect_ = bounds_.adjusted(-0.5 * kU, -0.5 * kU, 0.5 * kU, 0.5 * kU);
   setSceneRect(planRect_);
+  // The architect's plan under a room placed on the storey, 3 m round it, in the room's frame.
+  if (underlay_ != nullptr && !underlay_->Empty() && picture->Room.Origin) {
+    const planner::PlanPoint origin = *picture->Room.Origin;
+    const planner::EnclosingRectangle frame = room_->Frame;
+    planner::PlanPoint low{origin.X - 3, origin.Y - 3};
+    planner::PlanPoint high = low;
+    for (const planner::PlanPoint& corner : planner::FloorOutline(*room_)) {
+      const planner::PlanPoint own = frame.FromFrame(corner);
+      low = {std::min(low.X, origin.X + own.X - 3), std::min(low.Y, origin.Y + own.Y - 3)};
+      high = {std::max(high.X, origin.X + own.X + 3), std::max(high.Y, origin.Y + own.Y + 3)};
+    }
+    addItem(MakeUnderlayItem(
+        underlay_->Geometry(),
+        [this, origin, frame](const planner::PlanPoint& storey) {
+          const planner::PlanPoint at = frame.ToFrame({storey.X - origin.X, storey.Y - origin.Y});
+          return SceneOf(at.X, at.Y);
+        },
+        kU, low, high));
+  }
   emit Drawn();
+}
+
+void PlanScene::SetUnderlay(const PlanUnderlay* underlay) {
+  underlay_ = underlay;
+  if (underlay_ != nullptr) {
+    connect(underlay_, &PlanUnderlay::Changed, this, [this] {
+      if (shown_) {
+        const std::shared_ptr<const PlanPicture> again = shown_;
+        shown_.reset();
+        Show(again);
+      }
+    });
+  }
 }
 
 void PlanScene::DrawMap(const PlanPicture& picture) {

@@ -18,6 +18,7 @@
 namespace planner {
 struct RoomPlan;
 }
+class PlanUnderlay;
 
 class PlanScene : public QGraphicsScene {
   Q_OBJECT
@@ -34,6 +35,9 @@ class PlanScene : public QGraphicsScene {
   // Draws the room of `picture` with its results; the same picture is not drawn again.
   void Show(const std::shared_ptr<const PlanPicture>& picture);
   void Clear();
+  // The architect's plan drawn in grey under a room that has a place on the storey; drawn again
+  // whenever it changes.
+  void SetUnderlay(const PlanUnderlay* underlay);
 
   // The loudspeakers' level at a point of the plan, at the room's check height; no value outside
   // the room or for a room without a layout.
@@ -69,4 +73,5 @@ class PlanScene : public QGraphicsScene {
   QRectF planRect_;
   QRectF bounds_;
   double widthM_ = 0;  // the room's width: the scene's y runs down from its far wall
+  const PlanUnderlay* underlay_ = nullptr;
 };

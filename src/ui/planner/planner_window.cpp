@@ -1,4 +1,6 @@
 #include "ui/planner/planner_window.h"
+#include "ui/planner/storey_overview.h"
+#include "ui/planner/underlay.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -101,6 +103,8 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   checksFilter_->setObjectName(QStringLiteral("ChecksFilter"));
   checksFilter_->setSourceModel(checksModel_);
 
+  // The architect's plan, under the rooms' plans and the storey's overview once imported.
+  underlay_ = new PlanUnderlay(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("Tabs"));
   tabs_->setAccessibleName(QStringLiteral("Разделы проекта"));
@@ -110,6 +114,13 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   tabs_->addTab(BuildTablePage(billView_, billModel_, "Bill", QStringLiteral("Спецификация")),
                 QStringLiteral("&Спецификация"));
   tabs_->addTab(BuildChecksPage(), QStringLiteral("Про&верки"));
+  // The storey with every room on it over the architect's plan kept since its import.
+  overview_ = new StoreyOverview(*document_, *underlay_, tabs_);
+  tabs_->addTab(overview_, QStringLiteral("&Этаж"));
+  connect(overview_, &StoreyOverview::RoomChosen, this, [this](int row) {
+    SelectRoom(row);
+    tabs_->setCurrentIndex(0);
+  });
   setCentralWidget(tabs_);
   BuildMenus();
   BuildStatusBar();
@@ -193,6 +204,7 @@ QWidget* PlannerWindow::BuildRoomsPage() {
   auto* below = new QSplitter(Qt::Horizontal, roomsSplitter_);
   below->setObjectName(QStringLiteral("PlanSplitter"));
   planScene_ = new PlanScene(locale_, this);
+  planScene_->SetUnderlay(underlay_);
   planView_ = new PlanView(planScene_, locale_, below);
   planView_->setObjectName(QStringLiteral("Plan"));
   details_ = new RoomDetails(below);

@@ -19,6 +19,7 @@ class FailingFilter;
 class LinesModel;
 class OutlineEditor;
 class PlanScene;
+class PlanUnderlay;
 class PlanView;
 class PlannerDocument;
 class PlannerExports;
@@ -29,6 +30,7 @@ class QAbstractItemModel;
 class QMenu;
 class QProgressBar;
 class RoomDetails;
+class StoreyOverview;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -54,6 +56,8 @@ class PlannerWindow : public QMainWindow {
   RoomsModel& Rooms() { return *roomsModel_; }
   LinesModel& Lines() { return *linesModel_; }
   PlanScene& Plan() { return *planScene_; }
+  PlanUnderlay& Underlay() { return *underlay_; }
+  StoreyOverview& Overview() { return *overview_; }
   OutlineEditor& Outlines() { return *outlineEditor_; }
   TraceTool& Tracing() { return *traceTool_; }
   QTableView* RoomsView() const { return roomsView_; }
@@ -137,6 +141,8 @@ class PlannerWindow : public QMainWindow {
   QTableView* linesView_ = nullptr;
   QTableView* checksView_ = nullptr;
   QTableView* billView_ = nullptr;
+  PlanUnderlay* underlay_ = nullptr;
+  StoreyOverview* overview_ = nullptr;
   PlanScene* planScene_ = nullptr;
   PlanView* planView_ = nullptr;
   OutlineEditor* outlineEditor_ = nullptr;

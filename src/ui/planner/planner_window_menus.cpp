@@ -17,6 +17,7 @@
 #include "core/planner/export/export_list.h"
 #include "core/planner/model/project_edits.h"
 #include "ui/planner/edit_checks.h"
+#include "ui/planner/import_dialog.h"
 #include "ui/planner/lines_model.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/planner_document.h"
@@ -75,6 +76,14 @@ void PlannerWindow::BuildFileMenu() {
                                QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   connect(saveAs, &QAction::triggered, this, [this] { files_->SaveAs(); });
 
+  QAction* importPlan = MakeAction(this, "ActImportPlan", QStringLiteral("&Импорт плана (DXF)…"));
+  connect(importPlan, &QAction::triggered, this, [this] {
+    const int first = static_cast<int>(document_->Project().Rooms.size());
+    if (RunPlanImport(this, *document_, *underlay_, prompts_, locale_) > 0) {
+      SelectRoom(first);
+    }
+  });
+
   QMenu* exportMenu = new QMenu(QStringLiteral("&Экспорт"), this);
   exportMenu->setObjectName(QStringLiteral("ExportMenu"));
   // The core's list: every export goes into the submenu but the PDF report, which stands beside
@@ -112,6 +121,7 @@ void PlannerWindow::BuildFileMenu() {
   file->addAction(save);
   file->addAction(saveAs);
   file->addSeparator();
+  file->addAction(importPlan);
   file->addMenu(exportMenu);
   if (pdf != nullptr) {
     file->addAction(pdf);

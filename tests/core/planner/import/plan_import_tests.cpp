@@ -11,6 +11,7 @@
 #include "core/planner/import/dxf_reader.h"
 #include "core/planner/import/plan_import.h"
 #include "core/planner/import/plan_layers.h"
+#include "core/planner/import/plan_underlay.h"
 #include "support/temp_folder.h"
 
 namespace planner {
@@ -230,6 +231,55 @@ TEST_F(PlanImportTest, PlanOfWallLinesSaysItHasNoOutlines) {
       << text;
   EXPECT_NE(text.find("стены плана начерчены отрезками"), std::string::npos) << text;
   EXPECT_NE(text.find("Импорт плана (DXF)"), std::string::npos);
+}
+
+bool HasPath(const Underlay& underlay, PlanPoint from, PlanPoint to) {
+  const auto near = [](PlanPoint a, PlanPoint b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-6;
+  };
+  return std::any_of(underlay.Paths.begin(), underlay.Paths.end(), [&](const PlanPolygon& path) {
+    return near(path.front(), from) && near(path.back(), to);
+  });
+}
+
+TEST_F(PlanImportTest, UnderlayPutsBlocksInPlaceInMetres) {
+  const DxfDrawing drawing = Drawing("storey.dxf");
+  const Underlay underlay = MakeUnderlay(drawing, 0.01);
+  // The first wall, 18 m along the bottom; the first desk's top side, closed back to its corner.
+  EXPECT_TRUE(HasPath(underlay, {0, 0}, {18, 0}));
+  EXPECT_TRUE(HasPath(underlay, {1, 3}, {1, 3}));
+  // 7 walls, 3 doors of an arc and a line, the line with extended data, the 4 rooms' outlines;
+  // 18 desks of a rectangle and a circle; the paper space's frame is not the storey's.
+  EXPECT_EQ(underlay.Paths.size(), 7u + 6u + 1u + 4u + 36u);
+  EXPECT_EQ(underlay.Texts.size(), 7u);
+  EXPECT_DOUBLE_EQ(underlay.High.X, 18);
+  // Texts keep their height in metres; a desk's chair, a circle of 20 cm round (1.6; 3.8), is
+  // drawn in chords within 2 cm: at least 7 of them.
+  const auto named = std::find_if(underlay.Texts.begin(), underlay.Texts.end(),
+                                  [](const UnderlayText& text) { return text.Text == "Класс 1"; });
+  ASSERT_NE(named, underlay.Texts.end());
+  EXPECT_DOUBLE_EQ(named->HeightM, 0.25);
+  const auto chair =
+      std::find_if(underlay.Paths.begin(), underlay.Paths.end(), [](const PlanPolygon& path) {
+        return std::hypot(path.front().X - 1.8, path.front().Y - 3.8) < 1e-6;
+      });
+  ASSERT_NE(chair, underlay.Paths.end());
+  EXPECT_GE(chair->size(), 8u);
+  for (const PlanPoint& point : *chair) {
+    EXPECT_NEAR(std::hypot(point.X - 1.6, point.Y - 3.8), 0.2, 1e-9);
+  }
+
+  // A block of one line from its base (1; 0) to (2; 0), placed at (10; 0) twice as large and
+  // turned a quarter: from (10; 0) to (10; 2).
+  const std::string text =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n1\n20\n0\n0\nLINE\n8\n0\n10\n1\n20\n0\n"
+      "11\n2\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n"
+      "10\n10\n20\n0\n41\n2\n42\n2\n50\n90\n0\nENDSEC\n0\nEOF\n";
+  const Result<DxfDrawing> placed = ReadDxfDrawing(text);
+  ASSERT_TRUE(placed.Ok());
+  const Underlay turned = MakeUnderlay(*placed, 1);
+  ASSERT_EQ(turned.Paths.size(), 1u);
+  EXPECT_TRUE(HasPath(turned, {10, 0}, {10, 2}));
 }
 
 }  // namespace
