@@ -66,6 +66,7 @@ test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
 bench: build
 	$(BUILD)/bench/core_bench --benchmark_min_time=0.2
 	$(BUILD)/bench/planner_bench
+	$(BUILD)/bench/map_kernel_bench
 	$(BUILD)/bench/startup_compare $(BUILD)/bench/startup_calculator $(BUILD)/bench/startup_fair \
 	  $(BUILD)/bench/startup_bare
 	$(BUILD)/bench/planner_window_pause
