@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "core/planner/acoustics/bands.h"
 
@@ -36,6 +38,12 @@ class StiRoom {
 
   // The index at a point whose direct field (broadband, as the map sums it) is `directDb`.
   double PointSti(double directDb) const;
+  // Its bands' modulation transfer indices, of which PointSti is StiOfMti.
+  BandValues PointMti(double directDb) const;
+
+  // The direct levels at which a band's level crosses a bound of the masking table, where the
+  // index bends or (at 100 dB) steps.
+  std::vector<double> MaskingBreaksDb() const;
 
  private:
   BandValues reverberant_{};  // intensities 10^(L/10)
@@ -44,6 +52,29 @@ class StiRoom {
   BandValues threshold_{};
   ModulationTable tailReal_{};  // 1/(1 + j·2π·F·T/13.8), its two parts
   ModulationTable tailImag_{};
+};
+
+// A room's index as a function of the direct level alone, for many points at once: worked out
+// worked out exactly at levels a sixteenth of a decibel apart over a span and interpolated
+// between them, within 10⁻⁴ of PointSti; in the steps where it is steep or steps (a band's MTI
+// near 0, a masking break) PointSti itself answers.
+class StiCurve {
+ public:
+  static constexpr double kStepDb = 1.0 / 16;
+
+  StiCurve(const StiRoom& room, double lowDb, double highDb);
+
+  // How many exact figures the curve of that span takes.
+  static std::size_t Nodes(double lowDb, double highDb);
+
+  // A level outside the span takes the figure at its nearer end.
+  double At(double directDb) const;
+
+ private:
+  StiRoom room_;
+  double lowDb_ = 0;
+  std::vector<double> values_;
+  std::vector<bool> exact_;  // steps that hold a masking break: worked out point by point
 };
 
 }  // namespace planner

@@ -399,7 +399,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   double sum = 0;
   int ok = 0;
   const IntelligibilityCriteria& criteria = *FindIntelligibilityCriteria("sti-0.50");
-  std::vector<float> direct;
+  std::vector<double> direct;
   std::vector<float> directRow(KernelPoints(grid.PointsX));
   EachRow(field, grid,
           [&](int j, const std::vector<float>& energies, const std::vector<float>& levels) {
@@ -419,7 +419,7 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
               sums[static_cast<std::size_t>(i) & 3] += level;
               ok += reaches(level) ? 1 : 0;
               if (sti) {
-                direct.push_back(directRow[static_cast<std::size_t>(i)]);
+                direct.push_back(FiniteLevel(directRow[static_cast<std::size_t>(i)]));
               }
             }
             sum += (sums[0] + sums[1]) + (sums[2] + sums[3]);
@@ -427,8 +427,8 @@ MapSummary SummariseLevelMap(const ResolvedRoom& room, const RoomLayout& layout,
   if (sti) {
     double stiMin = 1, stiSum = 0;
     int stiOk = 0;
-    for (const float level : direct) {
-      const double point = sti->PointSti(FiniteLevel(level));
+    PointStis(*sti, direct);
+    for (const double point : direct) {
       stiMin = std::min(stiMin, point);
       stiSum += point;
       stiOk += point >= criteria.PointBound ? 1 : 0;
@@ -473,6 +473,31 @@ std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const RoomLayout& lay
   }
   const MapSource source = MapSourceOf(room);
   return StiRoomOf(room, source, FieldOf(source, layout));
+}
+
+void PointStis(const StiRoom& room, std::vector<double>& levelsDb) {
+  double low = std::numeric_limits<double>::infinity(), high = -low;
+  std::size_t points = 0;
+  for (const double level : levelsDb) {
+    if (!std::isnan(level)) {
+      low = std::min(low, level);
+      high = std::max(high, level);
+      ++points;
+    }
+  }
+  if (points == 0) {
+    return;
+  }
+  if (2 * StiCurve::Nodes(low, high) >= points) {
+    for (double& level : levelsDb) {
+      level = std::isnan(level) ? level : room.PointSti(level);
+    }
+    return;
+  }
+  const StiCurve curve(room, low, high);
+  for (double& level : levelsDb) {
+    level = std::isnan(level) ? level : curve.At(level);
+  }
 }
 
 }  // namespace planner

@@ -98,4 +98,9 @@ std::vector<double> DirectLevelsDb(const ResolvedRoom& room, const RoomLayout& l
                                    const MapGrid& grid);
 std::optional<StiRoom> StiRoomOf(const ResolvedRoom& room, const RoomLayout& layout);
 
+// Each point's index from its direct level in dB, in place, as the summary counts it: through
+// the room's StiCurve where the points outnumber its nodes, point by point otherwise. Not a
+// number (a point outside the room) stays so.
+void PointStis(const StiRoom& room, std::vector<double>& levelsDb);
+
 }  // namespace planner

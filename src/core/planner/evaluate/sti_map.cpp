@@ -17,11 +17,7 @@ std::optional<StiMap> ComputeStiMap(const ResolvedRoom& room, const RoomLayout& 
   }
   StiMap map;
   map.Sti = DirectLevelsDb(room, layout, grid);
-  for (double& point : map.Sti) {
-    if (!std::isnan(point)) {
-      point = sti->PointSti(point);
-    }
-  }
+  PointStis(*sti, map.Sti);
   map.Grid = std::move(grid);
   return map;
 }
