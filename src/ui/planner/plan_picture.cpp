@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/planner/evaluate/level_map.h"
+#include "core/planner/export/sti_bands.h"
 #include "core/planner/model/resolved_room.h"
 
 namespace {
@@ -125,28 +126,30 @@ int CellOf(double metres, double step, int cells, double side) {
   return std::clamp(static_cast<int>(std::lround(metres / step)), 0, cells);
 }
 
-QImage MapImage(const planner::RoomPlan& plan, const planner::MapGrid& grid) {
-  if (plan.Runs.empty() || grid.PointsX <= 0 || grid.PointsY <= 0) {
+// The cells of `runs` in the colours of their bands, `colours` by band, a little see-through.
+QImage MapImage(const planner::RoomPlan& plan, const planner::MapGrid& grid,
+                const std::vector<planner::BandRun>& runs, const std::vector<unsigned>& colours,
+                float opacity) {
+  if (runs.empty() || grid.PointsX <= 0 || grid.PointsY <= 0) {
     return {};
   }
   QImage image(grid.PointsX, grid.PointsY, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  std::vector<QRgb> colours;
-  for (const planner::LevelBand& band : plan.Bands) {
-    // The bands lie over the white of the plan as the drawings show them, a little see-through.
-    QColor colour = QColor::fromRgb(static_cast<QRgb>(band.Rgb));
-    colour.setAlphaF(0.8F);
-    colours.push_back(qPremultiply(colour.rgba()));
+  std::vector<QRgb> pixels;
+  for (const unsigned rgb : colours) {
+    QColor colour = QColor::fromRgb(static_cast<QRgb>(rgb));
+    colour.setAlphaF(opacity);
+    pixels.push_back(qPremultiply(colour.rgba()));
   }
-  for (const planner::BandRun& run : plan.Runs) {
+  for (const planner::BandRun& run : runs) {
     const int j = CellOf(run.Y0, grid.StepM, grid.PointsY, plan.WidthM);
-    if (j >= grid.PointsY) {
+    if (j >= grid.PointsY || run.Band < 0 || static_cast<std::size_t>(run.Band) >= pixels.size()) {
       continue;
     }
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(grid.PointsY - 1 - j));
     const int from = CellOf(run.X0, grid.StepM, grid.PointsX, plan.LengthM);
     const int to = CellOf(run.X1, grid.StepM, grid.PointsX, plan.LengthM);
-    std::fill(line + from, line + std::max(from, to), colours[static_cast<std::size_t>(run.Band)]);
+    std::fill(line + from, line + std::max(from, to), pixels[static_cast<std::size_t>(run.Band)]);
   }
   return image;
 }
@@ -165,7 +168,20 @@ std::shared_ptr<const PlanPicture> MakePlanPicture(const planner::Room& room,
 
   if (!plan.Runs.empty()) {
     const planner::MapGrid grid = planner::MapGridOf(resolved);
-    picture->Map = MapImage(plan, grid);
+    // The bands lie over the white of the plan as the drawings show them: the levels' a little
+    // see-through, the STI's at the strength of the SVG's.
+    std::vector<unsigned> levels;
+    for (const planner::LevelBand& band : plan.Bands) {
+      levels.push_back(band.Rgb);
+    }
+    picture->Map = MapImage(plan, grid, plan.Runs, levels, 0.8F);
+    if (plan.Sti) {
+      std::vector<unsigned> sti;
+      for (const planner::StiBand& band : planner::StiBands()) {
+        sti.push_back(band.Rgb);
+      }
+      picture->StiMap = MapImage(plan, grid, plan.Sti->Runs, sti, 0.85F);
+    }
     picture->StepM = grid.StepM;
   }
   picture->Failing = FailingOutline(*picture);

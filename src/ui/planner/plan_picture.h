@@ -27,6 +27,8 @@ struct PlanPicture {
   // The map's cells in their bands' colours, one pixel each, the far wall's row at the top; the
   // last column and row reach the walls however the room's sides divide by the step.
   QImage Map;
+  // A room with acoustics: the STI of the same cells in the bands of IEC 60268-16, annex F.
+  QImage StiMap;
   double StepM = 0;
   QPainterPath Failing;  // the edge of the cells below the threshold, as lines
   QPainterPath Zones;    // every zone's outline

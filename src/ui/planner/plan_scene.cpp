@@ -19,6 +19,7 @@
 
 #include "core/planner/evaluate/level_map.h"
 #include "core/planner/export/room_plan.h"
+#include "core/planner/export/sti_bands.h"
 #include "ui/planner/planner_texts.h"
 #include "ui/planner/underlay.h"
 #include "ui/planner/underlay_item.h"
@@ -83,8 +84,8 @@ class PlanPathItem : public QGraphicsPathItem {
 // column and row a step wide, those to the walls.
 class MapItem : public QGraphicsItem {
  public:
-  explicit MapItem(const PlanPicture& picture)
-      : image_(picture.Map),
+  MapItem(const PlanPicture& picture, const QImage& image)
+      : image_(image),
         stepM_(picture.StepM),
         lengthM_(picture.Plan.LengthM),
         widthM_(picture.Plan.WidthM) {}
@@ -208,13 +209,17 @@ void PlanScene::Show(const std::shared_ptr<const PlanPicture>& picture) {
   // What the plan shows is the core's, the same as the SVG and DXF plans draw, its figures in the
   // user's separators as every other figure of the window.
   const planner::RoomPlan& plan = picture->Plan;
-  DrawMap(*picture);
+  const bool sti = ShowsSti();
+  DrawMap(*picture, sti);
   DrawOutline(plan);
-  DrawSpeakers(*picture);
-  if (!plan.Bands.empty()) {
+  DrawSpeakers(*picture, sti);
+  if (sti) {
+    DrawStiLegend(plan);
+  } else if (!plan.Bands.empty()) {
     DrawLegend(plan);
   }
-  auto* subtitle = addSimpleText(QString::fromStdString(plan.Subtitle), PlanFont(plan));
+  auto* subtitle = addSimpleText(QString::fromStdString(sti ? plan.Sti->Subtitle : plan.Subtitle),
+                                 PlanFont(plan));
   subtitle->setPos(0, plan.WidthM * kU + 3 * TextHeight(plan));
   if (picture->Result.Stopped || plan.Speakers.empty()) {
     subtitle->setBrush(kFailLine);
@@ -257,9 +262,30 @@ void PlanScene::SetUnderlay(const PlanUnderlay* underlay) {
   }
 }
 
-void PlanScene::DrawMap(const PlanPicture& picture) {
+bool PlanScene::HasSti() const {
+  return shown_ != nullptr && shown_->Plan.Sti && !shown_->StiMap.isNull();
+}
+
+void PlanScene::ShowMap(PlanMap map) {
+  if (map == map_) {
+    return;
+  }
+  map_ = map;
+  if (std::shared_ptr<const PlanPicture> picture = shown_) {
+    shown_.reset();
+    Show(picture);
+  }
+}
+
+void PlanScene::DrawMap(const PlanPicture& picture, bool sti) {
+  if (sti) {
+    auto* map = Tagged(new MapItem(picture, picture.StiMap), "sti");
+    map->setZValue(-2);
+    addItem(map);
+    return;  // the bands are the message: no threshold's line over them
+  }
   if (!picture.Map.isNull()) {
-    auto* map = Tagged(new MapItem(picture), "map");
+    auto* map = Tagged(new MapItem(picture, picture.Map), "map");
     map->setZValue(-2);
     addItem(map);
   }
@@ -341,10 +367,10 @@ void PlanScene::DrawWalls(const planner::RoomPlan& plan) {
   Bound(title);
 }
 
-void PlanScene::DrawSpeakers(const PlanPicture& picture) {
+void PlanScene::DrawSpeakers(const PlanPicture& picture, bool sti) {
   const planner::RoomPlan& plan = picture.Plan;
-  // The zones' outlines as the core cut them at the walls.
-  if (!picture.Zones.isEmpty()) {
+  // The zones' outlines as the core cut them at the walls; not over the STI's bands.
+  if (!sti && !picture.Zones.isEmpty()) {
     addItem(Tagged(new PlanPathItem(picture.Zones, CosmeticPen(QColor(0, 0, 96), 1, Qt::DashLine),
                                     Qt::NoBrush),
                    "circle"));
@@ -409,6 +435,37 @@ void PlanScene::DrawLegend(const planner::RoomPlan& plan) {
   need->setBrush(kFailLine);
   need->setPos(left, y + 0.3 * t);
   Bound(need);
+}
+
+void PlanScene::DrawStiLegend(const planner::RoomPlan& plan) {
+  // The qualification bands from A+ down, a swatch, the letter and its range each, as the SVG
+  // and PDF legends give them.
+  const double t = TextHeight(plan);
+  const double left = std::max(plan.LengthM * kU, bounds_.right()) + 2.7 * t;
+  const double swatch = 1.2 * t;
+  double y = 0;
+  auto* heading = addSimpleText(QStringLiteral("STI по IEC 60268-16"), PlanFont(plan));
+  heading->setPos(left, y);
+  Bound(heading);
+  y += 1.6 * t;
+  const auto bands = planner::StiBands();
+  for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
+    auto* box = Tagged(addRect(left, y, swatch, swatch, CosmeticPen(QColor(128, 128, 128), 1),
+                               QColor::fromRgb(static_cast<QRgb>(band->Rgb))),
+                       "legend");
+    box->setOpacity(0.85);
+    QFont bold = PlanFont(plan);
+    bold.setBold(true);
+    auto* letter = addSimpleText(
+        QString::fromUtf8(band->Letter.data(), static_cast<qsizetype>(band->Letter.size())), bold);
+    letter->setPos(left + swatch + 0.5 * t, y + (swatch - letter->boundingRect().height()) / 2);
+    auto* range = addSimpleText(QString::fromStdString(planner::StiBandRange(*band, locale_)),
+                                PlanFont(plan));
+    range->setPos(left + swatch + 2.6 * t, y + (swatch - range->boundingRect().height()) / 2);
+    Bound(box);
+    Bound(range);
+    y += swatch + 0.3 * t;
+  }
 }
 
 std::optional<double> PlanScene::LevelAt(const QPointF& scenePoint) const {

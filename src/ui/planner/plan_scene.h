@@ -34,6 +34,15 @@ class PlanScene : public QGraphicsScene {
 
   // Draws the room of `picture` with its results; the same picture is not drawn again.
   void Show(const std::shared_ptr<const PlanPicture>& picture);
+
+  // Which map the plan shows: the level's bands, or the STI's in the bands of IEC 60268-16,
+  // annex F, for a room with acoustics (any other room shows its level map meanwhile).
+  enum class PlanMap { Level, Sti };
+  void ShowMap(PlanMap map);
+  PlanMap Map() const { return map_; }
+  // Whether the room shown has an STI map, and whether it is the one on show.
+  bool HasSti() const;
+  bool ShowsSti() const { return map_ == PlanMap::Sti && HasSti(); }
   void Clear();
   // The architect's plan drawn in grey under a room that has a place on the storey; drawn again
   // whenever it changes.
@@ -57,11 +66,12 @@ class PlanScene : public QGraphicsScene {
 
  private:
   void ClearItems();
-  void DrawMap(const PlanPicture& picture);
+  void DrawMap(const PlanPicture& picture, bool sti);
   void DrawOutline(const planner::RoomPlan& plan);
   void DrawWalls(const planner::RoomPlan& plan);
-  void DrawSpeakers(const PlanPicture& picture);
+  void DrawSpeakers(const PlanPicture& picture, bool sti);
   void DrawLegend(const planner::RoomPlan& plan);
+  void DrawStiLegend(const planner::RoomPlan& plan);
   // The plan's texts, outline and legend set the plan's rect; the map, the zones and the marks lie
   // within the room.
   void Bound(const QGraphicsItem* item);
@@ -72,6 +82,7 @@ class PlanScene : public QGraphicsScene {
   planner::RoomLayout layout_;
   QRectF planRect_;
   QRectF bounds_;
+  PlanMap map_ = PlanMap::Level;
   double widthM_ = 0;  // the room's width: the scene's y runs down from its far wall
   const PlanUnderlay* underlay_ = nullptr;
 };

@@ -203,10 +203,7 @@ QWidget* PlannerWindow::BuildRoomsPage() {
   // The plan of the chosen room, and beside it what its checks came to in full.
   auto* below = new QSplitter(Qt::Horizontal, roomsSplitter_);
   below->setObjectName(QStringLiteral("PlanSplitter"));
-  planScene_ = new PlanScene(locale_, this);
-  planScene_->SetUnderlay(underlay_);
-  planView_ = new PlanView(planScene_, locale_, below);
-  planView_->setObjectName(QStringLiteral("Plan"));
+  BuildPlanPane(below);
   details_ = new RoomDetails(below);
   below->setStretchFactor(0, 3);
   below->setStretchFactor(1, 1);
@@ -407,15 +404,18 @@ void PlannerWindow::ShowPlan() {
   if (row < 0 || static_cast<std::size_t>(row) >= rooms.size() || result == nullptr ||
       result->Name != rooms[static_cast<std::size_t>(row)].Name) {
     planScene_->Clear();
+    UpdateMapSwitch();
     return;
   }
   const planner::Room& room = rooms[static_cast<std::size_t>(row)];
   if (auto plan = recalculator_->PlanOf(room, *result)) {
     planScene_->Show(plan);
+    UpdateMapSwitch();
     return;
   }
   // The plan is made off the window's thread; it is drawn when it is in (PlanReady).
   planScene_->Clear();
+  UpdateMapSwitch();
   recalculator_->RequestPlan(room, *result);
 }
 

@@ -35,6 +35,7 @@ class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolBar;
+class QToolButton;
 class Recalculator;
 class RoomsModel;
 class TextTableModel;
@@ -104,6 +105,9 @@ class PlannerWindow : public QMainWindow {
   void PasteRooms();
   // The plan's edits of the chosen room's layout (planner_window_plan.cpp).
   void ConnectPlanEdits();
+  // The plan's view under its switch between the level map and the STI map.
+  void BuildPlanPane(QWidget* parent);
+  void UpdateMapSwitch();
   void BuildLayoutActions(QMenu* edit, QToolBar* tools);
   const planner::RoomResult* ShownResult() const;
   void EditLayout(const planner::Room& edited, const QString& what);
@@ -145,6 +149,8 @@ class PlannerWindow : public QMainWindow {
   StoreyOverview* overview_ = nullptr;
   PlanScene* planScene_ = nullptr;
   PlanView* planView_ = nullptr;
+  QToolButton* levelMap_ = nullptr;
+  QToolButton* stiMap_ = nullptr;
   OutlineEditor* outlineEditor_ = nullptr;
   TraceTool* traceTool_ = nullptr;
   RoomDetails* details_ = nullptr;

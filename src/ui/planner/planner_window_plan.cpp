@@ -4,10 +4,16 @@
 // traced corner by corner. Each is one step of the undo stack, built by the core's layout and
 // outline edits and checked as every room edit is.
 #include <QAction>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/planner/model/layout_edits.h"
 #include "core/planner/model/outline_edits.h"
@@ -22,6 +28,69 @@
 #include "ui/planner/recalculator.h"
 #include "ui/planner/rooms_model.h"
 #include "ui/planner/trace_tool.h"
+
+namespace {
+
+const char* const kStiMissing =
+    "Карта STI строится для помещений с акустикой: задайте время реверберации или отделку "
+    "поверхностей";
+
+}  // namespace
+
+void PlannerWindow::BuildPlanPane(QWidget* parent) {
+  auto* pane = new QWidget(parent);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  // Two buttons side by side, one of them pressed: which map the plan shows.
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel(QStringLiteral("Карта:"), pane);
+  row->addWidget(label);
+  const auto button = [pane, row](const QString& text, const char* name, const QString& tip) {
+    auto* b = new QToolButton(pane);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setCheckable(true);
+    b->setAutoRaise(false);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    row->addWidget(b);
+    return b;
+  };
+  levelMap_ =
+      button(QStringLiteral("Уро&вень"), "PlanLevelMap", QStringLiteral("Карта уровня звука, дБ"));
+  stiMap_ = button(QStringLiteral("ST&I"), "PlanStiMap",
+                   QStringLiteral("Карта разборчивости речи, STI по IEC 60268-16"));
+  levelMap_->setChecked(true);
+  auto* group = new QButtonGroup(pane);
+  group->addButton(levelMap_);
+  group->addButton(stiMap_);
+  group->setExclusive(true);
+  row->addStretch(1);
+  layout->addLayout(row);
+
+  planScene_ = new PlanScene(locale_, this);
+  planScene_->SetUnderlay(underlay_);
+  planView_ = new PlanView(planScene_, locale_, pane);
+  planView_->setObjectName(QStringLiteral("Plan"));
+  layout->addWidget(planView_, 1);
+  connect(stiMap_, &QToolButton::toggled, this, [this](bool sti) {
+    planScene_->ShowMap(sti ? PlanScene::PlanMap::Sti : PlanScene::PlanMap::Level);
+  });
+  UpdateMapSwitch();
+}
+
+void PlannerWindow::UpdateMapSwitch() {
+  // The choice stays while a room without acoustics shows its level map: the STI button is off
+  // there and says why, and the next room with acoustics shows its STI map again.
+  const bool sti = planScene_->HasSti();
+  const QSignalBlocker level(levelMap_);
+  const QSignalBlocker intelligibility(stiMap_);
+  stiMap_->setEnabled(sti);
+  stiMap_->setToolTip(sti ? QStringLiteral("Карта разборчивости речи, STI по IEC 60268-16")
+                          : QString::fromUtf8(kStiMissing));
+  (planScene_->ShowsSti() ? stiMap_ : levelMap_)->setChecked(true);
+}
 
 const planner::RoomResult* PlannerWindow::ShownResult() const {
   const int row = CurrentRoom();

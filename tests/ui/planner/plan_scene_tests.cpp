@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/planner/evaluate/evaluate.h"
+#include "core/planner/export/sti_bands.h"
 #include "core/planner/model/rule_sets.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/planner_texts.h"
@@ -152,8 +153,9 @@ TEST(InUserSeparators, FiguresTakeTheUsersSeparator) {
 }
 
 // The picture the worker makes of the map: each run of cells in its band's colour at its place,
-// the far wall's row at the top; and the line around the failing cells as long as the outline
-// Qt's own union of those cells gives, so that no edge is missing or drawn twice.
+// the far wall's row at the top, the STI map's as its own; and the line around the failing cells
+// as long as the outline Qt's own union of those cells gives, so that no edge is missing or drawn
+// twice.
 TEST(PlanScene, TheMapsPictureAndItsFailingLineMatchTheCells) {
   planner::Room hall;
   hall.Name = "Зал";
@@ -184,6 +186,27 @@ TEST(PlanScene, TheMapsPictureAndItsFailingLineMatchTheCells) {
     if (plan.Bands[run.Band].Failing) {
       cells.addRect(QRectF(picture->SceneOf(run.X0, run.Y1), picture->SceneOf(run.X1, run.Y0)));
     }
+  }
+  // Within a unit of rounding per channel: the pixels are premultiplied.
+  const auto near = [](const QColor& pixel, unsigned rgb) {
+    const QColor band = QColor::fromRgb(static_cast<QRgb>(rgb));
+    return std::abs(pixel.red() - band.red()) + std::abs(pixel.green() - band.green()) +
+               std::abs(pixel.blue() - band.blue()) <=
+           3;
+  };
+  planner::Room reverberant = hall;
+  reverberant.Acoustics = planner::RoomAcousticsInput{{1.5}, std::nullopt, std::nullopt};
+  const auto sti = MakePlanPicture(
+      reverberant, planner::EvaluateRoom(reverberant, *planner::FindRuleSet("sp3-2009")),
+      NumberLocale::Russian());
+  ASSERT_TRUE(sti->Plan.Sti.has_value());
+  ASSERT_FALSE(sti->StiMap.isNull());
+  for (const planner::BandRun& run : sti->Plan.Sti->Runs) {
+    const int i = static_cast<int>(std::lround(run.X0 / step));
+    const int j = static_cast<int>(std::lround(run.Y0 / step));
+    const QColor pixel = sti->StiMap.pixelColor(i, sti->StiMap.height() - 1 - j);
+    EXPECT_TRUE(near(pixel, planner::StiBands()[static_cast<std::size_t>(run.Band)].Rgb))
+        << "STI run at " << run.X0 << ", " << run.Y0;
   }
   const auto length = [](const QPolygonF& polygon, bool closed) {
     double sum = 0;

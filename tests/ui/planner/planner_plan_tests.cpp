@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 
 #include "planner_fixture.h"
 #include "ui/planner/plan_scene.h"
@@ -201,4 +203,65 @@ TEST_F(PlannerWindowTest, ABigProjectsPlanComesFromTheWorker) {
   QSignalSpy drawn(&Window().Recalculation(), &Recalculator::PlanReady);
   ASSERT_TRUE(drawn.wait(20000));
   EXPECT_DOUBLE_EQ(PlanLengthM(Window().Plan()), 30);
+}
+
+// The kinds of the plan's items, to tell which map it shows.
+QStringList Kinds(PlanScene& plan) {
+  QStringList kinds;
+  for (QGraphicsItem* item : plan.items()) {
+    kinds << item->data(PlanScene::kKindKey).toString();
+  }
+  return kinds;
+}
+
+QStringList Texts(PlanScene& plan) {
+  QStringList texts;
+  for (QGraphicsItem* item : plan.items()) {
+    if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+      texts << text->text();
+    }
+  }
+  return texts;
+}
+
+// The switch between the two maps: a room with acoustics shows its STI map in the bands of
+// annex F with their letters and ranges; a room without has the STI button off, saying why, and
+// shows its level map; the choice comes back with the next room that has acoustics.
+TEST_F(PlannerWindowTest, ThePlanSwitchesBetweenTheLevelAndTheStiMap) {
+  planner::Project project = SmallProject();
+  project.Rooms[1].Acoustics = planner::RoomAcousticsInput{{2.0}, std::nullopt, std::nullopt};
+  OpenProject(project);
+  auto* level = Window().findChild<QToolButton*>(QStringLiteral("PlanLevelMap"));
+  auto* sti = Window().findChild<QToolButton*>(QStringLiteral("PlanStiMap"));
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(sti, nullptr);
+  PlanScene& plan = Window().Plan();
+
+  Window().SelectRoom(1);
+  EXPECT_TRUE(sti->isEnabled());
+  EXPECT_TRUE(level->isChecked());
+  EXPECT_TRUE(Kinds(plan).contains(QStringLiteral("map")));
+  sti->click();
+  EXPECT_TRUE(plan.ShowsSti());
+  EXPECT_TRUE(Kinds(plan).contains(QStringLiteral("sti")));
+  EXPECT_FALSE(Kinds(plan).contains(QStringLiteral("map")));
+  EXPECT_FALSE(Kinds(plan).contains(QStringLiteral("failing")));
+  const QStringList texts = Texts(plan);
+  EXPECT_TRUE(texts.contains(QStringLiteral("STI по IEC 60268-16")));
+  for (const char* shown : {"A+", "A", "J", "U", "≥ 0,76", "< 0,36"}) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
+  }
+
+  Window().SelectRoom(0);  // no acoustics
+  EXPECT_FALSE(sti->isEnabled());
+  EXPECT_TRUE(sti->toolTip().contains(QStringLiteral("акустикой"))) << sti->toolTip().toStdString();
+  EXPECT_TRUE(level->isChecked());
+  EXPECT_TRUE(Kinds(plan).contains(QStringLiteral("map")));
+  EXPECT_FALSE(Kinds(plan).contains(QStringLiteral("sti")));
+
+  Window().SelectRoom(1);
+  EXPECT_TRUE(sti->isChecked());
+  EXPECT_TRUE(Kinds(plan).contains(QStringLiteral("sti")));
+  level->click();
+  EXPECT_TRUE(Kinds(plan).contains(QStringLiteral("map")));
 }
