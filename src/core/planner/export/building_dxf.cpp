@@ -283,6 +283,10 @@ class StoreyDrawing {
   }
 
   void Room(const StoreyRoom& room) {
+    // The zones first, so that the walls are drawn over them.
+    for (const auto& zone : room.Zones) {
+      Closed(zone, kCoverageLayer);
+    }
     Closed(room.Floor, kRoomsLayer);
     // The name inside the floor, near its first corner's side of the bounding box.
     double x0 = room.Floor.front().X, y1 = room.Floor.front().Y;
@@ -294,9 +298,6 @@ class StoreyDrawing {
                    DL_TextData(x0 + textHeight_, y1 - 2 * textHeight_, 0, 0, 0, 0, textHeight_, 1.0,
                                0, 0, 0, DrawingText(room.Name), "Standard", 0),
                    On(kNamesLayer));
-    for (const auto& zone : room.Zones) {
-      Closed(zone, kCoverageLayer);
-    }
     int number = 0;
     for (const StoreySpeaker& speaker : room.Speakers) {
       Speaker(room, speaker, ++number);
