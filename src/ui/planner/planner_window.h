@@ -116,6 +116,7 @@ class PlannerWindow : public QMainWindow {
   // The outline's edits on the plan and tracing a new room (planner_window_plan.cpp).
   void ConnectOutlineEdits();
   QVector<QPointF> OutlineCorners() const;
+  QVector<QPointF> UnderlayEnds() const;
   QPointF OwnMetresOf(const QPointF& scenePoint) const;
   void EditOutline(const planner::Result<planner::Room>& edited, const QString& what);
   void AddTracedRoom(const QVector<QPointF>& corners);

@@ -28,6 +28,7 @@
 #include "ui/planner/recalculator.h"
 #include "ui/planner/rooms_model.h"
 #include "ui/planner/trace_tool.h"
+#include "ui/planner/underlay.h"
 
 namespace {
 
@@ -221,6 +222,30 @@ QPointF PlannerWindow::OwnMetresOf(const QPointF& scenePoint) const {
   return {own.X, own.Y};
 }
 
+QVector<QPointF> PlannerWindow::UnderlayEnds() const {
+  // The plan draws the underlay only under a room placed on the storey.
+  if (recalculator_->Busy() || ShownResult() == nullptr || underlay_->Empty()) {
+    return {};
+  }
+  const planner::Room& room = document_->Project().Rooms[static_cast<std::size_t>(CurrentRoom())];
+  if (!room.Origin) {
+    return {};
+  }
+  const planner::EnclosingRectangle frame = planner::Resolve(room).Frame;
+  const QRectF shown = planScene_->sceneRect();
+  QVector<QPointF> ends;
+  for (const planner::PlanPolygon& path : underlay_->Geometry().Paths) {
+    for (const planner::PlanPoint& p : path) {
+      const planner::PlanPoint at = frame.ToFrame({p.X - room.Origin->X, p.Y - room.Origin->Y});
+      const QPointF scene = planScene_->SceneOf(at.X, at.Y);
+      if (shown.contains(scene)) {
+        ends.push_back(scene);
+      }
+    }
+  }
+  return ends;
+}
+
 QVector<QPointF> PlannerWindow::OutlineCorners() const {
   if (recalculator_->Busy() || ShownResult() == nullptr) {
     return {};
@@ -287,9 +312,10 @@ void PlannerWindow::ConnectOutlineEdits() {
     }
   });
 
-  // Tracing catches the shown room's corners, so that a neighbour shares its wall.
+  // Tracing catches the shown room's corners, so that a neighbour shares its wall, and the ends
+  // of the architect's lines that the plan shows under the room.
   traceTool_ = new TraceTool(
-      planView_, planScene_, [this] { return OutlineCorners(); }, this);
+      planView_, planScene_, [this] { return OutlineCorners() + UnderlayEnds(); }, this);
   connect(traceTool_, &TraceTool::Hint, this,
           [this](const QString& text) { statusBar()->showMessage(text, 8000); });
   connect(traceTool_, &TraceTool::Traced, this, &PlannerWindow::AddTracedRoom);

@@ -28,6 +28,7 @@ TraceTool::TraceTool(QGraphicsView* view, PlanScene* scene, SnapPoints snap, QOb
   connect(scene_, &PlanScene::Drawn, this, [this] {
     preview_ = nullptr;
     if (active_) {
+      targets_ = snap_ ? snap_() : QVector<QPointF>();
       Preview(nullptr);
     }
   });
@@ -39,6 +40,8 @@ void TraceTool::Start() {
   }
   active_ = true;
   corners_.clear();
+  // Taken once: an architect's plan may hold many thousands of line ends.
+  targets_ = snap_ ? snap_() : QVector<QPointF>();
   view_->viewport()->setCursor(Qt::CrossCursor);
   view_->setFocus();
   emit ActiveChanged(true);
@@ -79,7 +82,7 @@ void TraceTool::Finish() {
 QPointF TraceTool::Snapped(const QPoint& viewPoint) const {
   QPointF best = view_->mapToScene(viewPoint);
   double nearest = kSnapPx;
-  for (const QPointF& p : snap_ ? snap_() : QVector<QPointF>()) {
+  for (const QPointF& p : targets_) {
     const double d = PixelsBetween(view_->mapFromScene(p), viewPoint);
     if (d <= nearest) {
       nearest = d;

@@ -16,7 +16,8 @@ class QGraphicsView;
 class TraceTool : public QObject {
   Q_OBJECT
  public:
-  // The points a click near them is caught by, in scene coordinates.
+  // The points a click near them is caught by, in scene coordinates; asked when tracing starts and
+  // whenever the plan is drawn anew.
   using SnapPoints = std::function<QVector<QPointF>()>;
 
   TraceTool(QGraphicsView* view, PlanScene* scene, SnapPoints snap, QObject* parent = nullptr);
@@ -47,5 +48,6 @@ class TraceTool : public QObject {
   SnapPoints snap_;
   bool active_ = false;
   QVector<QPointF> corners_;
+  QVector<QPointF> targets_;  // what clicks are caught by, while tracing
   QGraphicsPathItem* preview_ = nullptr;
 };

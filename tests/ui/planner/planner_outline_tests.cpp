@@ -15,6 +15,7 @@
 #include "ui/planner/outline_editor.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/trace_tool.h"
+#include "ui/planner/underlay.h"
 
 namespace {
 
@@ -223,6 +224,29 @@ TEST_F(OutlineTest, ARoomIsTracedByItsCornersBesideTheShownOne) {
   WaitForResults();
   ASSERT_EQ(Document().Project().Rooms.size(), 2u);
   EXPECT_EQ(Document().Project().Rooms[1].Outline.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The architect's line under the hall from (18, 5) to (18, 9) of the storey, (8, 0) to (8, 4) of
+// the hall's own: a click near its end takes the end exactly.
+TEST_F(OutlineTest, TracingCatchesTheEndsOfTheArchitectsLines) {
+  Open(OutlineProject());
+  planner::Underlay plan;
+  plan.Paths = {{{18, 5}, {18, 9}}};
+  plan.Low = {18, 5};
+  plan.High = {18, 9};
+  Window().Underlay().Set(plan, QStringLiteral("plan.dxf"));
+  Window().findChild<QAction*>(QStringLiteral("ActTraceRoom"))->trigger();
+  Click(At(12, 0));
+  Click(At(8, 4) + QPoint(2, 2));
+  Click(At(12, 6));
+  QTest::keyClick(view_, Qt::Key_Return);
+  WaitForResults();
+  ASSERT_EQ(Document().Project().Rooms.size(), 2u);
+  EXPECT_EQ(Document().Project().Rooms[1].Outline, (planner::PlanPolygon{{0, 0}, {-4, 4}, {0, 6}}));
 }
 
 }  // namespace
