@@ -219,6 +219,12 @@ int main(int argc, char** argv) {
   row("+ acoustics, all cores", acAll);
   row("fewest, one core", fewOne);
   row("fewest, all cores", fewAll);
+  // The fewest search held to the intelligibility criteria as well: more loudspeakers where the
+  // index falls short and more can raise it.
+  planner::Project fewestAcoustic = Fewest(acoustic);
+  fewestAcoustic.Intelligibility.clear();
+  row("fewest + acoustics", Best(fewestAcoustic, 0, 3));
+  row("fewest + acoustics, STI", Best(Fewest(acoustic), 0, 3));
   std::printf("acoustics against the plain run: %.2f × on one core, %.2f × on all cores\n",
               acOne.Seconds / one.Seconds, acAll.Seconds / all.Seconds);
   MapCostTable();

@@ -130,31 +130,39 @@ class Search {
     double BestMean = -1;
   };
 
-  // Every third point of every third row of the map, for a big room: their cells' centres are
-  // points of the map itself, so a level that fails on them fails on the map, and their mean
-  // index is near the map's at a ninth of the work.
-  static constexpr int kSparse = 3;
-  static constexpr int kSparseFrom = 4000;  // points; a smaller map is cheap as it is
+  // Every k-th point of every k-th row of the map (k odd), so that about kSparsePoints remain:
+  // their cells' centres are points of the map itself, so a level that fails on them fails on the
+  // map, and their mean index is near the map's at a fraction of the work. A small map is cheap
+  // as it is.
+  static constexpr long long kSparsePoints = 1500;
+  static constexpr long long kSparseFrom = 900;
 
   static MapGrid SparseGrid(const MapGrid& grid) {
-    if (static_cast<long long>(grid.PointsX) * grid.PointsY < kSparseFrom ||
-        grid.PointsX < kSparse || grid.PointsY < kSparse) {
+    const long long points = static_cast<long long>(grid.PointsX) * grid.PointsY;
+    if (points < kSparseFrom) {
+      return grid;
+    }
+    int k = 3;
+    while (points / (static_cast<long long>(k) * k) > kSparsePoints) {
+      k += 2;
+    }
+    if (grid.PointsX < k || grid.PointsY < k) {
       return grid;
     }
     MapGrid sparse = grid;
-    sparse.StepM = grid.StepM * kSparse;
-    sparse.PointsX = grid.PointsX / kSparse;
-    sparse.PointsY = grid.PointsY / kSparse;
+    sparse.StepM = grid.StepM * k;
+    sparse.PointsX = grid.PointsX / k;
+    sparse.PointsY = grid.PointsY / k;
     sparse.Inside.clear();
     if (!grid.Inside.empty()) {
       for (int j = 0; j < sparse.PointsY; ++j) {
         for (int i = 0; i < sparse.PointsX; ++i) {
-          sparse.Inside.push_back(
-              grid.IsInside(kSparse * i + kSparse / 2, kSparse * j + kSparse / 2) ? 1 : 0);
+          sparse.Inside.push_back(grid.IsInside(k * i + k / 2, k * j + k / 2) ? 1 : 0);
         }
       }
     }
-    return sparse;
+    // A narrow floor may leave too few of them to say anything.
+    return sparse.InsidePoints() * 4 < kSparseFrom ? grid : sparse;
   }
 
   // Whether a sparse map's index comes near enough the criteria to be worth the whole map.

@@ -342,10 +342,18 @@ void AddStiMap(RoomPlan& plan, const StiMap& map, const RoomResult& result,
                  PlanLength(grid.StepM, numbers) + " м";
   if (result.Map && result.Map->Sti) {
     const StiSummary& s = *result.Map->Sti;
-    sti.Subtitle += ": среднее " + FormatFixed(s.MeanSti, 2, numbers) + ", наименьшее " +
+    // A figure short of its bound never reads as the bound, as the check writes it.
+    const auto figure = [&numbers](double value, double bound, int decimals) {
+      while (value < bound && decimals < 4 &&
+             FormatFixed(value, decimals, numbers) == FormatFixed(bound, decimals, numbers)) {
+        ++decimals;
+      }
+      return FormatFixed(value, decimals, numbers);
+    };
+    sti.Subtitle += ": среднее " + figure(s.MeanSti, s.MeanBound, 2) + ", наименьшее " +
                     FormatFixed(s.MinSti, 2, numbers) + ", не ниже " +
                     FormatFixed(s.PointBound, 2, numbers) + " в " +
-                    FormatFixed(s.ShareOk * 100, 0, numbers) + " % точек";
+                    figure(s.ShareOk * 100, s.ShareBound * 100, 0) + " % точек";
   }
   plan.Sti = std::move(sti);
 }

@@ -258,6 +258,14 @@ TEST(RoomSvg, TheStiDrawingOfARoomWithAcoustics) {
     EXPECT_NE(legend.find(text), std::string::npos) << text;
   }
 
+  // A mean just short of the bound is not written as the bound.
+  RoomResult shortOf = result;
+  shortOf.Map->Sti->MeanSti = 0.4996;
+  shortOf.Map->Sti->ShareOk = 0.8996;
+  const std::string subtitle = MakeRoomPlan(Resolve(room), shortOf).Sti->Subtitle;
+  EXPECT_NE(subtitle.find("среднее 0,4996,"), std::string::npos) << subtitle;
+  EXPECT_NE(subtitle.find(" в 89,96 % точек"), std::string::npos) << subtitle;
+
   const Project plain = testing::ExportProject();
   EXPECT_EQ(RoomSvg(plain.Rooms[0], testing::ExportResults().Rooms[0])->find("id=\"sti"),
             std::string::npos);
