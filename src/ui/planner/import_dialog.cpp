@@ -170,7 +170,11 @@ planner::Underlay ImportDialog::MakeUnderlay() const {
   if (!preview_) {
     return {};
   }
-  return planner::MakeUnderlay(drawing_, planner::MetresPer(preview_->Unit));
+  if (!underlay_ || underlay_->first != preview_->Unit) {
+    underlay_.emplace(preview_->Unit,
+                      planner::MakeUnderlay(drawing_, planner::MetresPer(preview_->Unit)));
+  }
+  return underlay_->second;
 }
 
 void ImportDialog::Update() {

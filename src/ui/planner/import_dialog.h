@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/numbers/number_locale.h"
 #include "core/planner/import/dxf_drawing.h"
@@ -51,6 +53,9 @@ class ImportDialog : public QDialog {
 
   planner::DxfDrawing drawing_;
   NumberLocale locale_;
+  // The underlay at the units last asked for: a large drawing is not placed again for every
+  // change of layer or ceiling.
+  mutable std::optional<std::pair<planner::PlanUnit, planner::Underlay>> underlay_;
   planner::Result<planner::PlanImport> preview_;
   QComboBox* layer_;
   QComboBox* names_;
