@@ -125,6 +125,24 @@ TEST(DxfGuardTest, TruncatedAndOverlongDrawingsReadWhatTheyHold) {
   EXPECT_EQ(drawing->Model.Texts[0].At.Y, 2);
 }
 
+TEST(DxfGuardTest, PlaneSeenFromBelowIsMirroredBack) {
+  // An arc round (2; 0) from 0° to 90° in a plane whose normal points down is, seen from above,
+  // the arc round (−2; 0) from 90° to 180°; what comes after it is drawn as written.
+  const Result<DxfDrawing> drawing = ReadDxfDrawing(
+      Entities("0\nARC\n8\nD\n10\n2\n20\n0\n40\n1\n50\n0\n51\n90\n210\n0\n220\n0\n230\n-1\n"
+               "0\nLINE\n8\nW\n10\n2\n20\n0\n11\n3\n21\n0\n"
+               "0\nARC\n8\nD\n10\n2\n20\n0\n40\n1\n50\n0\n51\n90\n"));
+  ASSERT_TRUE(drawing.Ok());
+  ASSERT_EQ(drawing->Model.Arcs.size(), 2u);
+  EXPECT_EQ(drawing->Model.Arcs[1].Centre.X, 2);  // the next plane is the usual one again
+  const DxfArc& arc = drawing->Model.Arcs[0];
+  EXPECT_EQ(arc.Centre.X, -2);
+  EXPECT_EQ(arc.StartDeg, 90);
+  EXPECT_EQ(arc.EndDeg, 180);
+  ASSERT_EQ(drawing->Model.Lines.size(), 1u);
+  EXPECT_EQ(drawing->Model.Lines[0].From.X, 2);
+}
+
 TEST(DxfGuardTest, OnlyRegularFilesAreRead) {
   TempFolder folder;
   const Result<DxfDrawing> dir = ReadDxfFile(folder.Path());
