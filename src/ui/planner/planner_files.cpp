@@ -44,7 +44,10 @@ PlannerFiles::PlannerFiles(PlannerDocument& document, PlannerPrompts& prompts, Q
 }
 
 PlannerFiles::~PlannerFiles() {
-  DropReading();
+  // Nobody is told of a read dropped now: the window is going.
+  if (reading_ != nullptr) {
+    dropped_.push_back(reading_->Future);
+  }
   for (QFuture<void>& future : dropped_) {
     future.waitForFinished();
   }
