@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/numbers/numbers.h"
 #include "core/planner/export/check_rows.h"
 #include "ui/planner/failing_filter.h"
 #include "ui/planner/planner_texts.h"
@@ -59,8 +60,12 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
 
 namespace {
 
-// A figure of a check to the hundredth, without trailing zeros: 0,15 m and 75 dBA alike.
-QString FiguresText(double value, const NumberLocale& locale) {
+// A figure of a check with the decimals its text gives it (the STI's 0,50), else to the
+// hundredth without trailing zeros: 0,15 m and 75 dBA alike.
+QString FiguresText(double value, int decimals, const NumberLocale& locale) {
+  if (decimals >= 0) {
+    return QString::fromStdString(FormatFixed(value, decimals, locale));
+  }
   return NumberText(std::round(value * 100) / 100, locale);
 }
 
@@ -113,8 +118,8 @@ std::vector<TextTableModel::Row> CheckRows(const planner::ProjectResults& result
         {{QString::fromStdString(check.Room),
           check.Clause.empty() ? QStringLiteral("—") : QString::fromStdString(check.Clause),
           VerdictMark(check.State) + QLatin1Char(' ') + QString::fromStdString(check.Outcome),
-          check.Value ? FiguresText(*check.Value, locale) : QString(),
-          check.Bound ? FiguresText(*check.Bound, locale) : QString(),
+          check.Value ? FiguresText(*check.Value, check.ValueDecimals, locale) : QString(),
+          check.Bound ? FiguresText(*check.Bound, check.BoundDecimals, locale) : QString(),
           InUserSeparators(check.Text, locale)},
          check.Failing()});
   }

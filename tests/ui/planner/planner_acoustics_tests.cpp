@@ -205,7 +205,7 @@ TEST_F(PlannerAcousticsTest, TheStiColumnsShowTheFiguresAndMarkWhatFails) {
   EXPECT_EQ(
       hall,
       (QStringList{QStringLiteral("Зал"), QStringLiteral("STI"), QStringLiteral("✘ не выполнено"),
-                   QStringLiteral("0,34"), QStringLiteral("0,5"),
+                   QStringLiteral("0,34"), QStringLiteral("0,50"),
                    QStringLiteral("STI среднее 0,34 < 0,50; ≥ 0,45 в 2 % точек < 90 %")}));
   EXPECT_TRUE(failing);
 

@@ -7,14 +7,18 @@
 namespace planner {
 namespace {
 
-// The figure with `decimals`, or one more while a failing figure would read as its bound.
-std::string Figure(double value, double bound, bool ok, int decimals) {
+// `decimals`, or one more while a failing figure would read as its bound.
+int FigureDecimals(double value, double bound, bool ok, int decimals) {
   const NumberLocale ru = NumberLocale::Russian();
   while (!ok && decimals < 4 &&
          FormatFixed(value, decimals, ru) == FormatFixed(bound, decimals, ru)) {
     ++decimals;
   }
-  return FormatFixed(value, decimals, ru);
+  return decimals;
+}
+
+std::string Figure(double value, double bound, bool ok, int decimals) {
+  return FormatFixed(value, FigureDecimals(value, bound, ok, decimals), NumberLocale::Russian());
 }
 
 }  // namespace
@@ -35,6 +39,8 @@ std::optional<CheckResult> IntelligibilityCheck(const Project& project, const Ro
   check.Ok = meanOk && shareOk;
   check.Value = sti.MeanSti;
   check.Bound = criteria->MeanBound;
+  check.ValueDecimals = FigureDecimals(sti.MeanSti, criteria->MeanBound, meanOk, 2);
+  check.BoundDecimals = 2;
   check.Text = "STI среднее " + Figure(sti.MeanSti, criteria->MeanBound, meanOk, 2) +
                (meanOk ? " ≥ " : " < ") + FormatFixed(criteria->MeanBound, 2, ru) + "; ≥ " +
                FormatFixed(criteria->PointBound, 2, ru) + " в " +

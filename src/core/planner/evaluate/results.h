@@ -92,6 +92,9 @@ struct CheckResult {
   std::string Text;
   double Value = 0;  // the figure compared
   double Bound = 0;  // the bound it is compared with
+  // Decimals the text gives the figure and the bound with; -1 where it gives them as they come.
+  int ValueDecimals = -1;
+  int BoundDecimals = -1;
 
   bool operator==(const CheckResult&) const = default;
 };

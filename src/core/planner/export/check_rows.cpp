@@ -17,8 +17,8 @@ std::vector<CheckRow> CheckRows(const ProjectResults& results) {
     for (const CheckResult& check : room.Checks) {
       rows.push_back({number, ShownText(room.Name), check.Clause,
                       check.Ok ? VerdictState::Ok : VerdictState::Failed,
-                      check.Ok ? "выполнено" : "не выполнено", check.Value, check.Bound,
-                      check.Text});
+                      check.Ok ? "выполнено" : "не выполнено", check.Value, check.Bound, check.Text,
+                      check.ValueDecimals, check.BoundDecimals});
     }
   }
   return rows;

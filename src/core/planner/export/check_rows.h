@@ -20,7 +20,9 @@ struct CheckRow {
   std::string Outcome;  // "выполнено", "не выполнено", or the room's verdict word
   std::optional<double> Value;
   std::optional<double> Bound;
-  std::string Text;  // the check with its figures, or why the room has no checks
+  std::string Text;        // the check with its figures, or why the room has no checks
+  int ValueDecimals = -1;  // as the text gives them; -1 where it gives them as they come
+  int BoundDecimals = -1;
 
   bool Failing() const { return IsFailing(State); }
 };
