@@ -110,7 +110,7 @@ bool QtPlannerPrompts::EditSettings(SettingsTexts& texts) {
   auto* headroom = new QLineEdit(texts.Headroom, &dialog);
   auto* loss = new QLineEdit(texts.MaxLossPercent, &dialog);
   form->addRow(QStringLiteral("&Название:"), name);
-  form->addRow(QStringLiteral("&Нормы:"), rules);
+  form->addRow(QStringLiteral("Нор&мы:"), rules);
   form->addRow(QStringLiteral("&Разборчивость:"), intelligibility);
   form->addRow(QStringLiteral("&Запас мощности усилителя:"), headroom);
   form->addRow(QStringLiteral("Допустимые &потери, %:"), loss);
