@@ -9,8 +9,10 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "cli/help_formatter.h"
 #include "core/numbers/numbers.h"
 #include "core/planner/export/shown_text.h"
 #include "core/planner/export/staged_files.h"
@@ -72,11 +74,13 @@ int RunImport(int argc, char** argv) {
       "Помещения из плана архитектора (DXF): каждая замкнутая полилиния слоя "
       "становится помещением с этим контуром.",
       "pa-plan import"};
+  app.formatter(std::make_shared<HelpFormatter>());
   app.get_formatter()->label("Usage", "Запуск");
   app.get_formatter()->label("Positionals", "Аргументы");
   app.get_formatter()->label("Options", "Параметры");
   app.get_formatter()->label("REQUIRED", "обязательно");
   app.get_formatter()->label("TEXT", "ТЕКСТ");
+  app.get_formatter()->label("OPTIONS", "ПАРАМЕТРЫ");
   app.option_defaults()->group("Параметры");
   app.set_help_flag("-h,--help", "Показать эту справку и выйти");
 

@@ -8,12 +8,14 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cli/help_formatter.h"
 #include "cli/import_command.h"
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/run_budget.h"
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
   }
 
   CLI::App app{"Расчет системы оповещения здания по файлу проекта (pa-project, JSON).", "pa-plan"};
+  app.formatter(std::make_shared<cli::HelpFormatter>());
   app.get_formatter()->label("Usage", "Запуск");
   app.get_formatter()->label("Positionals", "Аргументы");
   app.get_formatter()->label("Options", "Параметры");

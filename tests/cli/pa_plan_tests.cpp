@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 #include "support/temp_folder.h"
 
@@ -222,6 +224,41 @@ TEST(PaPlan, HelpIsInRussianAndExitsWithZero) {
   EXPECT_EQ(run.Code, 0);
   EXPECT_NE(run.Out.find("Запуск: pa-plan"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("--check"), std::string::npos);
+}
+
+// The character where a help line's description starts: after the option's name and a gap of
+// two spaces or more.
+std::size_t DescriptionColumn(const std::string& line) {
+  const std::size_t gap = line.find("  ", 2);
+  const std::size_t start = gap == std::string::npos ? gap : line.find_first_not_of(' ', gap);
+  if (start == std::string::npos) {
+    return start;
+  }
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < start; ++i) {
+    characters += (static_cast<unsigned char>(line[i]) & 0xC0U) != 0x80U ? 1 : 0;
+  }
+  return characters;
+}
+
+// Value names in Cyrillic (ФАЙЛ, ПАПКА) take two bytes a letter; the descriptions still line up.
+TEST(PaPlan, HelpDescriptionsStartInOneColumn) {
+  TempFolder folder;
+  for (const char* args : {"--help", "import --help"}) {
+    const Outcome run = PaPlan(args, folder);
+    ASSERT_EQ(run.Code, 0) << args;
+    std::set<std::size_t> columns;
+    std::istringstream lines(run.Out);
+    int options = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("  -", 0) == 0 && DescriptionColumn(line) != std::string::npos) {
+        columns.insert(DescriptionColumn(line));
+        ++options;
+      }
+    }
+    EXPECT_GT(options, 3) << args << "\n" << run.Out;
+    EXPECT_EQ(columns.size(), 1U) << args << "\n" << run.Out;
+  }
 }
 
 }  // namespace
