@@ -130,7 +130,8 @@ TEST_F(PlannerWindowTest, F1OpensTheGuide) {
   ASSERT_EQ(guides.size(), 1);
   EXPECT_TRUE(guides[0]->isVisible());
   const QString text = guides[0]->findChild<QTextBrowser*>()->toPlainText();
-  for (const char* topic : {"Помещения", "Линии", "Только несоответствия", "Ctrl+V"}) {
+  for (const char* topic : {"Помещения", "Линии", "Только несоответствия", "Ctrl+V",
+                            "Обвести помещение", "Импорт плана (DXF)", "STI ср.", "Карта STI"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   }
 }
