@@ -11,6 +11,7 @@
 #include "core/planner/import/dxf_reader.h"
 #include "core/planner/import/plan_import.h"
 #include "core/planner/import/plan_layers.h"
+#include "core/planner/import/plan_rooms.h"
 #include "core/planner/import/plan_underlay.h"
 #include "support/temp_folder.h"
 
@@ -280,6 +281,25 @@ TEST_F(PlanImportTest, UnderlayPutsBlocksInPlaceInMetres) {
   const Underlay turned = MakeUnderlay(*placed, 1);
   ASSERT_EQ(turned.Paths.size(), 1u);
   EXPECT_TRUE(HasPath(turned, {10, 0}, {10, 2}));
+}
+
+// Names made unique against the project and each other, the lowest free number first, however
+// the drawing repeats them.
+TEST(RoomsOfPlanTest, NamesAreMadeUniqueAgainstTheProjectAndEachOther) {
+  Project project;
+  project.Rooms.resize(2);
+  project.Rooms[0].Name = "Зал";
+  project.Rooms[1].Name = "Зал (3)";
+  PlanImport plan;
+  for (const char* name : {"Зал", "Зал", "Зал (2)", "Зал", "Холл", "Холл"}) {
+    plan.Rooms.push_back(PlanRoom{name, "", {}, {}, 0});
+  }
+  std::vector<std::string> names;
+  for (const Room& room : RoomsOfPlan(project, plan, 3)) {
+    names.push_back(room.Name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Зал (2)", "Зал (4)", "Зал (2) (2)", "Зал (5)", "Холл",
+                                             "Холл (2)"}));
 }
 
 }  // namespace
