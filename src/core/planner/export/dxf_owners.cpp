@@ -10,9 +10,10 @@
 namespace planner {
 namespace {
 
+// Views into the section's text, which outlives them.
 struct Group {
-  std::string Code;  // as written, with its leading blanks
-  std::string Value;
+  std::string_view Code;  // as written, with its leading blanks
+  std::string_view Value;
   int Number() const {
     int n = 0;
     for (char c : Code) {
@@ -24,16 +25,16 @@ struct Group {
   }
 };
 
-std::vector<Group> Groups(const std::string& text) {
+std::vector<Group> Groups(std::string_view text) {
   std::vector<Group> groups;
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t codeEnd = text.find('\n', at);
-    if (codeEnd == std::string::npos) {
+    if (codeEnd == std::string_view::npos) {
       break;
     }
     const std::size_t valueEnd = text.find('\n', codeEnd + 1);
-    const std::size_t end = valueEnd == std::string::npos ? text.size() : valueEnd;
+    const std::size_t end = valueEnd == std::string_view::npos ? text.size() : valueEnd;
     groups.push_back({text.substr(at, codeEnd - at), text.substr(codeEnd + 1, end - codeEnd - 1)});
     at = end + 1;
   }
@@ -50,13 +51,13 @@ bool Lists(std::string_view type, int code) {
 std::string WithObjectOwners(const std::string& objects) {
   const std::vector<Group> groups = Groups(objects);
   // First pass: which object lists which handle.
-  std::map<std::string, std::string> owner;
-  std::string type, handle;
+  std::map<std::string_view, std::string_view> owner;
+  std::string_view type, handle;
   for (const Group& g : groups) {
     const int code = g.Number();
     if (code == 0) {
       type = g.Value;
-      handle.clear();
+      handle = {};
     } else if (code == 5) {
       handle = g.Value;
     } else if (Lists(type, code) && !handle.empty()) {
@@ -66,14 +67,16 @@ std::string WithObjectOwners(const std::string& objects) {
   // Second pass: the owner right after the handle, where the format puts it; an object that
   // already names one keeps it.
   std::string out;
+  out.reserve(objects.size() + objects.size() / 8);
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const Group& g = groups[i];
-    out += g.Code + "\n" + g.Value + "\n";
+    out.append(g.Code).append(1, '\n').append(g.Value).append(1, '\n');
     const bool objectHandle = g.Number() == 5 && i > 0 && groups[i - 1].Number() == 0 &&
                               groups[i - 1].Value != "SECTION" && groups[i - 1].Value != "ENDSEC";
     if (objectHandle && !(i + 1 < groups.size() && groups[i + 1].Number() == 330)) {
       const auto found = owner.find(g.Value);
-      out += "330\n" + (found == owner.end() ? std::string("0") : found->second) + "\n";
+      out.append("330\n").append(found == owner.end() ? std::string_view("0") : found->second);
+      out += '\n';
     }
   }
   return out;

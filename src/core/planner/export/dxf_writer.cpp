@@ -1,38 +1,56 @@
 #include "core/planner/export/dxf_writer.h"
 
-#include <optional>
+#include <charconv>
+#include <cmath>
 
-#include "core/planner/export/plain_number.h"
 #include "core/planner/export/utf8_text.h"
 #include "core/report/cp1251.h"
 
 namespace planner {
 
 void DxfStringWriter::dxfReal(int gc, double value) const {
-  std::optional<std::string> text = PlainDecimal(value, 9);
-  if (!text) {
+  // Written straight into a buffer: a drawing has hundreds of thousands of reals.
+  // Room for 40 digits before the point, far beyond any plan; a larger figure fails the check.
+  char text[64];
+  std::string_view written;
+  if (std::isfinite(value)) {
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 9);
+    if (error == std::errc()) {
+      written = std::string_view(text, static_cast<std::size_t>(end - text));
+    }
+  }
+  if (written.empty()) {
     unwritable_ = true;
-    text = "0";
+    written = "0.0";
+  } else {
+    // Trailing zeros go, one digit stays after the point; a negative zero is a zero.
+    while (written.size() > 2 && written.back() == '0' && written[written.size() - 2] != '.') {
+      written.remove_suffix(1);
+    }
+    if (written == "-0.0") {
+      written = "0.0";
+    }
   }
-  if (text->find('.') == std::string::npos) {
-    *text += ".0";
-  }
-  Group(gc, *text);
+  Group(gc, written);
 }
 
 void DxfStringWriter::dxfInt(int gc, int value) const {
-  Group(gc, std::to_string(value));
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  Group(gc, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void DxfStringWriter::dxfHex(int gc, int value) const {
   constexpr char kHex[] = "0123456789ABCDEF";
   auto bits = static_cast<unsigned>(value);
-  std::string text;
+  char text[8];
+  std::size_t at = sizeof text;
   do {
-    text.insert(text.begin(), kHex[bits & 0xF]);
+    text[--at] = kHex[bits & 0xF];
     bits >>= 4;
   } while (bits != 0);
-  Group(gc, text);
+  Group(gc, std::string_view(text + at, sizeof text - at));
 }
 
 std::string DxfStringWriter::Cut(std::size_t at) {
@@ -42,14 +60,13 @@ std::string DxfStringWriter::Cut(std::size_t at) {
 }
 
 void DxfStringWriter::Group(int gc, std::string_view value) const {
-  if (gc < 10) {
-    bytes_ += "  ";
-  } else if (gc < 100) {
-    bytes_ += ' ';
-  }
-  bytes_ += std::to_string(gc);
-  bytes_ += '\n';
-  bytes_ += value;
+  // The code right-aligned in three columns, as CAD programs write it.
+  char code[16] = {' ', ' '};
+  const std::size_t pad = gc < 10 ? 2 : (gc < 100 ? 1 : 0);
+  char* end = std::to_chars(code + pad, code + sizeof code - 1, gc).ptr;
+  *end++ = '\n';
+  bytes_.append(code, static_cast<std::size_t>(end - code));
+  bytes_.append(value);
   bytes_ += '\n';
 }
 

@@ -14,7 +14,8 @@ namespace planner {
 // value that cannot be written marks the drawing as unwritable.
 class DxfStringWriter : public DL_WriterA {
  public:
-  DxfStringWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+  // Room for a plan of a few hundred loudspeakers from the start, so that growing copies little.
+  DxfStringWriter() : DL_WriterA("", DL_Codes::AC1015) { bytes_.reserve(kFirstReserve); }
 
   void dxfReal(int gc, double value) const override;
   void dxfInt(int gc, int value) const override;
@@ -30,6 +31,7 @@ class DxfStringWriter : public DL_WriterA {
   void Append(const std::string& groups) { bytes_ += groups; }
 
  private:
+  static constexpr std::size_t kFirstReserve = 256 * 1024;
   void Group(int gc, std::string_view value) const;
 
   mutable std::string bytes_;

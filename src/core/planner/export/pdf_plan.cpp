@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -137,45 +138,80 @@ void FloorPath(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   cairo_close_path(cr);
 }
 
-void FillRun(cairo_t* cr, const BandRun& run, const PlanFrame& frame, unsigned rgb) {
-  SetColour(cr, rgb);
-  // A hair wider than the cell, so that no white seam shows between neighbours.
-  cairo_rectangle(cr, frame.X(run.X0) - 0.05, frame.Y(run.Y1) - 0.05,
-                  (run.X1 - run.X0) * frame.PtPerM + 0.1, (run.Y1 - run.Y0) * frame.PtPerM + 0.1);
-  cairo_fill(cr);
-}
-
-// The lattice's cells along a slanted wall are cut at it.
-void ClipToFloor(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
-  if (!plan.Outline.empty()) {
-    FloorPath(cr, plan, frame);
-    cairo_clip(cr);
+// The cell index of a run's end along a side of `cells` cells of `step`, the last reaching `side`.
+int CellOf(double metres, double step, int cells, double side) {
+  if (metres >= side) {
+    return cells;
   }
+  return std::clamp(static_cast<int>(std::lround(metres / step)), 0, cells);
 }
 
-void DrawMap(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
-  cairo_save(cr);
-  ClipToFloor(cr, plan, frame);
-  for (const BandRun& run : plan.Runs) {
-    if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= plan.Bands.size()) {
+// The map's cells as one picture, a pixel a cell, scaled onto the paper without smoothing so
+// that the cells stay crisp: thousands of cells as vector rectangles made the PDF slow to write
+// and to open. The last column and row, which the walls cut short, are cut at the floor's edge.
+// `colours` is each band's colour; a cell outside the room stays clear.
+void DrawCells(cairo_t* cr, const std::vector<BandRun>& runs, const std::vector<unsigned>& colours,
+               const RoomPlan& plan, const MapGrid& grid, const PlanFrame& frame) {
+  // A map wider than a picture may be is never made (the lattice caps its points long before).
+  constexpr int kMaxSide = 32767;
+  if (runs.empty() || grid.PointsX <= 0 || grid.PointsY <= 0 || grid.PointsX > kMaxSide ||
+      grid.PointsY > kMaxSide || !(grid.StepM > 0) || !std::isfinite(grid.StepM)) {
+    return;
+  }
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, grid.PointsX, grid.PointsY);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    return;
+  }
+  cairo_surface_flush(image);
+  unsigned char* pixels = cairo_image_surface_get_data(image);
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(image));
+  for (const BandRun& run : runs) {
+    if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= colours.size()) {
       continue;
     }
-    FillRun(cr, run, frame, Pale(plan.Bands[static_cast<std::size_t>(run.Band)].Rgb));
-  }
-  cairo_restore(cr);
-}
-
-void DrawStiMap(cairo_t* cr, const RoomPlan& plan, const StiPlan& sti, const PlanFrame& frame) {
-  cairo_save(cr);
-  ClipToFloor(cr, plan, frame);
-  const auto bands = StiBands();
-  for (const BandRun& run : sti.Runs) {
-    if (run.Band < 0 || static_cast<std::size_t>(run.Band) >= bands.size()) {
+    const int j = CellOf(run.Y0, grid.StepM, grid.PointsY, plan.WidthM);
+    if (j >= grid.PointsY) {
       continue;
     }
-    FillRun(cr, run, frame, Pale(bands[static_cast<std::size_t>(run.Band)].Rgb, kStiStrength));
+    // Rows from the top of the picture, the map's from the floor's y = 0.
+    auto* row = reinterpret_cast<std::uint32_t*>(
+        pixels + static_cast<std::size_t>(grid.PointsY - 1 - j) * stride);
+    const int from = CellOf(run.X0, grid.StepM, grid.PointsX, plan.LengthM);
+    const int to = CellOf(run.X1, grid.StepM, grid.PointsX, plan.LengthM);
+    std::fill(row + from, row + std::max(from, to),
+              0xFF000000U | colours[static_cast<std::size_t>(run.Band)]);
   }
+  cairo_surface_mark_dirty(image);
+  cairo_save(cr);
+  FloorPath(cr, plan, frame);
+  cairo_clip(cr);
+  const double cellPt = grid.StepM * frame.PtPerM;
+  cairo_translate(cr, frame.X(0), frame.Y(grid.PointsY * grid.StepM));
+  cairo_scale(cr, cellPt, cellPt);
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
   cairo_restore(cr);
+  cairo_surface_destroy(image);
+}
+
+void DrawMap(cairo_t* cr, const RoomPlan& plan, const MapGrid& grid, const PlanFrame& frame) {
+  std::vector<unsigned> colours;
+  for (const LevelBand& band : plan.Bands) {
+    colours.push_back(Pale(band.Rgb));
+  }
+  DrawCells(cr, plan.Runs, colours, plan, grid, frame);
+}
+
+void DrawStiMap(cairo_t* cr, const RoomPlan& plan, const StiPlan& sti, const MapGrid& grid,
+                const PlanFrame& frame) {
+  std::vector<unsigned> colours;
+  for (const auto& band : StiBands()) {
+    colours.push_back(Pale(band.Rgb, kStiStrength));
+  }
+  DrawCells(cr, sti.Runs, colours, plan, grid, frame);
 }
 
 void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
@@ -461,7 +497,8 @@ double ScaleBarM(double scale, double maxPt) {
   return best;
 }
 
-void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan) {
+void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan,
+                  const MapGrid& grid) {
   double y = kContentTop;
   SetColour(cr, 0x000000);
   // However long a name or a message, the plan keeps most of the sheet: the tables hold them whole.
@@ -500,10 +537,10 @@ void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan)
     cairo_rectangle(cr, area.X0, area.Y0, area.X1 - area.X0, area.Y1 - area.Y0);
     cairo_clip(cr);
     if (!sti) {
-      DrawMap(cr, plan, frame);
+      DrawMap(cr, plan, grid, frame);
       DrawZones(cr, plan, frame);
     } else if (plan.Sti) {
-      DrawStiMap(cr, plan, *plan.Sti, frame);
+      DrawStiMap(cr, plan, *plan.Sti, grid, frame);
     }
     SetColour(cr, 0x000000);
     cairo_set_line_width(cr, 1);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/planner/evaluate/level_map.h"
 #include "core/planner/export/room_plan.h"
 
 namespace planner::pdf {
@@ -23,7 +24,9 @@ struct PlanHeading {
   bool Sti = false;  // the plan's STI map in place of its level map
 };
 
-// Draws the plan page's content between the top of the content area and its bottom.
-void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan);
+// Draws the plan page's content between the top of the content area and its bottom; `grid` is
+// the lattice the plan's map was worked out on (MapGridOf of the room).
+void DrawPlanPage(cairo_t* cr, const PlanHeading& heading, const RoomPlan& plan,
+                  const MapGrid& grid);
 
 }  // namespace planner::pdf

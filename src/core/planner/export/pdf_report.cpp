@@ -38,14 +38,21 @@ Error CairoError(cairo_status_t status) {
                ""};
 }
 
-// A plan page's drawing: the room's map is worked out again for it, the costly part of a page.
-RoomPlan PagePlan(const ReportPages::Content& content, std::size_t room) {
+// A plan page's drawing and the lattice of its map: the room's map is worked out again for it,
+// the costly part of a page.
+struct PagePlan {
+  RoomPlan Plan;
+  MapGrid Grid;
+};
+
+PagePlan MakePagePlan(const ReportPages::Content& content, std::size_t room) {
   const RoomResult& result = content.Results.Rooms[room];
-  RoomPlan plan = MakeRoomPlan(Resolve(content.Source.Rooms[room]), result);
+  const ResolvedRoom resolved = Resolve(content.Source.Rooms[room]);
+  PagePlan page{MakeRoomPlan(resolved, result), MapGridOf(resolved)};
   if (result.Stopped) {
-    plan.Subtitle.clear();  // the verdict gives the calculation's message already
+    page.Plan.Subtitle.clear();  // the verdict gives the calculation's message already
   }
-  return plan;
+  return page;
 }
 
 // Whether the room's plan has an STI map: acoustics and loudspeakers to map.
@@ -55,21 +62,22 @@ bool HasStiMap(const Room& room, const RoomResult& result) {
 
 // `plan` is the page's plan when it was made beforehand, on another thread.
 void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index,
-              const RoomPlan* plan = nullptr) {
+              const PagePlan* plan = nullptr) {
   const pdf::Page& page = content.Pages[static_cast<std::size_t>(index)];
   if (page.Room >= 0) {
     const auto room = static_cast<std::size_t>(page.Room);
     const Verdict verdict = RoomVerdict(content.Results.Rooms[room]);
-    std::optional<RoomPlan> made;
+    std::optional<PagePlan> made;
     if (plan == nullptr) {
-      plan = &made.emplace(PagePlan(content, room));
+      plan = &made.emplace(MakePagePlan(content, room));
     }
     std::string title =
         std::to_string(room + 1) + ". " + ShownText(content.Source.Rooms[room].Name);
     if (page.Sti) {
       title += " — разборчивость речи (STI)";
     }
-    pdf::DrawPlanPage(cr, {title, "Итог: " + verdict.Text(), verdict.Failing(), page.Sti}, *plan);
+    pdf::DrawPlanPage(cr, {title, "Итог: " + verdict.Text(), verdict.Failing(), page.Sti},
+                      plan->Plan, plan->Grid);
   } else {
     pdf::DrawListedPage(cr, page);
   }
@@ -149,16 +157,16 @@ Result<std::string> PdfReportBytes(const ReportPages& pages, const ReportTick& t
   // on this thread, so that the surface and its fonts stay with one thread.
   const std::size_t ahead =
       4 * static_cast<std::size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
-  const bool stopped = !MakeInOrder<std::optional<RoomPlan>>(
+  const bool stopped = !MakeInOrder<std::optional<PagePlan>>(
       static_cast<std::size_t>(pages.Count()), ahead,
-      [&content](std::size_t i) -> std::optional<RoomPlan> {
+      [&content](std::size_t i) -> std::optional<PagePlan> {
         const int room = content.Pages[i].Room;
         if (room < 0) {
           return std::nullopt;
         }
-        return PagePlan(content, static_cast<std::size_t>(room));
+        return MakePagePlan(content, static_cast<std::size_t>(room));
       },
-      [&](std::size_t i, std::optional<RoomPlan>&& plan) {
+      [&](std::size_t i, std::optional<PagePlan>&& plan) {
         DrawPage(cr, content, static_cast<int>(i), plan ? &*plan : nullptr);
         cairo_show_page(cr);
         progress.Pages = static_cast<int>(i) + 1;

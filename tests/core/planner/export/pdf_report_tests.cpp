@@ -4,9 +4,13 @@
 // their loudspeakers only where the numbers fit.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_report.h"
+#include "core/planner/export/pdf_sheet.h"
 #include "core/planner/export/shown_text.h"
 #include "export_fixtures.h"
 #include "support/temp_folder.h"
@@ -367,6 +372,76 @@ TEST(PdfReport, APageRendersAtTheAskedResolution) {
   EXPECT_LT(dark, image->Pixels.size() / 4 / 5);  // mostly white paper
   EXPECT_FALSE(RenderReportPage(*pages, pages->Count(), 144));
   EXPECT_FALSE(RenderReportPage(*pages, 0, NAN));
+}
+
+// The map is one picture of its cells: y up from the room's corner as the vector drawing had it,
+// and cut at a slanted wall. A triangle over 2 × 2 cells of 1 m keeps all of the corner cell
+// (band 0) and half of each of its two neighbours (band 1): as much of band 1 as of band 0,
+// where the uncut cells would give three times as much.
+TEST(PdfPlan, TheMapsCellsArePaintedUpFromTheCornerAndCutAtTheWalls) {
+  RoomPlan plan;
+  plan.LengthM = 2;
+  plan.WidthM = 2;
+  plan.Outline = {{0, 0}, {2, 0}, {0, 2}};
+  plan.Bands.resize(2);
+  plan.Bands[0].Rgb = 0xFF0000;  // pale: 255, 141, 141
+  plan.Bands[1].Rgb = 0x0000FF;  // pale: 141, 141, 255
+  plan.Runs = {{0, 0, 1, 1, 0}, {1, 0, 2, 1, 1}, {0, 1, 2, 2, 1}};
+  MapGrid grid;
+  grid.StepM = 1;
+  grid.PointsX = 2;
+  grid.PointsY = 2;
+
+  const int width = static_cast<int>(pdf::kSheetWidthPt);
+  const int height = static_cast<int>(pdf::kSheetHeightPt);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  pdf::DrawPlanPage(cr, {"1. Треугольник", "Итог: соответствует", false, false}, plan, grid);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+
+  struct Found {
+    int Count = 0, X0 = 1 << 30, Y0 = 1 << 30, X1 = -1, Y1 = -1;
+  };
+  std::array<Found, 2> bands;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // Left of the legend, whose swatches have the same colours.
+  const int planRight = static_cast<int>(pdf::kContentLeft + pdf::kContentWidth - 75 * pdf::kMm);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < planRight; ++x) {
+      const std::uint32_t rgb = row[x] & 0xFFFFFF;
+      const int band = rgb == 0xFF8D8D ? 0 : (rgb == 0x8D8DFF ? 1 : -1);
+      if (band >= 0) {
+        Found& f = bands[static_cast<std::size_t>(band)];
+        ++f.Count;
+        f.X0 = std::min(f.X0, x);
+        f.Y0 = std::min(f.Y0, y);
+        f.X1 = std::max(f.X1, x);
+        f.Y1 = std::max(f.Y1, y);
+      }
+    }
+  }
+  cairo_surface_destroy(surface);
+  ASSERT_GT(bands[0].Count, 100);
+  // The corner cell at the left and at the bottom of the page's picture.
+  EXPECT_NEAR(bands[0].X0, bands[1].X0, 2);
+  EXPECT_NEAR(bands[0].Y1, bands[1].Y1, 2);
+  EXPECT_LT(bands[0].X1, bands[1].X1 - 20);
+  EXPECT_GT(bands[0].Y0, bands[1].Y0 + 20);
+  EXPECT_NEAR(static_cast<double>(bands[1].Count) / bands[0].Count, 1.0, 0.1);
+}
+
+// The report's maps go into the file as pictures drawn without smoothing, not as cells.
+TEST(PdfReport, MapsAreCrispPictures) {
+  const Result<std::string> pdf =
+      PdfReport(testing::ExportProject(), testing::ExportResults(), kDate);
+  ASSERT_TRUE(pdf);
+  EXPECT_NE(pdf->find("/Subtype /Image"), std::string::npos);
+  EXPECT_NE(pdf->find("/Interpolate false"), std::string::npos);
 }
 
 }  // namespace
