@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/help_formatter.h"
 #include "core/numbers/numbers.h"
@@ -174,7 +175,35 @@ int RunImport(int argc, char** argv) {
 
   planner::Project project;
   project.Name = StemOf(drawingPath);
-  project.Rooms = planner::RoomsOfPlan(project, *plan, ceiling, floor);
+  // A room the project could not hold (a corner past the coordinates' bounds, a room longer than
+  // the planner calculates) is left out and told, as the drawing's other leftovers are.
+  std::vector<planner::PlanRoom> kept;
+  std::vector<planner::Room> rooms;
+  {
+    std::vector<planner::Room> made = planner::RoomsOfPlan(project, *plan, ceiling, floor);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      planner::Project alone;
+      alone.Rooms = {made[i]};
+      if (const planner::Status checked = planner::CheckProject(alone); !checked) {
+        std::string place = checked.Err().Place;
+        if (place.rfind("rooms[0].", 0) == 0) {
+          place.erase(0, std::string("rooms[0].").size());
+        }
+        Print("Не взято: " + made[i].Name + ", начало (" +
+              FormatNumber(plan->Rooms[i].Origin.X, shown) + "; " +
+              FormatNumber(plan->Rooms[i].Origin.Y, shown) +
+              ") м: " + (place.empty() ? "" : place + ": ") + checked.Err().Message + "\n");
+        continue;
+      }
+      kept.push_back(plan->Rooms[i]);
+      rooms.push_back(std::move(made[i]));
+    }
+  }
+  if (rooms.empty()) {
+    return Fail(drawingPath + ": на слое «" + layer +
+                "» нет ни одного контура, который проект может принять, файл проекта не записан");
+  }
+  project.Rooms = std::move(rooms);
   if (const planner::Status checked = planner::CheckProject(project); !checked) {
     return Fail(checked.Err().Text());
   }
@@ -186,8 +215,8 @@ int RunImport(int argc, char** argv) {
   if (planner::Status committed = files.Commit(); !committed) {
     return Fail(committed.Err().Text());
   }
-  for (std::size_t i = 0; i < plan->Rooms.size(); ++i) {
-    const planner::PlanRoom& found = plan->Rooms[i];
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const planner::PlanRoom& found = kept[i];
     Print(project.Rooms[i].Name + ": " + FormatFixed(found.AreaM2, 2, shown) + " м², углов " +
           std::to_string(found.Outline.size()) + ", начало (" +
           FormatNumber(found.Origin.X, shown) + "; " + FormatNumber(found.Origin.Y, shown) +

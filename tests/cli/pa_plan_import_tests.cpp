@@ -125,4 +125,40 @@ TEST_F(PaPlanImport, RefusalsWriteNothing) {
   EXPECT_NE(given.Out.find("Помещение 1: 15,00 м²"), std::string::npos) << given.Out;
 }
 
+// A closed polyline the project cannot hold (2,000 km from the drawing's origin, past the
+// coordinates' bounds) is left out and told; the others are written; nothing is written when
+// none is left.
+TEST_F(PaPlanImport, RoomsBeyondTheProjectsBoundsAreLeftOut) {
+  const auto square = [](double x) {
+    std::string s = "0\nLWPOLYLINE\n8\nROOMS\n90\n4\n70\n1\n";
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}}) {
+      s += "10\n" + std::to_string(x + dx) + "\n20\n" + std::to_string(dy) + "\n";
+    }
+    return s;
+  };
+  const auto drawing = [](const std::string& entities) {
+    return "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\n"
+           "ENTITIES\n" +
+           entities + "0\nENDSEC\n0\nEOF\n";
+  };
+  std::ofstream(folder_.File("far.dxf")) << drawing(square(0) + square(2e6));
+  const Outcome mixed = Run("far.dxf --layer ROOMS -o p.json");
+  EXPECT_EQ(mixed.Code, 0) << mixed.Err;
+  EXPECT_NE(mixed.Out.find("Не взято: Помещение 2, начало (2000000; 0) м: origin[0]: ожидается "
+                           "число от -1000000 до 1000000\n"),
+            std::string::npos)
+      << mixed.Out;
+  const auto project = planner::ReadProjectFile(folder_.File("p.json"));
+  ASSERT_TRUE(project) << project.Err().Text();
+  ASSERT_EQ(project->Rooms.size(), 1u);
+  EXPECT_EQ(project->Rooms[0].Name, "Помещение 1");
+
+  std::ofstream(folder_.File("farther.dxf")) << drawing(square(2e6));
+  const Outcome none = Run("farther.dxf --layer ROOMS -o q.json");
+  EXPECT_EQ(none.Code, 2);
+  EXPECT_NE(none.Err.find("нет ни одного контура, который проект может принять"), std::string::npos)
+      << none.Err;
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("q.json")));
+}
+
 }  // namespace
