@@ -8,6 +8,7 @@
 #include <boost/geometry/geometries/segment.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/numbers/numbers.h"
@@ -156,11 +157,23 @@ Result<PlanImport> ImportPlan(const DxfDrawing& drawing, const PlanImportOptions
     return std::any_of(layers.begin(), layers.end(),
                        [&layer](const PlanLayer& known) { return known.Name == layer; });
   };
+  // A layer whose every entity the guard left out (a number past reading) is no layer here;
+  // say what was left out, or the user hunts for a layer the CAD program shows.
+  const auto missing = [&drawing](const std::string& layer) {
+    std::string text = "в чертеже нет слоя «" + layer + "»";
+    if (!drawing.Notes.empty()) {
+      text += "; не прочитано: " + drawing.Notes.front();
+      if (drawing.Notes.size() > 1) {
+        text += " (и еще " + std::to_string(drawing.Notes.size() - 1) + ")";
+      }
+    }
+    return Error{text, {}};
+  };
   if (!named(options.Layer)) {
-    return Error{"в чертеже нет слоя «" + options.Layer + "»", {}};
+    return missing(options.Layer);
   }
   if (!options.NamesLayer.empty() && !named(options.NamesLayer)) {
-    return Error{"в чертеже нет слоя «" + options.NamesLayer + "»", {}};
+    return missing(options.NamesLayer);
   }
   const double metresPerUnit = MetresPer(*unit);
   PlanImport result;

@@ -190,6 +190,22 @@ TEST_F(PlanImportTest, MissingLayerIsRefused) {
   const Result<PlanImport> plan = ImportPlan(Drawing("metres.dxf"), {"КОМНАТЫ", "", std::nullopt});
   ASSERT_FALSE(plan.Ok());
   EXPECT_EQ(plan.Err().Message, "в чертеже нет слоя «КОМНАТЫ»");
+
+  // A layer whose only polyline the reader left out (a bend that is no number, a corner past
+  // the coordinates it reads) names what was left out.
+  for (const char* bad : {"42\nnan\n", "10\n1e15\n20\n0\n"}) {
+    const Result<DxfDrawing> drawing = ReadDxfDrawing(
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n8\nROOMS\n90\n3\n70\n1\n10\n0\n20\n0\n" +
+        std::string(bad) + "10\n5\n20\n0\n10\n5\n20\n5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(drawing.Ok()) << drawing.Err().Text();
+    const Result<PlanImport> left = ImportPlan(*drawing, {"ROOMS", "", std::nullopt});
+    ASSERT_FALSE(left.Ok()) << bad;
+    EXPECT_NE(left.Err().Message.find("в чертеже нет слоя «ROOMS»; не прочитано: строка "),
+              std::string::npos)
+        << left.Err().Message;
+    EXPECT_NE(left.Err().Message.find("LWPOLYLINE"), std::string::npos) << left.Err().Message;
+  }
 }
 
 TEST_F(PlanImportTest, StoreyAsCadWritesItImportsItsRooms) {
