@@ -110,11 +110,6 @@ class Progress {
   std::chrono::steady_clock::time_point last_{};
 };
 
-bool WriteOut(const std::string& bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-         std::fflush(stdout) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,17 +231,14 @@ int main(int argc, char** argv) {
     return Fail(written.Err().Text());
   }
 
-  // The JSON goes out as it is written, never held whole: a large project's document is many
-  // times the size of its results.
+  // The JSON and the tables go out as they are written, never held whole: a large project's
+  // text is many times the size of its results.
+  const auto out = [](std::string_view piece) {
+    return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+  };
   const bool printed =
-      asJson ? planner::WriteJson(
-                   results,
-                   [](std::string_view piece) {
-                     return std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
-                   },
-                   threads) &&
-                   std::fflush(stdout) == 0
-             : WriteOut(planner::ExportText(results));
+      (asJson ? planner::WriteJson(results, out, threads) : planner::WriteText(results, out)) &&
+      std::fflush(stdout) == 0;
   if (!printed) {
     return Fail("не удалось вывести результаты");
   }

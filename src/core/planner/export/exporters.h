@@ -21,6 +21,9 @@ struct ExportFile {
 
 // The rooms, lines, checks and bill as aligned Russian tables, UTF-8, for a terminal.
 std::string ExportText(const ProjectResults& results);
+// The same text handed to `sink` in pieces as it is written, table by table, so that the tables
+// of a large project are never held whole; false when the sink refused a piece.
+bool WriteText(const ProjectResults& results, const std::function<bool(std::string_view)>& sink);
 
 // The results as JSON (UTF-8, SI units): the interface for other tools.
 std::string ExportJson(const ProjectResults& results);

@@ -2,6 +2,8 @@
 // verdict.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "core/numbers/numbers.h"
 #include "core/planner/export/check_rows.h"
@@ -16,6 +18,7 @@ namespace planner {
 namespace {
 
 using Align = TextTable::Align;
+using Sink = std::function<bool(std::string_view)>;
 
 std::string Fixed(double v, int decimals) {
   return FormatFixed(v, decimals, NumberLocale::Russian());
@@ -25,7 +28,7 @@ std::string Whole(double v) {
   return FormatNumber(v, NumberLocale::Russian());
 }
 
-std::string RoomsTable(const ProjectResults& results) {
+bool RoomsTable(const ProjectResults& results, const Sink& sink) {
   std::vector<std::string> headers{
       "№",          "Помещение",     "Уровень, дБ",     "Дальность, м", "Площадь, м²",
       "Расчет, шт", "Раскладка, шт", "Шаг карты, м",    "Мин, дБ",      "Сред, дБ",
@@ -89,14 +92,13 @@ std::string RoomsTable(const ProjectResults& results) {
       notes += "  " + number + ". " + room.Name + " (предупреждение): " + warning + "\n";
     }
   }
-  std::string out = "Помещения\n" + table.Render();
-  if (!notes.empty()) {
-    out += "\nСообщения расчета:\n" + notes;
+  if (!sink("Помещения\n") || !table.Write(sink)) {
+    return false;
   }
-  return out;
+  return notes.empty() || (sink("\nСообщения расчета:\n") && sink(notes));
 }
 
-std::string ChecksTable(const ProjectResults& results) {
+bool ChecksTable(const ProjectResults& results, const Sink& sink) {
   TextTable table({"№", "Помещение", "Пункт", "Результат", "Показатель"},
                   {Align::Right, Align::Left, Align::Left, Align::Left, Align::Left});
   for (const CheckRow& check : CheckRows(results)) {
@@ -105,10 +107,10 @@ std::string ChecksTable(const ProjectResults& results) {
   }
   const RuleSet* rules = FindRuleSet(results.Rules);
   const std::string title = rules != nullptr ? std::string(rules->Title) : results.Rules;
-  return "Проверки по " + title + "\n" + table.Render();
+  return sink("Проверки по " + title + "\n") && table.Write(sink);
 }
 
-std::string LinesTable(const ProjectResults& results) {
+bool LinesTable(const ProjectResults& results, const Sink& sink) {
   TextTable table(
       {"Линия", "Название", "Громк., шт", "Нагрузка, Вт", "Усилитель от, Вт", "Усилитель, Вт",
        "R петли, Ом", "Потери, %", "Потери, дБ", "U в конце, В", "Ток, А", "Норма тока, А", "Итог"},
@@ -138,10 +140,10 @@ std::string LinesTable(const ProjectResults& results) {
       notes += "  " + line.Id + ": " + *line.Problem + "\n";
     }
   }
-  return "Линии\n" + table.Render() + notes;
+  return sink("Линии\n") && table.Write(sink) && sink(notes);
 }
 
-std::string BillTable(const ProjectResults& results) {
+bool BillTable(const ProjectResults& results, const Sink& sink) {
   TextTable table({"№", "Наименование", "Кол-во", "Ед."},
                   {Align::Right, Align::Left, Align::Right, Align::Left});
   for (std::size_t i = 0; i < results.Bill.size(); ++i) {
@@ -149,7 +151,7 @@ std::string BillTable(const ProjectResults& results) {
     table.AddRow({std::to_string(i + 1), ShownText(item.Item),
                   Whole(std::round(item.Quantity * 100) / 100), item.Unit});
   }
-  return "Спецификация\n" + table.Render();
+  return sink("Спецификация\n") && table.Write(sink);
 }
 
 std::string Summary(const ProjectResults& results) {
@@ -170,16 +172,23 @@ std::string Summary(const ProjectResults& results) {
 
 }  // namespace
 
+bool WriteText(const ProjectResults& results, const std::function<bool(std::string_view)>& sink) {
+  // Each table is made, written and let go before the next: the checks of a large project are
+  // many times its rooms.
+  if (!results.Name.empty() && !sink("Проект: " + ShownText(results.Name) + "\n\n")) {
+    return false;
+  }
+  return RoomsTable(results, sink) && sink("\n") && ChecksTable(results, sink) && sink("\n") &&
+         LinesTable(results, sink) && sink("\n") && BillTable(results, sink) && sink("\n") &&
+         sink(Summary(results));
+}
+
 std::string ExportText(const ProjectResults& results) {
   std::string out;
-  if (!results.Name.empty()) {
-    out += "Проект: " + ShownText(results.Name) + "\n\n";
-  }
-  out += RoomsTable(results) + "\n";
-  out += ChecksTable(results) + "\n";
-  out += LinesTable(results) + "\n";
-  out += BillTable(results) + "\n";
-  out += Summary(results);
+  WriteText(results, [&out](std::string_view piece) {
+    out += piece;
+    return true;
+  });
   return out;
 }
 

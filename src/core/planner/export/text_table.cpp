@@ -22,6 +22,15 @@ void TextTable::AddRow(std::vector<std::string> cells) {
 }
 
 std::string TextTable::Render() const {
+  std::string out;
+  Write([&out](std::string_view piece) {
+    out += piece;
+    return true;
+  });
+  return out;
+}
+
+bool TextTable::Write(const std::function<bool(std::string_view)>& sink) const {
   std::vector<std::size_t> widths(headers_.size());
   for (std::size_t c = 0; c < headers_.size(); ++c) {
     widths[c] = TextWidth(headers_[c]);
@@ -29,39 +38,52 @@ std::string TextTable::Render() const {
       widths[c] = std::max(widths[c], TextWidth(row[c]));
     }
   }
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string out;
+  out.reserve(kPiece + 4096);
+  const auto flush = [&](bool always) {
+    if (out.empty() || (!always && out.size() < kPiece)) {
+      return true;
+    }
+    const bool taken = sink(out);
+    out.clear();
+    return taken;
+  };
   const auto line = [&](const std::vector<std::string>& cells) {
-    std::string out;
+    const std::size_t start = out.size();
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      const std::string pad(widths[c] - TextWidth(cells[c]), ' ');
+      const std::size_t pad = widths[c] - TextWidth(cells[c]);
       const bool last = c + 1 == cells.size();
       if (aligns_[c] == Align::Right) {
-        out += pad + cells[c];
+        out.append(pad, ' ').append(cells[c]);
       } else {
-        out += cells[c] + (last ? "" : pad);
+        out.append(cells[c]).append(last ? 0 : pad, ' ');
       }
       if (!last) {
         out += "  ";
       }
     }
-    while (!out.empty() && out.back() == ' ') {
+    while (out.size() > start && out.back() == ' ') {
       out.pop_back();
     }
-    return out + "\n";
+    out += '\n';
   };
-  std::string out = line(headers_);
+  line(headers_);
   std::size_t total = 0;
   for (const std::size_t w : widths) {
     total += w + 2;
   }
-  std::string rule;
   for (std::size_t i = 0; i + 2 < total; ++i) {
-    rule += "─";
+    out += "─";
   }
-  out += rule + "\n";
+  out += '\n';
   for (const auto& row : rows_) {
-    out += line(row);
+    line(row);
+    if (!flush(false)) {
+      return false;
+    }
   }
-  return out;
+  return flush(true);
 }
 
 }  // namespace planner

@@ -2,7 +2,9 @@
 // aligned right, texts left.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace planner {
@@ -15,6 +17,9 @@ class TextTable {
   void AddRow(std::vector<std::string> cells);
   // The header, a rule under it and the rows, each line ended by a line feed.
   std::string Render() const;
+  // The same handed to `sink` in pieces of some kilobytes, so that a table of a hundred thousand
+  // rows is never held as one text; false when the sink refused a piece.
+  bool Write(const std::function<bool(std::string_view)>& sink) const;
 
  private:
   std::vector<std::string> headers_;

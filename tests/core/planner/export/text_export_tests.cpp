@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/planner/export/exporters.h"
@@ -79,6 +80,17 @@ TEST(ExportText, IntelligibilityColumnsOnlyWithAcoustics) {
   std::vector<std::string> store(15, dash);
   store.insert(store.end(), {"не", "рассчитано"});
   EXPECT_EQ(WordsAfter(text, "2  " + std::string(testing::kStoreName)), store);
+}
+
+// A closed stdout: the writing stops at the first piece refused and says so, and nothing after
+// it is offered.
+TEST(ExportText, ARefusedPieceStopsTheWriting) {
+  int offered = 0;
+  EXPECT_FALSE(WriteText(testing::ExportResults(), [&](std::string_view) {
+    ++offered;
+    return offered < 3;
+  }));
+  EXPECT_EQ(offered, 3);
 }
 
 }  // namespace
