@@ -223,18 +223,21 @@ void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
   cairo_set_line_width(cr, 0.5);
   const std::array<double, 2> dash{2.5, 1.5};
   cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
+  // One stroke for every zone: under an outline's clip each stroke writes the clip again, so a
+  // stroke per zone made a room of thousands of corners slow; the dashes start again on each.
+  cairo_new_path(cr);
   for (const CoveredZone& zone : plan.Zones) {
     // The outline the other plans draw, already cut at the walls.
     if (zone.Outline.empty()) {
       continue;
     }
-    cairo_new_path(cr);
+    cairo_new_sub_path(cr);
     for (const PlanPoint& p : zone.Outline) {
       cairo_line_to(cr, frame.X(p.X), frame.Y(p.Y));
     }
     cairo_close_path(cr);
-    cairo_stroke(cr);
   }
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
