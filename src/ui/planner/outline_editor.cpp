@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/planner/plan_scene.h"
