@@ -26,6 +26,7 @@
 #include "core/planner/import/dxf_reader.h"
 #include "core/planner/import/plan_layers.h"
 #include "core/planner/import/plan_rooms.h"
+#include "ui/planner/edit_checks.h"
 #include "ui/planner/planner_document.h"
 #include "ui/planner/planner_prompts.h"
 #include "ui/planner/underlay.h"
@@ -268,9 +269,24 @@ void ImportDialog::showEvent(QShowEvent* event) {
 }
 
 int AddImportedRooms(PlannerDocument& document, const planner::PlanImport& plan, double ceilingM,
-                     const std::string& floor) {
-  const std::vector<planner::Room> rooms =
-      planner::RoomsOfPlan(document.Project(), plan, ceilingM, floor);
+                     const std::string& floor, QStringList* left) {
+  // A room the project could not hold (a corner past the coordinates' bounds, a room longer than
+  // the planner calculates) would make a file that never opens again: it stays out, told.
+  std::vector<planner::Room> rooms;
+  for (planner::Room& room : planner::RoomsOfPlan(document.Project(), plan, ceilingM, floor)) {
+    if (const planner::Status checked = CheckRoomEdit(document.Project(), room); !checked) {
+      if (left != nullptr) {
+        std::string place = checked.Err().Place;
+        if (place.rfind("rooms[0].", 0) == 0) {
+          place.erase(0, std::string("rooms[0].").size());
+        }
+        left->append(
+            Q(room.Name + ": " + (place.empty() ? "" : place + ": ") + checked.Err().Message));
+      }
+      continue;
+    }
+    rooms.push_back(std::move(room));
+  }
   if (rooms.empty()) {
     return 0;
   }
@@ -302,5 +318,12 @@ int RunPlanImport(QWidget* window, PlannerDocument& document, PlanUnderlay& unde
     return 0;
   }
   underlay.Set(dialog.MakeUnderlay(), path);
-  return AddImportedRooms(document, *dialog.Preview(), *dialog.CeilingM(), dialog.Floor());
+  QStringList left;
+  const int added =
+      AddImportedRooms(document, *dialog.Preview(), *dialog.CeilingM(), dialog.Floor(), &left);
+  if (!left.isEmpty()) {
+    prompts.ShowError(QStringLiteral("Не добавлены помещения, которые проект не может принять:\n") +
+                      left.join(QLatin1Char('\n')));
+  }
+  return added;
 }

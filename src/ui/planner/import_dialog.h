@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,8 +72,9 @@ class ImportDialog : public QDialog {
 };
 
 // Adds the plan's rooms after the project's last as one step of the undo history; how many.
+// A room the project cannot hold is left out, its name and why in `left`.
 int AddImportedRooms(PlannerDocument& document, const planner::PlanImport& plan, double ceilingM,
-                     const std::string& floor);
+                     const std::string& floor, QStringList* left = nullptr);
 
 // The whole command: the file chosen, the drawing read (a message when it cannot be), the dialog,
 // then the rooms added and the drawing kept as the underlay. The number of rooms added.

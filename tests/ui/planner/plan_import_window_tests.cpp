@@ -105,6 +105,23 @@ TEST_F(PlanImportWindowTest, DialogAsksForUnitsAndOffersAPlanOfLinesAsUnderlay) 
   EXPECT_FALSE(lines->MakeUnderlay().Empty());
 }
 
+// A room 2,000 km from the drawing's origin would make a file that never opens again: it stays
+// out with its reason, the others come in.
+TEST_F(PlanImportWindowTest, RoomsTheProjectCannotHoldStayOut) {
+  OpenProject(SmallProject());
+  planner::PlanImport plan;
+  const planner::PlanPolygon square{{0, 0}, {10, 0}, {10, 8}, {0, 8}};
+  plan.Rooms.push_back({"Близко", "", {0, 0}, square, 80});
+  plan.Rooms.push_back({"Далеко", "", {2e6, 0}, square, 80});
+  QStringList left;
+  EXPECT_EQ(AddImportedRooms(Document(), plan, 3, "", &left), 1);
+  ASSERT_EQ(Document().Project().Rooms.size(), 4u);
+  EXPECT_EQ(Document().Project().Rooms[3].Name, "Близко");
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_TRUE(left[0].startsWith(QStringLiteral("Далеко: origin[0]: ожидается число")))
+      << left[0].toStdString();
+}
+
 TEST_F(PlanImportWindowTest, RoomsComeInAsOneUndoStepWithTheirUnderlay) {
   OpenProject(SmallProject());
   const auto dialog = Dialog("storey.dxf");
