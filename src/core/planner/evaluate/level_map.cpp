@@ -66,8 +66,14 @@ struct Field {
 Field FieldOf(const MapSource& source, const RoomLayout& layout) {
   Field f;
   f.Energy1m = std::pow(10.0, source.SensitivityDb / 10) * source.TappedPowerW;
-  f.HalfH = Radians(source.HorizontalDeg) / 2;
-  f.HalfV = Radians(source.VerticalDeg) / 2;
+  // A half-angle a rounding away from a right angle (180° in degrees) is one: no fall-off, rather
+  // than an exponent of a cosine of 10⁻¹⁶ that the kernel's floats cannot follow.
+  const auto half = [](double degrees) {
+    const double h = Radians(degrees) / 2;
+    return std::fabs(h - std::numbers::pi / 2) < 1e-12 ? std::numbers::pi / 2 : h;
+  };
+  f.HalfH = half(source.HorizontalDeg);
+  f.HalfV = half(source.VerticalDeg);
   f.Round = source.HorizontalDeg == source.VerticalDeg;
   f.Exponent = EnergyExponent(f.HalfH);
   const double smallest = std::min(f.Exponent, EnergyExponent(f.HalfV));

@@ -196,16 +196,18 @@ void RowEnergiesCloned(const KernelSpeakers& s, double step, int points, double 
   }
   const std::size_t padded = KernelPoints(points);
   const float fy = static_cast<float>(y), fz = static_cast<float>(z);
-  const float fstep = static_cast<float>(step);
-  Floats lane;
-  for (int i = 0; i < kKernelLanes; ++i) {
-    lane[i] = static_cast<float>(i) + 0.5f;
-  }
+  // The points' x worked out in double and rounded once, as a loudspeaker's x is: a point level
+  // with a loudspeaker is exactly so, which the ellipse's 180° needs (its exponent falls to 0
+  // only on the plane itself).
+  alignas(64) std::array<float, kSegment> xs;
   alignas(64) std::array<float, kSegment> single;
   alignas(64) std::array<double, kSegment> total;
   for (std::size_t start = 0; start < padded; start += kSegment) {
     const std::size_t length = std::min<std::size_t>(kSegment, padded - start);
     std::fill_n(total.begin(), length, 0.0);
+    for (std::size_t i = 0; i < length; ++i) {
+      xs[i] = static_cast<float>((static_cast<double>(start + i) + 0.5) * step);
+    }
     for (std::size_t first = 0; first < s.Count(); first += kChunk) {
       const std::size_t last = std::min(s.Count(), first + kChunk);
       std::fill_n(single.begin(), length, 0.0f);
@@ -222,7 +224,8 @@ void RowEnergiesCloned(const KernelSpeakers& s, double step, int points, double 
           continue;
         }
         for (std::size_t b = 0; b < length; b += kKernelLanes) {
-          const Floats x = (lane + static_cast<float>(start + b)) * fstep;
+          Floats x;
+          std::memcpy(&x, &xs[b], sizeof x);
           const Floats vx = x - row.Sx;
           const Floats d2 = vx * vx + row.Across;
           const Floats along = vx * s.AimX[k] + row.Along;

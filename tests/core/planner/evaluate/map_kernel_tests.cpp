@@ -122,5 +122,32 @@ TEST(MapKernel, EveryPointAsThePlainSumToAThousandthOfADecibel) {
   }
 }
 
+// A wall loudspeaker of 180° vertically has no fall-off exactly in its vertical plane and a
+// steep one just beside it: the points level with it must be exactly so on a step of 0.3 m, which
+// a float does not hold.
+TEST(MapKernel, APointInAWideLoudspeakersVerticalPlaneIsInIt) {
+  Room room;
+  room.Mount = MountType::Wall;
+  room.LengthM = 60;
+  room.WidthM = 50;
+  room.CeilingM = 4;
+  room.Speaker = SpeakerFigures{10, 90};
+  room.DirectivityDeg = 120;
+  room.VerticalDeg = 180;
+  room.Speakers = {{27.75, 0, 3, 0, 1, 0}};
+  const ResolvedRoom r = Resolve(room);
+  RoomLayout layout;
+  layout.Count = 1;
+  layout.Speakers = room.Speakers;
+  const LevelMap map = ComputeLevelMap(r, layout);
+  ASSERT_EQ(map.Grid.StepM, 0.3);
+  ASSERT_DOUBLE_EQ(map.Grid.X(92), 27.75);
+  for (int j = 0; j < 5; ++j) {
+    EXPECT_NEAR(map.At(92, j),
+                ReferenceLevel(MapSourceOf(r), layout.Speakers, 27.75, map.Grid.Y(j), 1.5), 1e-3)
+        << j;
+  }
+}
+
 }  // namespace
 }  // namespace planner
