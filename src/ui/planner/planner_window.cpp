@@ -20,6 +20,7 @@
 #include "ui/planner/edit_checks.h"
 #include "ui/planner/failing_filter.h"
 #include "ui/planner/lines_model.h"
+#include "ui/planner/outline_editor.h"
 #include "ui/planner/plan_scene.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/planner_document.h"
@@ -32,6 +33,7 @@
 #include "ui/planner/results_tables.h"
 #include "ui/planner/room_details.h"
 #include "ui/planner/rooms_model.h"
+#include "ui/planner/trace_tool.h"
 
 const char* const PlannerWindow::kAppName = "Планировщик озвучивания";
 
@@ -174,7 +176,12 @@ PlannerWindow::PlannerWindow(PlannerPrompts& prompts, QSettings& settings,
   UpdateTitle();
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow() {
+  // The plan's tools watch its view's events and go first: the view's last events, sent while it
+  // is half destroyed, would find them asking it for its viewport.
+  delete outlineEditor_;
+  delete traceTool_;
+}
 
 QWidget* PlannerWindow::BuildRoomsPage() {
   auto* page = new QWidget;
