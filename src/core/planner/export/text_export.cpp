@@ -101,10 +101,14 @@ bool RoomsTable(const ProjectResults& results, const Sink& sink) {
 bool ChecksTable(const ProjectResults& results, const Sink& sink) {
   TextTable table({"№", "Помещение", "Пункт", "Результат", "Показатель"},
                   {Align::Right, Align::Left, Align::Left, Align::Left, Align::Left});
-  for (const CheckRow& check : CheckRows(results)) {
-    table.AddRow({std::to_string(check.RoomNumber), check.Room,
-                  check.Clause.empty() ? "—" : check.Clause, check.Outcome, check.Text});
+  // The rows' texts move into the table: a large project has many checks a room.
+  std::vector<CheckRow> checks = CheckRows(results);
+  for (CheckRow& check : checks) {
+    table.AddRow({std::to_string(check.RoomNumber), std::move(check.Room),
+                  check.Clause.empty() ? std::string("—") : std::move(check.Clause),
+                  std::move(check.Outcome), std::move(check.Text)});
   }
+  checks = {};
   const RuleSet* rules = FindRuleSet(results.Rules);
   const std::string title = rules != nullptr ? std::string(rules->Title) : results.Rules;
   return sink("Проверки по " + title + "\n") && table.Write(sink);
