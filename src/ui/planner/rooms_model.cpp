@@ -264,6 +264,11 @@ QVariant RoomsModel::Display(const Room& room, const RoomResult* result, int col
                                                             : QStringLiteral("—");
     case kLength:
     case kWidth:
+      if (!room.Outline.empty()) {
+        // Worked out from the corners: to the centimetre, as the plans give the walls.
+        return FixedText(planner::NumberOf(planner::Resolve(room), NumberOf(column)), 2, locale_);
+      }
+      [[fallthrough]];
     case kCeiling:
     case kNoise:
     case kOverlap:
@@ -369,6 +374,12 @@ QStringList RoomsModel::VerdictLines(int row) const {
 QString RoomsModel::ToolTip(const Room& room, const RoomResult* result, int column) const {
   if (column == kSpeaker && planner::ModelOf(room.Speaker) == nullptr) {
     return QStringLiteral("Громкоговоритель со своими мощностью и чувствительностью");
+  }
+  if ((column == kLength || column == kWidth) && !room.Outline.empty()) {
+    return QStringLiteral(
+        "Помещение задано контуром: длина — длинная сторона наименьшего "
+        "описанного прямоугольника, ширина — площадь, деленная на длину. "
+        "Контур правится на плане");
   }
   // Which field the map's levels are: the outputs all say it.
   if (column == kMinLevel && result != nullptr && result->Map) {

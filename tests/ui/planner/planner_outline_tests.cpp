@@ -14,6 +14,7 @@
 #include "planner_fixture.h"
 #include "ui/planner/outline_editor.h"
 #include "ui/planner/plan_scene.h"
+#include "ui/planner/rooms_model.h"
 #include "ui/planner/trace_tool.h"
 #include "ui/planner/underlay.h"
 
@@ -166,6 +167,12 @@ TEST_F(OutlineTest, ARectangleBecomesAnOutlineAndBack) {
   // An L is no rectangle: refused, the outline kept.
   project.Rooms[0].Outline = {{0, 0}, {8, 0}, {8, 2}, {4, 2}, {4, 5}, {0, 5}};
   Open(project);
+  // Its length and width are the corners' (8 m, 28 m² / 8 m), to the centimetre and not typed.
+  const QModelIndex width = Window().Rooms().index(0, RoomsModel::kWidth);
+  EXPECT_EQ(Window().Rooms().index(0, RoomsModel::kLength).data().toString(),
+            QStringLiteral("8,00"));
+  EXPECT_EQ(width.data().toString(), QStringLiteral("3,50"));
+  EXPECT_FALSE(Window().Rooms().flags(width) & Qt::ItemIsEditable);
   // The plan draws the L: no level in the corner it leaves out, one on its floor.
   EXPECT_FALSE(Window().Plan().LevelAt(view_->mapToScene(At(6, 4))));
   EXPECT_TRUE(Window().Plan().LevelAt(view_->mapToScene(At(2, 4))));

@@ -54,6 +54,9 @@ bool IsEditable(const Room& room, RoomNumber number) {
       return room.Mount != MountType::Ceiling;
     case RoomNumber::HeadHeightM:
       return room.Purpose == RoomPurpose::Sleeping;
+    case RoomNumber::LengthM:
+    case RoomNumber::WidthM:
+      return room.Outline.empty();  // an outline's are worked out from its corners
     default:
       return true;
   }

@@ -107,6 +107,16 @@ TEST(RoomEdits, TheMountingHeightAndTheHeadHeightAreEditableOnlyWhereTheyCount) 
   EXPECT_TRUE(planner::IsEditable(room, RoomNumber::HeadHeightM));
 }
 
+TEST(RoomEdits, AnOutlinesLengthAndWidthComeFromItsCornersAlone) {
+  using planner::RoomNumber;
+  Room room;
+  EXPECT_TRUE(planner::IsEditable(room, RoomNumber::LengthM));
+  room.Outline = {{0, 0}, {18, 0}, {18, 6}, {6, 6}, {6, 14}, {0, 14}};
+  EXPECT_FALSE(planner::IsEditable(room, RoomNumber::LengthM));
+  EXPECT_FALSE(planner::IsEditable(room, RoomNumber::WidthM));
+  EXPECT_TRUE(planner::IsEditable(room, RoomNumber::CeilingM));
+}
+
 using planner::AcousticsKind;
 using planner::RoomAcousticsInput;
 using planner::RoomSurface;
