@@ -29,16 +29,9 @@ constexpr const char* kNamesLayer = "NAMES";
 constexpr const char* kLoudspeakersLayer = "LOUDSPEAKERS";
 constexpr const char* kCoverageLayer = "COVERAGE";
 
-constexpr int kByLayer = 256;
-constexpr int kDefaultWeight = -3;
 constexpr double kTextMm = 2.5;
 
-struct LayerSpec {
-  const char* Name;
-  int Colour;
-};
-
-constexpr LayerSpec kLayers[] = {
+constexpr DxfLayer kLayers[] = {
     {"0", 7}, {kRoomsLayer, 7}, {kNamesLayer, 7}, {kLoudspeakersLayer, 1}, {kCoverageLayer, 5},
 };
 
@@ -151,46 +144,12 @@ class StoreyDrawing {
 
  private:
   static DL_Attributes On(const char* layer) {
-    return DL_Attributes(layer, kByLayer, kDefaultWeight, "BYLAYER", 1.0);
+    return DL_Attributes(layer, kDxfByLayer, kDxfDefaultWeight, "BYLAYER", 1.0);
   }
 
-  void Header() {
-    dxf_.writeHeader(*dw_);
-    dw_->dxfString(9, "$INSUNITS");
-    dw_->dxfInt(70, 6);  // metres
-    dw_->dxfString(9, "$DWGCODEPAGE");
-    dw_->dxfString(3, "ANSI_1251");
-    dw_->sectionEnd();
-  }
+  void Header() { WriteDrawingHeader(dxf_, *dw_); }
 
-  void Tables() {
-    dw_->sectionTables();
-    dxf_.writeVPort(*dw_);
-    dw_->tableLinetypes(3);
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dw_->tableEnd();
-    dw_->tableLayers(static_cast<int>(std::size(kLayers)));
-    for (const auto& layer : kLayers) {
-      dxf_.writeLayer(*dw_, DL_LayerData(layer.Name, 0),
-                      DL_Attributes("", layer.Colour, kDefaultWeight, "CONTINUOUS", 1.0));
-    }
-    dw_->tableEnd();
-    dw_->tableStyle(1);
-    dxf_.writeStyle(*dw_, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    dw_->tableEnd();
-    dxf_.writeView(*dw_);
-    dxf_.writeUcs(*dw_);
-    dw_->tableAppid(1);
-    dxf_.writeAppid(*dw_, "ACAD");
-    dw_->tableEnd();
-    dxf_.writeDimStyle(*dw_, 1, 1, 1, 1, 1);
-    dxf_.writeBlockRecord(*dw_);
-    dxf_.writeBlockRecord(*dw_, kSpeakerBlock);
-    dw_->tableEnd();
-    dw_->sectionEnd();
-  }
+  void Tables() { WriteDrawingTables(dxf_, *dw_, kLayers, {kSpeakerBlock}); }
 
   double Mark() const { return textHeight_ * 0.6; }
 
@@ -198,10 +157,7 @@ class StoreyDrawing {
   // model, the tap and the line below as hidden attributes that a CAD program lists and counts.
   void Blocks() {
     dw_->sectionBlocks();
-    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-      dxf_.writeBlock(*dw_, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
-      dxf_.writeEndBlock(*dw_, name);
-    }
+    WriteSpaceBlocks(dxf_, *dw_);
     dxf_.writeBlock(*dw_, DL_BlockData(kSpeakerBlock, 2, 0.0, 0.0, 0.0));  // 2: attributes
     dxf_.writeCircle(*dw_, DL_CircleData(0, 0, 0, Mark() / 2), On("0"));
     int row = 0;

@@ -1,5 +1,7 @@
 #include "core/planner/export/dxf_writer.h"
 
+#include <dl_dxf.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -115,6 +117,54 @@ std::string DrawingText(std::string_view text) {
     }
   }
   return out;
+}
+
+void WriteDrawingHeader(DL_Dxf& dxf, DL_WriterA& dw) {
+  dxf.writeHeader(dw);
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, 6);  // metres
+  dw.dxfString(9, "$DWGCODEPAGE");
+  dw.dxfString(3, "ANSI_1251");
+  dw.sectionEnd();
+}
+
+void WriteDrawingTables(DL_Dxf& dxf, DL_WriterA& dw, std::span<const DxfLayer> layers,
+                        std::initializer_list<const char*> blocks) {
+  dw.sectionTables();
+  dxf.writeVPort(dw);
+  dw.tableLinetypes(3);
+  dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+  dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+  dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+  dw.tableEnd();
+  dw.tableLayers(static_cast<int>(layers.size()));
+  for (const DxfLayer& layer : layers) {
+    dxf.writeLayer(dw, DL_LayerData(layer.Name, 0),
+                   DL_Attributes("", layer.Colour, kDxfDefaultWeight, "CONTINUOUS", 1.0));
+  }
+  dw.tableEnd();
+  dw.tableStyle(1);
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  dw.tableEnd();
+  dxf.writeView(dw);
+  dxf.writeUcs(dw);
+  dw.tableAppid(1);
+  dxf.writeAppid(dw, "ACAD");
+  dw.tableEnd();
+  dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
+  dxf.writeBlockRecord(dw);
+  for (const char* block : blocks) {
+    dxf.writeBlockRecord(dw, block);
+  }
+  dw.tableEnd();
+  dw.sectionEnd();
+}
+
+void WriteSpaceBlocks(DL_Dxf& dxf, DL_WriterA& dw) {
+  for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+    dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(dw, name);
+  }
 }
 
 }  // namespace planner

@@ -4,8 +4,12 @@
 
 #include <dl_writer_ascii.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+
+class DL_Dxf;
 
 namespace planner {
 
@@ -42,5 +46,23 @@ class DxfStringWriter : public DL_WriterA {
 // code page (Windows-1251), a character the code page lacks as \U+XXXX. Nothing may start a
 // control sequence ("%%" or a backslash) or break the line.
 std::string DrawingText(std::string_view text);
+
+// Entities take their colour and line type from their layer; lines are of the default weight.
+inline constexpr int kDxfByLayer = 256;
+inline constexpr int kDxfDefaultWeight = -3;
+
+struct DxfLayer {
+  const char* Name;
+  int Colour;  // the CAD colour index
+};
+
+// What precedes the drawn entities of every planner drawing: the header (metres, Windows-1251),
+// the tables (line types, `layers`, the text and dimension styles, a block record for each of
+// `blocks` beside the model and paper spaces' own) and the model and paper spaces' blocks. A
+// drawing with blocks of its own writes them between the last two (see WriteSpaceBlocks).
+void WriteDrawingHeader(DL_Dxf& dxf, DL_WriterA& dw);
+void WriteDrawingTables(DL_Dxf& dxf, DL_WriterA& dw, std::span<const DxfLayer> layers,
+                        std::initializer_list<const char*> blocks = {});
+void WriteSpaceBlocks(DL_Dxf& dxf, DL_WriterA& dw);
 
 }  // namespace planner

@@ -31,15 +31,7 @@ constexpr const char* kFailingLayer = "FAILING";
 constexpr const char* kLegendLayer = "LEGEND";
 constexpr const char* kStiLayer = "STI";
 
-constexpr int kByLayer = 256;
-constexpr int kDefaultWeight = -3;
-
-struct LayerSpec {
-  const char* Name;
-  int Colour;
-};
-
-constexpr LayerSpec kLayers[] = {
+constexpr DxfLayer kLayers[] = {
     {"0", 7},
     {kOutlineLayer, 7},
     {kDimensionsLayer, 8},
@@ -49,7 +41,7 @@ constexpr LayerSpec kLayers[] = {
     {kFailingLayer, 1},
     {kLegendLayer, 7},
 };
-constexpr LayerSpec kStiLayerSpec{kStiLayer, 7};
+constexpr DxfLayer kStiDxfLayer{kStiLayer, 7};
 
 class DxfPlan {
  public:
@@ -90,58 +82,24 @@ class DxfPlan {
   }
 
  private:
-  static DL_Attributes On(const char* layer, int colour = kByLayer) {
-    return DL_Attributes(layer, colour, kDefaultWeight, "BYLAYER", 1.0);
+  static DL_Attributes On(const char* layer, int colour = kDxfByLayer) {
+    return DL_Attributes(layer, colour, kDxfDefaultWeight, "BYLAYER", 1.0);
   }
 
-  void Header() {
-    dxf_.writeHeader(*dw_);
-    dw_->dxfString(9, "$INSUNITS");
-    dw_->dxfInt(70, 6);  // metres
-    dw_->dxfString(9, "$DWGCODEPAGE");
-    dw_->dxfString(3, "ANSI_1251");
-    dw_->sectionEnd();
-  }
+  void Header() { WriteDrawingHeader(dxf_, *dw_); }
 
   void Tables() {
-    dw_->sectionTables();
-    dxf_.writeVPort(*dw_);
-    dw_->tableLinetypes(3);
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf_.writeLinetype(*dw_, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dw_->tableEnd();
     // A room without acoustics keeps the layers it always had.
-    std::vector<LayerSpec> layers(std::begin(kLayers), std::end(kLayers));
+    std::vector<DxfLayer> layers(std::begin(kLayers), std::end(kLayers));
     if (plan_.Sti) {
-      layers.push_back(kStiLayerSpec);
+      layers.push_back(kStiDxfLayer);
     }
-    dw_->tableLayers(static_cast<int>(layers.size()));
-    for (const auto& layer : layers) {
-      dxf_.writeLayer(*dw_, DL_LayerData(layer.Name, 0),
-                      DL_Attributes("", layer.Colour, kDefaultWeight, "CONTINUOUS", 1.0));
-    }
-    dw_->tableEnd();
-    dw_->tableStyle(1);
-    dxf_.writeStyle(*dw_, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
-    dw_->tableEnd();
-    dxf_.writeView(*dw_);
-    dxf_.writeUcs(*dw_);
-    dw_->tableAppid(1);
-    dxf_.writeAppid(*dw_, "ACAD");
-    dw_->tableEnd();
-    dxf_.writeDimStyle(*dw_, 1, 1, 1, 1, 1);
-    dxf_.writeBlockRecord(*dw_);
-    dw_->tableEnd();
-    dw_->sectionEnd();
+    WriteDrawingTables(dxf_, *dw_, layers);
   }
 
   void Blocks() {
     dw_->sectionBlocks();
-    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
-      dxf_.writeBlock(*dw_, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
-      dxf_.writeEndBlock(*dw_, name);
-    }
+    WriteSpaceBlocks(dxf_, *dw_);
     dw_->sectionEnd();
   }
 
@@ -302,9 +260,9 @@ class DxfPlan {
   // A fill in one of the STI bands: its CAD colour index for older readers, and the band's own
   // colour beside it (group 420), which readers that know true colour show.
   void StiFill(double x0, double y0, double x1, double y1, const StiBand& band) {
-    dxf_.writeSolid(
-        *dw_, DL_SolidData(x0, y0, 0, x1, y0, 0, x0, y1, 0, x1, y1, 0),
-        DL_Attributes(kStiLayer, band.Aci, static_cast<int>(band.Rgb), kDefaultWeight, "BYLAYER"));
+    dxf_.writeSolid(*dw_, DL_SolidData(x0, y0, 0, x1, y0, 0, x0, y1, 0, x1, y1, 0),
+                    DL_Attributes(kStiLayer, band.Aci, static_cast<int>(band.Rgb),
+                                  kDxfDefaultWeight, "BYLAYER"));
   }
 
   // The STI drawing below the level drawing, clear of its dimensions, at the same scale: the
