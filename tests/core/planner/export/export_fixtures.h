@@ -65,7 +65,8 @@ inline ProjectResults ExportResults() {
   for (double x : {2.0, 6.0, 10.0}) {
     corridor.Layout.Speakers.push_back({x, 1.2, 3, 0, 0, -1});
   }
-  corridor.Map = MapSummary{1.5, 0.25, 48, 10, 81.24, 88.06, 84.5, 0.975, 12, 75, "4.2", false, {}, 480};
+  corridor.Map =
+      MapSummary{1.5, 0.25, 48, 10, 81.24, 88.06, 84.5, 0.975, 12, 75, "4.2", false, {}, 480};
   corridor.Checks = {{"4.1", true, "уровень 94,6 дБА ≥ 75 дБА", 94.6, 75},
                      {"4.2", false, "превышение 6,2 дБА < 15 дБА", 6.24, 15}};
   corridor.Warnings = {"первое; предупреждение", "второе"};
