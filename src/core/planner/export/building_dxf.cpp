@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/numbers/numbers.h"
-#include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/dxf_writer.h"
 #include "core/planner/export/plan_scale.h"
 #include "core/planner/export/room_plan.h"
@@ -131,15 +130,7 @@ class StoreyDrawing {
       Room(room);
     }
     dw_->sectionEnd();
-    const std::size_t objects = writer.Size();
-    dxf_.writeObjects(*dw_);
-    dxf_.writeObjectsEnd(*dw_);
-    writer.Append(WithObjectOwners(writer.Cut(objects)));
-    dw_->dxfEOF();
-    if (writer.Unwritable()) {
-      return std::nullopt;
-    }
-    return writer.Take();
+    return FinishDrawing(dxf_, writer);
   }
 
  private:

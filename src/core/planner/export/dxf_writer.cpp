@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/utf8_text.h"
 #include "core/report/cp1251.h"
 
@@ -165,6 +166,18 @@ void WriteSpaceBlocks(DL_Dxf& dxf, DL_WriterA& dw) {
     dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
     dxf.writeEndBlock(dw, name);
   }
+}
+
+std::optional<std::string> FinishDrawing(DL_Dxf& dxf, DxfStringWriter& writer) {
+  const std::size_t objects = writer.Size();
+  dxf.writeObjects(writer);
+  dxf.writeObjectsEnd(writer);
+  writer.Append(WithObjectOwners(writer.Cut(objects)));
+  writer.dxfEOF();
+  if (writer.Unwritable()) {
+    return std::nullopt;
+  }
+  return writer.Take();
 }
 
 }  // namespace planner

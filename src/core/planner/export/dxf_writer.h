@@ -5,6 +5,7 @@
 #include <dl_writer_ascii.h>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,5 +65,9 @@ void WriteDrawingHeader(DL_Dxf& dxf, DL_WriterA& dw);
 void WriteDrawingTables(DL_Dxf& dxf, DL_WriterA& dw, std::span<const DxfLayer> layers,
                         std::initializer_list<const char*> blocks = {});
 void WriteSpaceBlocks(DL_Dxf& dxf, DL_WriterA& dw);
+
+// What follows the entities: the objects, each owned as CAD programs expect, and the end of the
+// file. The drawing's bytes, or none when a value could not be written.
+std::optional<std::string> FinishDrawing(DL_Dxf& dxf, DxfStringWriter& writer);
 
 }  // namespace planner

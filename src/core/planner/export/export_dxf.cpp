@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/dxf_writer.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
@@ -70,15 +69,7 @@ class DxfPlan {
       StiDrawing(*plan_.Sti);
     }
     dw_->sectionEnd();
-    const std::size_t objects = writer.Size();
-    dxf_.writeObjects(*dw_);
-    dxf_.writeObjectsEnd(*dw_);
-    writer.Append(WithObjectOwners(writer.Cut(objects)));
-    dw_->dxfEOF();
-    if (writer.Unwritable()) {
-      return std::nullopt;
-    }
-    return writer.Take();
+    return FinishDrawing(dxf_, writer);
   }
 
  private:
