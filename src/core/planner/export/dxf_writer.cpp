@@ -6,36 +6,21 @@
 #include <cmath>
 
 #include "core/planner/export/dxf_owners.h"
+#include "core/planner/export/plain_number.h"
 #include "core/planner/export/utf8_text.h"
 #include "core/report/cp1251.h"
 
 namespace planner {
 
 void DxfStringWriter::dxfReal(int gc, double value) const {
-  // Written straight into a buffer: a drawing has hundreds of thousands of reals.
-  // Room for 40 digits before the point, far beyond any plan; a larger figure fails the check.
-  char text[64];
-  std::string_view written;
-  if (std::isfinite(value)) {
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 9);
-    if (error == std::errc()) {
-      written = std::string_view(text, static_cast<std::size_t>(end - text));
-    }
-  }
-  if (written.empty()) {
+  // To a nanometre, trailing zeros dropped and one digit kept after the point; a negative zero
+  // is a zero. Written straight after the code: a drawing has hundreds of thousands of reals.
+  Code(gc);
+  if (!AppendPlainDecimal(bytes_, value, 9, 1)) {
     unwritable_ = true;
-    written = "0.0";
-  } else {
-    // Trailing zeros go, one digit stays after the point; a negative zero is a zero.
-    while (written.size() > 2 && written.back() == '0' && written[written.size() - 2] != '.') {
-      written.remove_suffix(1);
-    }
-    if (written == "-0.0") {
-      written = "0.0";
-    }
+    bytes_ += "0.0";
   }
-  Group(gc, written);
+  bytes_ += '\n';
 }
 
 void DxfStringWriter::dxfInt(int gc, int value) const {
@@ -62,13 +47,17 @@ std::string DxfStringWriter::Cut(std::size_t at) {
   return tail;
 }
 
-void DxfStringWriter::Group(int gc, std::string_view value) const {
+void DxfStringWriter::Code(int gc) const {
   // The code right-aligned in three columns, as CAD programs write it.
   char code[16] = {' ', ' '};
   const std::size_t pad = gc < 10 ? 2 : (gc < 100 ? 1 : 0);
   char* end = std::to_chars(code + pad, code + sizeof code - 1, gc).ptr;
   *end++ = '\n';
   bytes_.append(code, static_cast<std::size_t>(end - code));
+}
+
+void DxfStringWriter::Group(int gc, std::string_view value) const {
+  Code(gc);
   bytes_.append(value);
   bytes_ += '\n';
 }

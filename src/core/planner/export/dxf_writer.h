@@ -37,6 +37,7 @@ class DxfStringWriter : public DL_WriterA {
 
  private:
   static constexpr std::size_t kFirstReserve = 256 * 1024;
+  void Code(int gc) const;
   void Group(int gc, std::string_view value) const;
 
   mutable std::string bytes_;

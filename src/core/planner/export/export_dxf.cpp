@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/planner/export/band_rectangles.h"
 #include "core/planner/export/dxf_writer.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
@@ -121,13 +122,15 @@ class DxfPlan {
                     On(layer, colour));
   }
 
+  // The cells' fills, and around the cells below the threshold their edges on a layer of their
+  // own, a failing stretch of two bands side by side in one edge.
   void Map() {
-    for (const auto& run : plan_.Runs) {
-      const LevelBand& band = plan_.Bands[static_cast<std::size_t>(run.Band)];
-      Fill(run.X0, run.Y0, run.X1, run.Y1, kMapLayer, band.Aci);
-      if (band.Failing) {
-        Box(run.X0, run.Y0, run.X1, run.Y1, kFailingLayer);
-      }
+    for (const auto& run : StackedRuns(plan_.Runs)) {
+      Fill(run.X0, run.Y0, run.X1, run.Y1, kMapLayer,
+           plan_.Bands[static_cast<std::size_t>(run.Band)].Aci);
+    }
+    for (const auto& run : FailingRectangles(plan_)) {
+      Box(run.X0, run.Y0, run.X1, run.Y1, kFailingLayer);
     }
   }
 
@@ -263,7 +266,7 @@ class DxfPlan {
     const double h = textHeight_;
     const double dy = -(plan_.WidthM + 12 * h);
     const auto bands = StiBands();
-    for (const auto& run : sti.Runs) {
+    for (const auto& run : StackedRuns(sti.Runs)) {
       StiFill(run.X0, run.Y0 + dy, run.X1, run.Y1 + dy, bands[static_cast<std::size_t>(run.Band)]);
     }
     Walls(dy, kStiLayer);

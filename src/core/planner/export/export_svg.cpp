@@ -7,7 +7,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "core/planner/export/band_rectangles.h"
 #include "core/planner/export/exporters.h"
 #include "core/planner/export/plain_number.h"
 #include "core/planner/export/room_plan.h"
@@ -181,23 +184,55 @@ class SvgPlan {
             "</text>\n";
   }
 
-  void Rect(const BandRun& run, const std::string& fill) {
-    out_ += "<rect x=\"" + N(X(run.X0)) + "\" y=\"" + N(Y(run.Y1)) + "\" width=\"" +
-            N((run.X1 - run.X0) * scale_) + "\" height=\"" + N((run.Y1 - run.Y0) * scale_) +
-            "\" fill=\"" + fill + "\"/>\n";
+  // A number straight onto `to`, as N writes it.
+  void Append(std::string& to, double value) const {
+    if (!AppendPlainDecimal(to, value, 2)) {
+      unwritable_ = true;
+      to += '0';
+    }
+  }
+
+  // The rectangles (StackedRuns) as one path for each band, filled as `fills` gives it: a shape
+  // per rectangle made the maps' pictures three times the size.
+  void Cells(const std::vector<BandRun>& rectangles, const std::vector<std::string>& fills) {
+    std::vector<std::string> paths(fills.size());
+    for (const BandRun& run : rectangles) {
+      const auto band = static_cast<std::size_t>(run.Band);
+      if (band >= fills.size()) {
+        continue;
+      }
+      std::string& d = paths[band];
+      const double width = (run.X1 - run.X0) * scale_;
+      d += 'M';
+      Append(d, X(run.X0));
+      d += ',';
+      Append(d, Y(run.Y1));
+      d += 'h';
+      Append(d, width);
+      d += 'v';
+      Append(d, (run.Y1 - run.Y0) * scale_);
+      d += "h-";
+      Append(d, width);
+      d += 'z';
+    }
+    for (std::size_t band = 0; band < paths.size(); ++band) {
+      if (!paths[band].empty()) {
+        out_ += "<path fill=\"" + fills[band] + "\" d=\"";
+        out_ += paths[band];
+        out_ += "\"/>\n";
+      }
+    }
   }
 
   void Map() {
+    std::vector<std::string> colours;
+    for (const LevelBand& band : plan_.Bands) {
+      colours.push_back(Colour(band.Rgb));
+    }
     out_ += "<g id=\"map\" fill-opacity=\"0.55\"" + Clip("floor") + ">\n";
-    for (const auto& run : plan_.Runs) {
-      Rect(run, Colour(plan_.Bands[static_cast<std::size_t>(run.Band)].Rgb));
-    }
+    Cells(StackedRuns(plan_.Runs), colours);
     out_ += "</g>\n<g id=\"failing\"" + Clip("floor") + ">\n";
-    for (const auto& run : plan_.Runs) {
-      if (plan_.Bands[static_cast<std::size_t>(run.Band)].Failing) {
-        Rect(run, "url(#hatch)");
-      }
-    }
+    Cells(FailingRectangles(plan_), {"url(#hatch)"});
     out_ += "</g>\n";
   }
 
@@ -346,9 +381,11 @@ class SvgPlan {
     const auto bands = StiBands();
     out_ += "<g id=\"sti-map\" fill-opacity=\"0.85\" shape-rendering=\"crispEdges\"" +
             Clip("sti-floor") + ">\n";
-    for (const auto& run : sti.Runs) {
-      Rect(run, Colour(bands[static_cast<std::size_t>(run.Band)].Rgb));
+    std::vector<std::string> colours;
+    for (const StiBand& band : bands) {
+      colours.push_back(Colour(band.Rgb));
     }
+    Cells(StackedRuns(sti.Runs), colours);
     out_ += "</g>\n";
     out_ += Walls(" id=\"sti-outline\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"") + "\n";
     Speakers("sti-loudspeakers");

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 
@@ -36,6 +37,65 @@ TEST(PlainDecimal, AFiniteFigureOrNothing) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlainDecimal(c.Value, c.Decimals), c.Text) << c.Value;
+  }
+}
+
+// The drawings' fast conversion rounds as the standard library's does, to the nearest and a tie
+// to the even, and keeps the decimals a DXF real must have.
+TEST(PlainDecimal, RoundsAsTheGeneralConversion) {
+  const struct {
+    double Value;
+    int Decimals, Kept;
+    const char* Text;
+  } cases[] = {
+      {0.125, 2, 0, "0.12"},  // exact ties, to the even
+      {0.375, 2, 0, "0.38"},
+      {2.5, 0, 0, "2"},
+      {-3.5, 0, 0, "-4"},
+      {2.675, 2, 0, "2.67"},  // 2.67499999… in binary: not a tie
+      {1.0000000005, 9, 1, "1.000000001"},
+      {2, 9, 1, "2.0"},
+      {-1e-10, 9, 1, "0.0"},
+      {0.1 + 0.2, 9, 1, "0.3"},
+      {12.3, 2, 2, "12.30"},
+      {1e8, 9, 1, "100000000.0"},  // past the fast range: the general conversion
+  };
+  for (const auto& c : cases) {
+    std::string text = "x";
+    EXPECT_TRUE(AppendPlainDecimal(text, c.Value, c.Decimals, c.Kept)) << c.Value;
+    EXPECT_EQ(text, std::string("x") + c.Text) << c.Value;
+  }
+  std::string text;
+  EXPECT_FALSE(AppendPlainDecimal(text, std::nan(""), 2));
+  EXPECT_TRUE(text.empty());
+
+  // Figures of every size a plan has, against std::to_chars with the trailing zeros dropped.
+  std::uint64_t state = 88172645463325252ULL;
+  for (int k = 0; k < 200000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const int decimals = k % 2 == 0 ? 2 : 9;
+    // Half the figures on the grid of the last decimal and a half, where ties and near-ties are.
+    const double value = k % 4 < 2
+                             ? (unit - 0.5) * std::pow(10.0, k % 7)
+                             : (std::floor((unit - 0.5) * 1e6) + 0.5) / std::pow(10.0, decimals);
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    std::string expected(buffer, end);
+    expected.erase(expected.find_last_not_of('0') + 1);
+    if (expected.back() == '.') {
+      expected.pop_back();
+    }
+    if (expected == "-0") {
+      expected = "0";
+    }
+    std::string written;
+    ASSERT_TRUE(AppendPlainDecimal(written, value, decimals));
+    ASSERT_EQ(written, expected) << std::hexfloat << value;
   }
 }
 

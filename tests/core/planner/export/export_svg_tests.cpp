@@ -47,6 +47,40 @@ std::vector<double> Attributes(const std::string& text, const std::string& name)
   return values;
 }
 
+// The map's cells: every "Mx,yhWvHh-Wz" rectangle of the paths in the text.
+struct Cell {
+  double X = 0, Y = 0, W = 0, H = 0;
+};
+std::vector<Cell> Cells(const std::string& text) {
+  std::vector<Cell> cells;
+  for (std::size_t at = text.find('M'); at != std::string::npos; at = text.find('M', at + 1)) {
+    const char* p = text.data() + at + 1;
+    const char* last = text.data() + text.size();
+    Cell cell;
+    double back = 0;
+    for (auto [value, next] :
+         {std::pair{&cell.X, ','}, {&cell.Y, 'h'}, {&cell.W, 'v'}, {&cell.H, 'h'}, {&back, 'z'}}) {
+      const auto read = std::from_chars(p, last, *value);
+      if (read.ec != std::errc() || read.ptr == last || *read.ptr != next) {
+        ADD_FAILURE() << "not a cell: " << text.substr(at, 40);
+        return cells;
+      }
+      p = read.ptr + 1;
+    }
+    EXPECT_EQ(back, -cell.W) << text.substr(at, 40);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+double Area(const std::vector<Cell>& cells) {
+  double area = 0;
+  for (const Cell& cell : cells) {
+    area += cell.W * cell.H;
+  }
+  return area;
+}
+
 // The points of every path's "M x,y L x,y … Z" in the text.
 std::vector<std::vector<std::pair<double, double>>> Paths(const std::string& text) {
   std::vector<std::vector<std::pair<double, double>>> paths;
@@ -170,11 +204,18 @@ TEST(RoomSvg, FailingPointsAreHatchedAndCounted) {
   const std::string points = std::to_string(grid.PointsX * grid.PointsY);
 
   const std::string heard = *RoomSvg(room, heardResult);
-  EXPECT_EQ(Group(heard, "failing").find("<rect"), std::string::npos);
+  EXPECT_TRUE(Cells(Group(heard, "failing")).empty());
   EXPECT_NE(heard.find("ниже порога: 0 из " + points + " точек"), std::string::npos);
 
+  // Every cell fails: the hatch covers the whole map, the 12 × 2.4 m corridor at 75 px per metre.
   const std::string unheard = *RoomSvg(room, unheardResult);
-  EXPECT_EQ(Count(Group(unheard, "failing"), "<rect"), Count(Group(unheard, "map"), "<rect"));
+  const std::vector<Cell> map = Cells(Group(unheard, "map"));
+  const std::vector<Cell> hatched = Cells(Group(unheard, "failing"));
+  ASSERT_FALSE(hatched.empty());
+  EXPECT_NEAR(Area(map), 12 * 2.4 * 75 * 75, 12 * 2.4 * 75 * 75 * 1e-3);
+  EXPECT_NEAR(Area(hatched), Area(map), 1e-6);
+  // Bands side by side under one hatch: a row's failing cells are one stretch.
+  EXPECT_LT(hatched.size(), map.size());
   EXPECT_NE(unheard.find("ниже порога: " + points + " из " + points + " точек"), std::string::npos);
 }
 
@@ -238,7 +279,9 @@ TEST(RoomSvg, TheStiDrawingOfARoomWithAcoustics) {
   const RoomPlan plan = MakeRoomPlan(Resolve(room), result);
   ASSERT_TRUE(plan.Sti);
   const std::string cells = Group(svg, "sti-map");
-  EXPECT_EQ(Count(cells, "<rect"), plan.Sti->Runs.size());
+  // One path a band, the cells covering the corridor once.
+  EXPECT_LE(Count(cells, "<path"), 12u);
+  EXPECT_NEAR(Area(Cells(cells)), 12 * 2.4 * 75 * 75, 12 * 2.4 * 75 * 75 * 1e-3);
   for (const BandRun& run : plan.Sti->Runs) {
     EXPECT_GE(run.Band, 0);
     EXPECT_LT(run.Band, 12);
@@ -247,8 +290,8 @@ TEST(RoomSvg, TheStiDrawingOfARoomWithAcoustics) {
   const std::vector<double> outlineY =
       Attributes(svg.substr(svg.find("<rect id=\"outline\"")), "y");
   ASSERT_FALSE(outlineY.empty());
-  for (const double y : Attributes(cells, "y")) {
-    EXPECT_GT(y, outlineY.front() + 2.4 * 10);
+  for (const Cell& cell : Cells(cells)) {
+    EXPECT_GT(cell.Y, outlineY.front() + 2.4 * 10);
   }
   const std::string mean = "среднее " + FormatFixed(result.Map->Sti->MeanSti, 2, PlanNumbers());
   EXPECT_NE(Group(svg, "sti").find(mean), std::string::npos) << mean;
