@@ -172,11 +172,16 @@ class DxfPlan {
     }
   }
 
-  // Each zone's outline, already cut at the walls, as one closed polyline: zoom to extents shows
-  // the room, not the reach of a wall loudspeaker far beyond it.
+  // Each zone's outline, already cut at the walls, as one closed polyline (zoom to extents shows
+  // the room, not the reach of a wall loudspeaker far beyond it); a circle no wall cuts as a
+  // circle.
   void Zones() {
     for (const auto& zone : plan_.Zones) {
       if (zone.Outline.empty()) {
+        continue;
+      }
+      if (zone.Whole) {
+        dxf_.writeCircle(*dw_, DL_CircleData(zone.X, zone.Y, 0, zone.RadiusM), On(kCoverageLayer));
         continue;
       }
       dxf_.writePolyline(*dw_, DL_PolylineData(static_cast<int>(zone.Outline.size()), 0, 0, 1),

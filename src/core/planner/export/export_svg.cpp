@@ -239,10 +239,15 @@ class SvgPlan {
   std::string Point(double x, double y) const { return N(X(x)) + "," + N(Y(y)); }
 
   void Zones() {
-    // Each zone's outline, already cut at the walls.
+    // Each zone's outline, already cut at the walls; a circle no wall cuts as a circle.
     out_ += "<g id=\"zones\" fill=\"none\" stroke=\"#1f4e9e\" stroke-dasharray=\"5 3\">\n";
     for (const auto& zone : plan_.Zones) {
       if (zone.Outline.empty()) {
+        continue;
+      }
+      if (zone.Whole) {
+        out_ += "<circle cx=\"" + N(X(zone.X)) + "\" cy=\"" + N(Y(zone.Y)) + "\" r=\"" +
+                N(zone.RadiusM * scale_) + "\"/>\n";
         continue;
       }
       std::string d;

@@ -232,6 +232,12 @@ void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
       continue;
     }
     cairo_new_sub_path(cr);
+    if (zone.Whole) {
+      cairo_arc(cr, frame.X(zone.X), frame.Y(zone.Y), zone.RadiusM * frame.PtPerM, 0,
+                2 * std::numbers::pi);
+      cairo_close_path(cr);
+      continue;
+    }
     for (const PlanPoint& p : zone.Outline) {
       cairo_line_to(cr, frame.X(p.X), frame.Y(p.Y));
     }

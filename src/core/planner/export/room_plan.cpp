@@ -199,6 +199,15 @@ std::vector<WallDimension> WallDimensions(const PlanPolygon& outline, const Numb
   return walls;
 }
 
+// Whether the circle around `centre` lies within the room's walls.
+bool Inside(const ResolvedRoom& room, PlanPoint centre, double radius) {
+  if (room.Outline.empty()) {
+    return centre.X - radius >= 0 && centre.X + radius <= room.LengthM && centre.Y - radius >= 0 &&
+           centre.Y + radius <= room.WidthM;
+  }
+  return OutlineCovers(room.Outline, centre) && DistanceToWall(room.Outline, centre) >= radius;
+}
+
 std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& result,
                                double checkHeight) {
   std::vector<CoveredZone> zones;
@@ -235,7 +244,10 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
     const bool finite = std::all_of(outline.begin(), outline.end(), [](const PlanPoint& p) {
       return std::isfinite(p.X) && std::isfinite(p.Y);
     });
+    const bool round = room.Mount == MountType::Ceiling ||
+                       (result.Figures && zone.Circle && !result.Figures->Footprint);
     if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM) && finite) {
+      zone.Whole = round && Inside(room, {zone.X, zone.Y}, zone.RadiusM);
       zone.Outline = room.Outline.empty()
                          ? ClippedToRoom(std::move(outline), room.LengthM, room.WidthM)
                          : LargestPart(ClipToOutline(outline, room.Outline));

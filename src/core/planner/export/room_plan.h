@@ -26,6 +26,8 @@ struct CoveredZone {
   bool Circle = true;
   double FromRad = 0, ToRad = 0;  // a sector, counter-clockwise from the x axis
   std::vector<PlanPoint> Outline;
+  // A circle no wall cuts: the drawings draw it as the circle it is, not as its outline's corners.
+  bool Whole = false;
 };
 
 // A band of the map's levels: [FromDb, ToDb), either end open at the extremes of the legend.

@@ -96,6 +96,42 @@ TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
   EXPECT_NEAR(area, 12 * 2.4, 1e-9);
 }
 
+// In a corridor 4 m wide the 1.5 m circles around loudspeakers down its middle touch no wall and
+// are drawn as circles; one moved to 1 m from a wall is cut at it and stays its outline.
+TEST(RoomDxf, AZoneNoWallCutsIsACircle) {
+  Room room = testing::ExportProject().Rooms[0];
+  room.WidthM = 4;
+  RoomResult result = testing::ExportResults().Rooms[0];
+  for (auto& speaker : result.Layout.Speakers) {
+    speaker.Y = 2;
+  }
+  result.Layout.Speakers[0].Y = 1;
+  Drawing drawing = Read(*RoomDxf(room, result));
+  ASSERT_EQ(drawing.Circles["COVERAGE"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const DL_CircleData& circle = drawing.Circles["COVERAGE"][i];
+    EXPECT_DOUBLE_EQ(circle.cx, result.Layout.Speakers[i + 1].X);
+    EXPECT_DOUBLE_EQ(circle.cy, 2);
+    EXPECT_NEAR(circle.radius, 1.5, 1e-9);  // (3 − 1.5) · tan 45°
+  }
+  ASSERT_EQ(drawing.Polylines["COVERAGE"].size(), 1u);
+  for (const auto& v : drawing.Polylines["COVERAGE"][0]) {
+    EXPECT_GE(v.y, 0);
+  }
+
+  const std::string svg = *RoomSvg(room, result);
+  const std::size_t zones = svg.find("<g id=\"zones\"");
+  const std::string group = svg.substr(zones, svg.find("</g>", zones) - zones);
+  EXPECT_NE(group.find("<circle cx=\"" + std::to_string(70 + 6 * 75) + "\""), std::string::npos);
+  EXPECT_NE(group.find(" r=\"112.5\""), std::string::npos);  // 1.5 m at 75 px/m
+  std::size_t paths = 0;
+  for (std::size_t at = group.find("<path"); at != std::string::npos;
+       at = group.find("<path", at + 1)) {
+    ++paths;
+  }
+  EXPECT_EQ(paths, 1u);
+}
+
 TEST(RoomDxf, LoudspeakersAndZonesWhereTheLayoutPutsThem) {
   const Project project = testing::ExportProject();
   ProjectResults results = testing::ExportResults();
