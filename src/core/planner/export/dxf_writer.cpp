@@ -2,6 +2,7 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -14,13 +15,17 @@ namespace planner {
 
 void DxfStringWriter::dxfReal(int gc, double value) const {
   // To a nanometre, trailing zeros dropped and one digit kept after the point; a negative zero
-  // is a zero. Written straight after the code: a drawing has hundreds of thousands of reals.
-  Code(gc);
-  if (!AppendPlainDecimal(bytes_, value, 9, 1)) {
+  // is a zero. The group is put together here and appended at once: a drawing has hundreds of
+  // thousands of reals.
+  char line[8 + kPlainDecimalRoom];
+  char* at = CodeTo(line, gc);
+  char* end = WritePlainDecimal(at, value, 9, 1);
+  if (end == nullptr) {
     unwritable_ = true;
-    bytes_ += "0.0";
+    end = std::copy_n("0.0", 3, at);
   }
-  bytes_ += '\n';
+  *end++ = '\n';
+  bytes_.append(line, static_cast<std::size_t>(end - line));
 }
 
 void DxfStringWriter::dxfInt(int gc, int value) const {
@@ -47,17 +52,20 @@ std::string DxfStringWriter::Cut(std::size_t at) {
   return tail;
 }
 
-void DxfStringWriter::Code(int gc) const {
+char* DxfStringWriter::CodeTo(char* at, int gc) {
   // The code right-aligned in three columns, as CAD programs write it.
-  char code[16] = {' ', ' '};
-  const std::size_t pad = gc < 10 ? 2 : (gc < 100 ? 1 : 0);
-  char* end = std::to_chars(code + pad, code + sizeof code - 1, gc).ptr;
-  *end++ = '\n';
-  bytes_.append(code, static_cast<std::size_t>(end - code));
+  const int pad = gc < 10 ? 2 : (gc < 100 ? 1 : 0);
+  for (int k = 0; k < pad; ++k) {
+    *at++ = ' ';
+  }
+  at = std::to_chars(at, at + 6, gc).ptr;
+  *at++ = '\n';
+  return at;
 }
 
 void DxfStringWriter::Group(int gc, std::string_view value) const {
-  Code(gc);
+  char code[8];
+  bytes_.append(code, static_cast<std::size_t>(CodeTo(code, gc) - code));
   bytes_.append(value);
   bytes_ += '\n';
 }

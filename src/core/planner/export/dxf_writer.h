@@ -37,7 +37,8 @@ class DxfStringWriter : public DL_WriterA {
 
  private:
   static constexpr std::size_t kFirstReserve = 256 * 1024;
-  void Code(int gc) const;
+  // The code as its line, from `at` on (room for 8 characters); the line's end.
+  static char* CodeTo(char* at, int gc);
   void Group(int gc, std::string_view value) const;
 
   mutable std::string bytes_;

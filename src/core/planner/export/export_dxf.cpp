@@ -122,13 +122,47 @@ class DxfPlan {
                     On(layer, colour));
   }
 
+  // The cells of each band as one solid HATCH, each rectangle (StackedRuns) a closed polyline
+  // boundary of it: a SOLID a rectangle made the drawings twice the size. `attributes` gives a
+  // band's layer and colour.
+  template <typename Attributes>
+  void BandHatches(const std::vector<BandRun>& rectangles, std::size_t bands,
+                   Attributes attributes) {
+    std::vector<int> loops(bands, 0);
+    for (const BandRun& run : rectangles) {
+      ++loops[static_cast<std::size_t>(run.Band)];
+    }
+    for (std::size_t band = 0; band < bands; ++band) {
+      if (loops[band] == 0) {
+        continue;
+      }
+      const DL_HatchData hatch(loops[band], true, 1.0, 0.0, "SOLID");
+      const DL_Attributes attrib = attributes(band);
+      dxf_.writeHatch1(*dw_, hatch, attrib);
+      for (const BandRun& run : rectangles) {
+        if (static_cast<std::size_t>(run.Band) != band) {
+          continue;
+        }
+        dw_->dxfInt(92, kPolylineBoundary);
+        dw_->dxfInt(72, 0);  // no bulges
+        dw_->dxfInt(73, 1);  // closed
+        dw_->dxfInt(93, 4);
+        for (const auto& [x, y] :
+             {std::pair{run.X0, run.Y0}, {run.X1, run.Y0}, {run.X1, run.Y1}, {run.X0, run.Y1}}) {
+          dw_->dxfReal(10, x);
+          dw_->dxfReal(20, y);
+        }
+        dw_->dxfInt(97, 0);  // no source objects
+      }
+      dxf_.writeHatch2(*dw_, hatch, attrib);
+    }
+  }
+
   // The cells' fills, and around the cells below the threshold their edges on a layer of their
   // own, a failing stretch of two bands side by side in one edge.
   void Map() {
-    for (const auto& run : StackedRuns(plan_.Runs)) {
-      Fill(run.X0, run.Y0, run.X1, run.Y1, kMapLayer,
-           plan_.Bands[static_cast<std::size_t>(run.Band)].Aci);
-    }
+    BandHatches(StackedRuns(plan_.Runs), plan_.Bands.size(),
+                [this](std::size_t band) { return On(kMapLayer, plan_.Bands[band].Aci); });
     for (const auto& run : FailingRectangles(plan_)) {
       Box(run.X0, run.Y0, run.X1, run.Y1, kFailingLayer);
     }
@@ -258,10 +292,13 @@ class DxfPlan {
 
   // A fill in one of the STI bands: its CAD colour index for older readers, and the band's own
   // colour beside it (group 420), which readers that know true colour show.
+  static DL_Attributes StiAttributes(const StiBand& band) {
+    return DL_Attributes(kStiLayer, band.Aci, static_cast<int>(band.Rgb), kDxfDefaultWeight,
+                         "BYLAYER");
+  }
   void StiFill(double x0, double y0, double x1, double y1, const StiBand& band) {
     dxf_.writeSolid(*dw_, DL_SolidData(x0, y0, 0, x1, y0, 0, x0, y1, 0, x1, y1, 0),
-                    DL_Attributes(kStiLayer, band.Aci, static_cast<int>(band.Rgb),
-                                  kDxfDefaultWeight, "BYLAYER"));
+                    StiAttributes(band));
   }
 
   // The STI drawing below the level drawing, clear of its dimensions, at the same scale: the
@@ -271,9 +308,13 @@ class DxfPlan {
     const double h = textHeight_;
     const double dy = -(plan_.WidthM + 12 * h);
     const auto bands = StiBands();
-    for (const auto& run : StackedRuns(sti.Runs)) {
-      StiFill(run.X0, run.Y0 + dy, run.X1, run.Y1 + dy, bands[static_cast<std::size_t>(run.Band)]);
+    std::vector<BandRun> cells = StackedRuns(sti.Runs);
+    for (BandRun& run : cells) {
+      run.Y0 += dy;
+      run.Y1 += dy;
     }
+    BandHatches(cells, bands.size(),
+                [&bands](std::size_t band) { return StiAttributes(bands[band]); });
     Walls(dy, kStiLayer);
     const double mark = h * 0.6;
     for (const auto& speaker : plan_.Speakers) {
@@ -293,6 +334,8 @@ class DxfPlan {
   }
 
   static constexpr double kTextMm = 2.5;
+  // A hatch boundary of the outermost kind (1) given as a polyline (2).
+  static constexpr int kPolylineBoundary = 3;
 
   const RoomPlan& plan_;
   double scale_ = 100;

@@ -13,16 +13,16 @@ constexpr std::array<double, 10> kPowers{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1
 
 // The general conversion: any finite figure with room for 40 digits before the point; a larger
 // one fails the check.
-bool AppendConverted(std::string& out, double value, int decimals, int keptDecimals) {
-  char buffer[64];
+char* WriteConverted(char* at, double value, int decimals, int keptDecimals) {
+  char buffer[kPlainDecimalRoom];
   const auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) {
-    return false;
+    return nullptr;
   }
   std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   if (decimals > 0) {
-    std::size_t kept = text.size() - static_cast<std::size_t>(decimals - keptDecimals);
+    const std::size_t kept = text.size() - static_cast<std::size_t>(decimals - keptDecimals);
     while (text.size() > kept && text.back() == '0') {
       text.remove_suffix(1);
     }
@@ -34,47 +34,20 @@ bool AppendConverted(std::string& out, double value, int decimals, int keptDecim
   if (zero && text.front() == '-') {
     text.remove_prefix(1);
   }
-  out.append(text);
-  return true;
+  return std::copy(text.begin(), text.end(), at);
 }
 
-}  // namespace
-
-bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDecimals) {
-  if (!std::isfinite(value) || decimals < 0 || decimals >= static_cast<int>(kPowers.size())) {
-    return false;
-  }
-  keptDecimals = std::clamp(keptDecimals, 0, decimals);
-  const double power = kPowers[static_cast<std::size_t>(decimals)];
-  const double magnitude = std::abs(value);
-  const double scaled = magnitude * power;
-  // Past 2^52 units the fraction of a unit is no longer held exactly.
-  if (!(scaled < 4503599627370496.0)) {
-    return AppendConverted(out, value, decimals, keptDecimals);
-  }
-  // The product rounded, and what the rounding lost, exactly: together the true multiple of the
-  // last decimal, so that a tie is told from a figure a hair either side of it.
-  const double lost = std::fma(magnitude, power, -scaled);
-  const double whole = std::floor(scaled);
-  const double half = (scaled - whole) - 0.5;  // exact
-  auto units = static_cast<std::uint64_t>(whole);
-  if (half > -lost || (half == -lost && (units & 1) != 0)) {
-    ++units;
-  }
-  const auto unitsPerOne = static_cast<std::uint64_t>(power);
-  const std::uint64_t integer = units / unitsPerOne;
-  std::uint64_t fraction = units % unitsPerOne;
+// The whole units and the decimals' digits of `units`, the divisor known when compiled.
+template <std::uint64_t UnitsPerOne>
+char* WriteUnits(char* at, std::uint64_t units, int decimals, int keptDecimals) {
+  const std::uint64_t integer = units / UnitsPerOne;
+  std::uint64_t fraction = units % UnitsPerOne;
   int shown = decimals;
   while (shown > keptDecimals && fraction % 10 == 0) {
     fraction /= 10;
     --shown;
   }
-  char buffer[48];
-  char* at = buffer;
-  if (value < 0 && units != 0) {
-    *at++ = '-';
-  }
-  at = std::to_chars(at, buffer + sizeof buffer, integer).ptr;
+  at = std::to_chars(at, at + 24, integer).ptr;
   if (shown > 0) {
     *at++ = '.';
     for (int k = shown - 1; k >= 0; --k) {
@@ -83,7 +56,70 @@ bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDe
     }
     at += shown;
   }
-  out.append(buffer, static_cast<std::size_t>(at - buffer));
+  return at;
+}
+
+}  // namespace
+
+char* WritePlainDecimal(char* at, double value, int decimals, int keptDecimals) {
+  if (!std::isfinite(value) || decimals < 0 || decimals >= static_cast<int>(kPowers.size())) {
+    return nullptr;
+  }
+  keptDecimals = std::clamp(keptDecimals, 0, decimals);
+  const double power = kPowers[static_cast<std::size_t>(decimals)];
+  const double magnitude = std::abs(value);
+  const double scaled = magnitude * power;
+  // Below 2^42 units the product's rounding loses less than 10^-3 of a unit, which the test for
+  // a near tie below relies on (4,398 m to the nanometre); larger figures take the general way.
+  if (!(scaled < 4398046511104.0)) {
+    return WriteConverted(at, value, decimals, keptDecimals);
+  }
+  auto units = static_cast<std::uint64_t>(scaled);  // the floor: scaled is not negative
+  const double half = (scaled - static_cast<double>(units)) - 0.5;  // exact
+  // Far from a tie the rounded product decides; near one, what the product's rounding lost
+  // (exactly, by a fused multiply-add) tells a tie from a figure a hair either side of it.
+  if (half > 1e-3) {
+    ++units;
+  } else if (half >= -1e-3) {
+    const double lost = std::fma(magnitude, power, -scaled);
+    if (half > -lost || (half == -lost && (units & 1) != 0)) {
+      ++units;
+    }
+  }
+  if (value < 0 && units != 0) {
+    *at++ = '-';
+  }
+  switch (decimals) {
+    case 0:
+      return WriteUnits<1>(at, units, decimals, keptDecimals);
+    case 1:
+      return WriteUnits<10>(at, units, decimals, keptDecimals);
+    case 2:
+      return WriteUnits<100>(at, units, decimals, keptDecimals);
+    case 3:
+      return WriteUnits<1000>(at, units, decimals, keptDecimals);
+    case 4:
+      return WriteUnits<10000>(at, units, decimals, keptDecimals);
+    case 5:
+      return WriteUnits<100000>(at, units, decimals, keptDecimals);
+    case 6:
+      return WriteUnits<1000000>(at, units, decimals, keptDecimals);
+    case 7:
+      return WriteUnits<10000000>(at, units, decimals, keptDecimals);
+    case 8:
+      return WriteUnits<100000000>(at, units, decimals, keptDecimals);
+    default:
+      return WriteUnits<1000000000>(at, units, decimals, keptDecimals);
+  }
+}
+
+bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDecimals) {
+  char buffer[kPlainDecimalRoom];
+  char* end = WritePlainDecimal(buffer, value, decimals, keptDecimals);
+  if (end == nullptr) {
+    return false;
+  }
+  out.append(buffer, static_cast<std::size_t>(end - buffer));
   return true;
 }
 

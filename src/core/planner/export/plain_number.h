@@ -18,4 +18,9 @@ std::optional<std::string> PlainDecimal(double value, int decimals);
 // the nearest, a tie to the even.
 bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDecimals = 0);
 
+// The same written from `at` on, where there is room for kPlainDecimalRoom characters: the end
+// of the number, or nullptr with nothing meaningful written.
+inline constexpr int kPlainDecimalRoom = 64;
+char* WritePlainDecimal(char* at, double value, int decimals, int keptDecimals = 0);
+
 }  // namespace planner

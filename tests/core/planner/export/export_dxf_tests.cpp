@@ -1,9 +1,12 @@
-// The room plans as DXF, read back with dxflib's own reader: the layers, the outline, the
-// loudspeakers and their zones where the layout puts them, the map's fills covering the room.
+// The room plans as DXF, read back with dxflib's own reader (the map's hatches with a reader of
+// ours): the layers, the outline, the loudspeakers and their zones where the layout puts them,
+// the map's fills covering the room.
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -14,7 +17,9 @@
 #include "core/planner/evaluate/evaluate.h"
 #include "core/planner/evaluate/sti_map.h"
 #include "core/planner/export/exporters.h"
+#include "core/planner/export/room_plan.h"
 #include "core/planner/export/sti_bands.h"
+#include "core/planner/model/resolved_room.h"
 #include "core/report/cp1251.h"
 #include "export_fixtures.h"
 #include "support/temp_folder.h"
@@ -52,6 +57,72 @@ Drawing Read(const std::string& bytes) {
   return drawing;
 }
 
+// The drawing's solid hatches as written: layer, colours, and each boundary's corners (dxflib's
+// reader takes hatches with edge boundaries only, these have polyline ones).
+struct Hatch {
+  std::string Layer;
+  int Aci = 256;
+  int Rgb = -1;
+  std::vector<std::vector<std::pair<double, double>>> Loops;
+};
+
+// A real as the file holds it, whatever the C locale's decimal separator.
+double Real(const std::string& text) {
+  double value = 0;
+  EXPECT_EQ(std::from_chars(text.data(), text.data() + text.size(), value).ec, std::errc()) << text;
+  return value;
+}
+
+std::vector<Hatch> Hatches(const std::string& bytes) {
+  std::vector<std::pair<int, std::string>> groups;
+  std::istringstream in(bytes);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    groups.emplace_back(std::stoi(code), value);
+  }
+  std::vector<Hatch> hatches;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i] != std::pair<int, std::string>{0, "HATCH"}) {
+      continue;
+    }
+    Hatch& hatch = hatches.emplace_back();
+    for (++i; i < groups.size() && groups[i].first != 0; ++i) {
+      const auto& [gc, text] = groups[i];
+      if (gc == 8) {
+        hatch.Layer = text;
+      } else if (gc == 62) {
+        hatch.Aci = std::stoi(text);
+      } else if (gc == 420) {
+        hatch.Rgb = std::stoi(text);
+      } else if (gc == 93) {
+        auto& loop = hatch.Loops.emplace_back();
+        for (int k = 0; k < std::stoi(text); ++k) {
+          EXPECT_EQ(groups[i + 1].first, 10);
+          EXPECT_EQ(groups[i + 2].first, 20);
+          loop.emplace_back(Real(groups[i + 1].second), Real(groups[i + 2].second));
+          i += 2;
+        }
+      }
+    }
+    --i;
+  }
+  return hatches;
+}
+
+// A boundary's rectangle (x0, y0, x1, y1) from its four corners counter-clockwise from the lowest
+// left one, as a rectangle's boundary is written.
+std::array<double, 4> Rectangle(const std::vector<std::pair<double, double>>& loop) {
+  EXPECT_EQ(loop.size(), 4u);
+  if (loop.size() != 4) {
+    return {};
+  }
+  EXPECT_EQ(loop[1].second, loop[0].second);
+  EXPECT_EQ(loop[2].first, loop[1].first);
+  EXPECT_EQ(loop[3].second, loop[2].second);
+  EXPECT_EQ(loop[3].first, loop[0].first);
+  return {loop[0].first, loop[0].second, loop[2].first, loop[2].second};
+}
+
 bool HasText(const std::vector<DL_TextData>& texts, const std::string& text) {
   for (const auto& t : texts) {
     if (t.text == text) {
@@ -84,15 +155,23 @@ TEST(RoomDxf, LayersOutlineDimensionsAndMapReadBack) {
         << text.text;
   }
 
-  // The map's fills (SOLID corners 1, 2, 4, 3) cover the room exactly.
-  double area = 0;
-  for (const auto& solid : drawing.Solids["MAP"]) {
-    area += (solid.x[1] - solid.x[0]) * (solid.y[2] - solid.y[0]);
-    // In the order 1, 2, 4, 3, or the fill is drawn as a bow tie.
-    EXPECT_EQ(solid.x[2], solid.x[0]);
-    EXPECT_EQ(solid.x[3], solid.x[1]);
-    EXPECT_EQ(solid.y[3], solid.y[2]);
+  // The map's fills, a solid hatch a band, cover the room exactly, each band in its colour.
+  const RoomPlan plan = MakeRoomPlan(Resolve(project.Rooms[0]), testing::ExportResults().Rooms[0]);
+  std::set<int> colours;
+  for (const LevelBand& band : plan.Bands) {
+    colours.insert(band.Aci);
   }
+  double area = 0;
+  std::set<int> hatched;
+  for (const Hatch& hatch : Hatches(*bytes)) {
+    ASSERT_EQ(hatch.Layer, "MAP");
+    EXPECT_TRUE(hatched.insert(hatch.Aci).second) << "two hatches of colour " << hatch.Aci;
+    for (const auto& loop : hatch.Loops) {
+      const auto [x0, y0, x1, y1] = Rectangle(loop);
+      area += (x1 - x0) * (y1 - y0);
+    }
+  }
+  EXPECT_EQ(hatched, colours);
   EXPECT_NEAR(area, 12 * 2.4, 1e-9);
 }
 
@@ -243,24 +322,34 @@ TEST(RoomDxf, AnStiLayerForARoomWithAcoustics) {
   ASSERT_TRUE(map);
   const auto bands = StiBands();
   double area = 0;
-  int legend = 0;
-  for (std::size_t k = 0; k < drawing.Solids["STI"].size(); ++k) {
-    const DL_SolidData& solid = drawing.Solids["STI"][k];
-    const int colour = drawing.SolidColours["STI"][k];
-    if (solid.x[0] >= 12) {
-      ++legend;
+  for (const Hatch& hatch : Hatches(*bytes)) {
+    if (hatch.Layer != "STI") {
       continue;
     }
-    area += (solid.x[1] - solid.x[0]) * (solid.y[2] - solid.y[0]);
-    // A run's first cell gives its band.
-    const int i = static_cast<int>(std::lround(solid.x[0] / map->Grid.StepM));
-    const int j = static_cast<int>(std::lround((solid.y[0] - dy) / map->Grid.StepM));
-    EXPECT_EQ(colour,
+    for (const auto& loop : hatch.Loops) {
+      const auto [x0, y0, x1, y1] = Rectangle(loop);
+      area += (x1 - x0) * (y1 - y0);
+      // Every cell of the rectangle in the hatch's band.
+      for (int i = static_cast<int>(std::lround(x0 / map->Grid.StepM));
+           i < static_cast<int>(std::lround(x1 / map->Grid.StepM)) && i < map->Grid.PointsX; ++i) {
+        for (int j = static_cast<int>(std::lround((y0 - dy) / map->Grid.StepM));
+             j < static_cast<int>(std::lround((y1 - dy) / map->Grid.StepM)) &&
+             j < map->Grid.PointsY;
+             ++j) {
+          EXPECT_EQ(
+              hatch.Rgb,
               static_cast<int>(bands[static_cast<std::size_t>(StiBandIndexOf(map->At(i, j)))].Rgb))
-        << i << ", " << j;
+              << i << ", " << j;
+        }
+      }
+    }
   }
   EXPECT_NEAR(area, 12 * 2.4, 1e-9);
-  EXPECT_EQ(legend, 12);
+  // The legend's swatches.
+  EXPECT_EQ(drawing.Solids["STI"].size(), 12u);
+  for (const int colour : drawing.SolidColours["STI"]) {
+    EXPECT_NE(colour, -1);
+  }
   // "≥", which the drawing's code page lacks, as CAD programs escape it.
   for (const char* text : {"A+", "\\U+2265 0,76", "G", "0,48–0,52", "U", "< 0,36"}) {
     EXPECT_TRUE(HasText(drawing.Texts["STI"], EncodeCp1251(text))) << text;
@@ -273,9 +362,9 @@ import sys, ezdxf
 from ezdxf import recover
 doc, auditor = recover.readfile(sys.argv[1])
 audit = doc.audit()
-solids = doc.modelspace().query("SOLID[layer=='STI']")
+cells = doc.modelspace().query("HATCH[layer=='STI']")
 print(len(auditor.fixes) + len(auditor.errors), len(audit.fixes) + len(audit.errors),
-      len(solids) > 12, all(s.rgb is not None for s in solids))
+      sum(len(h.paths) for h in cells) > 12, all(h.rgb is not None for h in cells))
 )");
   folder.Write("sti.dxf", *bytes);
   EXPECT_EQ(testing::CommandOutput("/usr/bin/python3 " + folder.File("sti.py") + " " +
