@@ -227,8 +227,10 @@ Status StagedFiles::Fill(Place place, std::string_view bytes) {
     ::unlink(temp.c_str());
     return Failure(file.Shown, Reason(error));
   };
-  // Each file's own data is durable before any rename; the folders are synced once, at the end.
-  if (::fchmod(fd, file.Mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  // The file's data is sent to the disk now, without waiting for it; Commit waits for all of it
+  // at once before any rename (a sync per file made the plans' files wait on one another's).
+  if (::fchmod(fd, file.Mode) != 0 || !WriteAll(fd, bytes) ||
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) != 0) {
     const int error = errno;
     ::close(fd);
     return fail(error);
@@ -244,6 +246,32 @@ Status StagedFiles::Commit() {
   for (const Staged& file : staged_) {
     if (file.Temp.empty()) {
       return Failure(file.Shown, "Файл не был составлен до конца.");
+    }
+  }
+  // Every file's data durable before any rename, so that a crash leaves each file the old one or
+  // the new one in full: one wait for each file system the files are on.
+  std::vector<std::string> tempFolders;
+  for (const Staged& file : staged_) {
+    std::string folder = FolderPart(file.Temp);
+    if (std::find(tempFolders.begin(), tempFolders.end(), folder) == tempFolders.end()) {
+      tempFolders.push_back(std::move(folder));
+    }
+  }
+  std::vector<dev_t> synced;
+  for (const std::string& folder : tempFolders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
+    if (ok && std::find(synced.begin(), synced.end(), st.st_dev) == synced.end()) {
+      ok = ::syncfs(fd) == 0;
+      synced.push_back(st.st_dev);
+    }
+    const int error = errno;
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    if (!ok) {
+      return Failure(folder, Reason(error));
     }
   }
   std::vector<std::string> folders;

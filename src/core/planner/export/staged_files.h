@@ -46,12 +46,12 @@ class StagedFiles {
   using Place = std::size_t;
   Result<Place> PlaceInFolder(const std::string& folder, const std::string& name);
   Result<Place> PlaceFile(const std::string& path);
-  // Writes the place's temporary file complete and synced; safe to call for different places at
-  // once.
+  // Writes the place's temporary file complete and starts sending it to the disk; safe to call
+  // for different places at once.
   Status Fill(Place place, std::string_view bytes);
 
-  // Puts every staged file in its place and syncs each folder once. Every place taken must have
-  // been filled.
+  // Waits until every staged file is on the disk (once for each file system), puts each in its
+  // place and syncs each folder once. Every place taken must have been filled.
   Status Commit();
 
  private:
