@@ -2,7 +2,9 @@
 // kept (by each room's value), so an edit works out the rooms it changed, then the lines and the
 // bill. A small project is worked out at once; a big one's rooms on a worker thread, with their
 // progress polled for the status bar, while the window goes on answering. A newer request cancels
-// the one still running: it begins no further room and its results are dropped.
+// the one still running: it begins no further room and its results are dropped. A project is small
+// when it has few rooms and their maps are small: a few halls of thousands of square metres are
+// worked out on the worker too.
 //
 // The plan of the room the window shows (its level map and the picture made of it) is made where
 // the results are: with a big project's results on the worker, so that the window only draws it;

@@ -152,6 +152,26 @@ TEST_F(PlannerModelTest, AnEditOfABigProjectWorksOutItsRoomAloneOnTheWorker) {
   EXPECT_DOUBLE_EQ(Window().Lines().ResultOf(0)->LoadW, whole.Lines[0].LoadW);
 }
 
+// A project of few rooms is worked out at once, unless one of them is a hall whose map would
+// hold the window: 240 × 240 m at its step is hundreds of thousands of points.
+TEST_F(PlannerModelTest, ASmallProjectWithAHugeHallGoesToTheWorker) {
+  planner::Project project = SmallProject();
+  OpenProject(project);
+  RoomsModel& rooms = Window().Rooms();
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(0, RoomsModel::kLength), QStringLiteral("13"), Qt::EditRole));
+  EXPECT_FALSE(Window().Recalculation().Busy());
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(0, RoomsModel::kLength), QStringLiteral("240"), Qt::EditRole));
+  ASSERT_TRUE(
+      rooms.setData(rooms.index(0, RoomsModel::kWidth), QStringLiteral("240"), Qt::EditRole));
+  EXPECT_TRUE(Window().Recalculation().Busy());
+  WaitForResults();
+  const planner::ProjectResults whole = planner::Evaluate(Document().Project());
+  ASSERT_EQ(Window().Recalculation().Results().Rooms.size(), whole.Rooms.size());
+  EXPECT_TRUE(Window().Recalculation().Results().Rooms[0] == whole.Rooms[0]);
+}
+
 }  // namespace
 
 // "Only what fails" keeps the rooms that fail or stopped and the checks not met, follows the
