@@ -4,16 +4,24 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <exception>
+#include <mutex>
 #include <optional>
 
 #include "core/planner/export/in_order.h"
 #include "core/planner/export/pdf_layout.h"
+#include "core/planner/export/pdf_merge.h"
 #include "core/planner/export/pdf_plan.h"
+#include "core/planner/export/pdf_runs.h"
 #include "core/planner/export/pdf_sheet.h"
 #include "core/planner/export/pdf_tables.h"
 #include "core/planner/export/room_plan.h"
@@ -85,8 +93,200 @@ void DrawPage(cairo_t* cr, const ReportPages::Content& content, int index,
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  // Nothing may be thrown back through cairo's C.
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::exception&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
+}
+
+// A PDF surface of the report's sheets writing into `bytes`, under the report's title.
+cairo_surface_t* ReportSurface(const ReportPages::Content& content, std::string& bytes) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      &AppendBytes, &bytes, pdf::kSheetWidthPt, pdf::kSheetHeightPt);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.Block.Project.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "pa-plan");
+  return surface;
+}
+
+// Ends the file (its fonts, its page tree) and gives the first failure on the way.
+cairo_status_t Finish(cairo_t* cr, cairo_surface_t* surface) {
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) {
+    status = cairo_surface_status(surface);
+  }
+  cairo_surface_destroy(surface);
+  return status;
+}
+
+ReportProgress StartingProgress(const ReportPages::Content& content) {
+  ReportProgress progress;
+  progress.Done = content.Rows;
+  progress.Total = content.Rows + content.Results.Rooms.size();
+  progress.Sheets = static_cast<int>(content.Pages.size());
+  return progress;
+}
+
+// A room's STI page is the second drawing of a plan already counted.
+bool CountsARoom(const ReportPages::Content& content, std::size_t page) {
+  return content.Pages[page].Room >= 0 && !content.Pages[page].Sti;
+}
+
+// One surface on this thread, every page in order, the plans made on every core a batch ahead:
+// a report too small to share out.
+Result<std::string> DrawInOrder(const ReportPages::Content& content, const ReportTick& tick) {
+  std::string bytes;
+  cairo_surface_t* surface = ReportSurface(content, bytes);
+  cairo_t* cr = cairo_create(surface);
+  ReportProgress progress = StartingProgress(content);
+  const std::size_t ahead =
+      4 * static_cast<std::size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
+  const bool stopped = !MakeInOrder<std::optional<PagePlan>>(
+      content.Pages.size(), ahead,
+      [&content](std::size_t i) -> std::optional<PagePlan> {
+        const int room = content.Pages[i].Room;
+        if (room < 0) {
+          return std::nullopt;
+        }
+        return MakePagePlan(content, static_cast<std::size_t>(room));
+      },
+      [&](std::size_t i, std::optional<PagePlan>&& plan) {
+        DrawPage(cr, content, static_cast<int>(i), plan ? &*plan : nullptr);
+        cairo_show_page(cr);
+        progress.Pages = static_cast<int>(i) + 1;
+        if (CountsARoom(content, i)) {
+          ++progress.Done;
+        }
+        return !tick || tick(progress);
+      });
+  const cairo_status_t status = Finish(cr, surface);
+  if (stopped) {
+    return Error{kReportStopped, ""};
+  }
+  if (status != CAIRO_STATUS_SUCCESS) {
+    return CairoError(status);
+  }
+  return bytes;
+}
+
+// What the workers drawing runs of pages share with the thread that asked for the report.
+struct RunsDrawn {
+  std::atomic<std::size_t> Next{0};  // the next run to take
+  std::atomic<int> Pages{0};
+  std::atomic<std::size_t> Rooms{0};
+  std::atomic<bool> Stop{false};
+  std::mutex Lock;
+  std::condition_variable Settled;
+  std::size_t SettledRuns = 0;   // drawn, failed or given up; under Lock
+  std::exception_ptr Exception;  // the first thrown; under Lock
+};
+
+// The pages of `run` onto a PDF of their own, each plan made here; stops between pages once
+// `shared.Stop` is set. `drawn()` after every page.
+template <class Drawn>
+cairo_status_t DrawRun(const ReportPages::Content& content, pdf::PageRun run, std::string& bytes,
+                       RunsDrawn& shared, const Drawn& drawn) {
+  cairo_surface_t* surface = ReportSurface(content, bytes);
+  cairo_t* cr = cairo_create(surface);
+  for (int i = run.First; i < run.Last && !shared.Stop.load(std::memory_order_relaxed); ++i) {
+    DrawPage(cr, content, i);
+    cairo_show_page(cr);
+    shared.Pages.fetch_add(1, std::memory_order_relaxed);
+    if (CountsARoom(content, static_cast<std::size_t>(i))) {
+      shared.Rooms.fetch_add(1, std::memory_order_relaxed);
+    }
+    drawn();
+  }
+  return Finish(cr, surface);
+}
+
+// Every run on a surface of its own, on every core, joined in order into one file. The runs are
+// taken in turn by the workers and by this thread, which alone calls `tick`: after each page it
+// draws, and every few hundredths of a second once every run is taken.
+Result<std::string> DrawInRuns(const ReportPages::Content& content,
+                               const std::vector<pdf::PageRun>& runs, int workers,
+                               const ReportTick& tick) {
+  std::vector<std::string> parts(runs.size());
+  std::vector<cairo_status_t> statuses(runs.size(), CAIRO_STATUS_SUCCESS);
+  RunsDrawn shared;
+  ReportProgress progress = StartingProgress(content);
+  const auto report = [&] {
+    if (shared.Stop) {
+      return;  // the tick said stop once, or a run failed: nothing more to tell
+    }
+    progress.Pages = shared.Pages.load(std::memory_order_relaxed);
+    progress.Done = content.Rows + shared.Rooms.load(std::memory_order_relaxed);
+    if (tick && !tick(progress)) {
+      shared.Stop = true;
+    }
+  };
+  const auto take = [&](bool asking) {
+    for (;;) {
+      const std::size_t r = shared.Next.fetch_add(1);
+      if (r >= runs.size()) {
+        return;
+      }
+      try {
+        if (!shared.Stop.load()) {
+          statuses[r] = DrawRun(content, runs[r], parts[r], shared, [&] {
+            if (asking) {
+              report();
+            }
+          });
+          if (statuses[r] != CAIRO_STATUS_SUCCESS) {
+            shared.Stop = true;
+          }
+        }
+      } catch (...) {
+        shared.Stop = true;
+        const std::lock_guard<std::mutex> guard(shared.Lock);
+        if (!shared.Exception) {
+          shared.Exception = std::current_exception();
+        }
+      }
+      {
+        const std::lock_guard<std::mutex> guard(shared.Lock);
+        ++shared.SettledRuns;
+      }
+      shared.Settled.notify_all();
+    }
+  };
+  // A worker that starts only after every run is taken finds nothing to do: no run waits for a
+  // worker, so this thread never waits for one that is busy elsewhere.
+  tbb::task_group helpers;
+  const std::size_t helping = std::min(runs.size(), static_cast<std::size_t>(workers)) - 1;
+  for (std::size_t i = 0; i < helping; ++i) {
+    helpers.run([&take] { take(false); });
+  }
+  take(true);
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(shared.Lock);
+      if (shared.Settled.wait_for(lock, std::chrono::milliseconds(40),
+                                  [&] { return shared.SettledRuns == runs.size(); })) {
+        break;
+      }
+    }
+    report();
+  }
+  helpers.wait();
+  if (shared.Exception) {
+    std::rethrow_exception(shared.Exception);
+  }
+  for (const cairo_status_t status : statuses) {
+    if (status != CAIRO_STATUS_SUCCESS) {
+      return CairoError(status);
+    }
+  }
+  report();  // every page drawn
+  if (shared.Stop) {
+    return Error{kReportStopped, ""};
+  }
+  return pdf::MergePdfs(parts);
 }
 
 }  // namespace
@@ -143,53 +343,12 @@ double ReportPages::HeightPt() const {
 
 Result<std::string> PdfReportBytes(const ReportPages& pages, const ReportTick& tick) {
   const ReportPages::Content& content = *pages.content_;
-  std::string bytes;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      &AppendBytes, &bytes, pdf::kSheetWidthPt, pdf::kSheetHeightPt);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.Block.Project.c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "pa-plan");
-  cairo_t* cr = cairo_create(surface);
-  ReportProgress progress;
-  progress.Done = content.Rows;
-  progress.Total = content.Rows + content.Results.Rooms.size();
-  progress.Sheets = pages.Count();
-  // The plans are made on every core a batch ahead of the drawing; the pages are drawn in order
-  // on this thread, so that the surface and its fonts stay with one thread.
-  const std::size_t ahead =
-      4 * static_cast<std::size_t>(std::max(1, tbb::this_task_arena::max_concurrency()));
-  const bool stopped = !MakeInOrder<std::optional<PagePlan>>(
-      static_cast<std::size_t>(pages.Count()), ahead,
-      [&content](std::size_t i) -> std::optional<PagePlan> {
-        const int room = content.Pages[i].Room;
-        if (room < 0) {
-          return std::nullopt;
-        }
-        return MakePagePlan(content, static_cast<std::size_t>(room));
-      },
-      [&](std::size_t i, std::optional<PagePlan>&& plan) {
-        DrawPage(cr, content, static_cast<int>(i), plan ? &*plan : nullptr);
-        cairo_show_page(cr);
-        progress.Pages = static_cast<int>(i) + 1;
-        // A room's STI page is the second drawing of a plan already counted.
-        if (plan && !content.Pages[i].Sti) {
-          ++progress.Done;
-        }
-        return !tick || tick(progress);
-      });
-  cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) {
-    status = cairo_surface_status(surface);
+  const int workers = std::max(1, tbb::this_task_arena::max_concurrency());
+  const std::vector<pdf::PageRun> runs = pdf::PageRuns(pages.Count(), workers);
+  if (runs.size() == 1) {
+    return DrawInOrder(content, tick);
   }
-  cairo_surface_destroy(surface);
-  if (stopped) {
-    return Error{kReportStopped, ""};
-  }
-  if (status != CAIRO_STATUS_SUCCESS) {
-    return CairoError(status);
-  }
-  return bytes;
+  return DrawInRuns(content, runs, workers, tick);
 }
 
 Result<PageImage> RenderReportPage(const ReportPages& pages, int page, double dpi) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 #include "core/planner/export/check_rows.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_report.h"
+#include "core/planner/export/pdf_runs.h"
 #include "core/planner/export/pdf_sheet.h"
 #include "core/planner/export/shown_text.h"
 #include "export_fixtures.h"
@@ -353,6 +355,138 @@ TEST(PdfReport, ATickThatSaysStopEndsItWithoutAFile) {
   ASSERT_FALSE(stopped);
   EXPECT_EQ(stopped.Err().Text(), kReportStopped);
   EXPECT_EQ(ticks, 3);
+}
+
+// Runs shrink towards the end, each a share (a half per worker) of the pages left and never
+// under eight pages: 100 pages on two workers go 25 (100 / 4), 18 (75 / 4), 14, 10, then eight
+// a run, the last taking the nine left.
+TEST(PdfRuns, TheRunsCoverEveryPageInOrderAndShrinkTowardsTheEnd) {
+  struct Case {
+    int Pages;
+    int Workers;
+    std::vector<int> Sizes;
+  };
+  const std::vector<Case> cases{
+      {0, 15, {0}},      {15, 15, {15}},  // too small to share out
+      {1000, 1, {1000}},                  // one worker draws it all on one surface
+      {16, 4, {8, 8}},   {23, 8, {8, 15}}, {100, 2, {25, 18, 14, 10, 8, 8, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> sizes;
+    int next = 0;
+    for (const pdf::PageRun& run : pdf::PageRuns(c.Pages, c.Workers)) {
+      EXPECT_EQ(run.First, next) << c.Pages << " pages on " << c.Workers;
+      sizes.push_back(run.Last - run.First);
+      next = run.Last;
+    }
+    EXPECT_EQ(next, c.Pages);
+    EXPECT_EQ(sizes, c.Sizes) << c.Pages << " pages on " << c.Workers;
+  }
+}
+
+// A project of `rooms` plain corridors named "Помещение 1", "Помещение 2", …
+void ManyCorridors(Project& project, ProjectResults& results, int rooms) {
+  const Room room = project.Rooms[0];
+  const RoomResult result = results.Rooms[0];
+  project.Rooms.clear();
+  results.Rooms.clear();
+  for (int i = 1; i <= rooms; ++i) {
+    project.Rooms.push_back(room);
+    project.Rooms.back().Name = "Помещение " + std::to_string(i);
+    results.Rooms.push_back(result);
+    results.Rooms.back().Name = project.Rooms.back().Name;
+  }
+}
+
+// A report of several runs, drawn on four workers onto surfaces of their own, comes out as one
+// file read by poppler: every page in its place (the sheet's number in the title block, the
+// room's plan on its page), the document's title and creator, progress to the end.
+TEST(PdfReport, RunsOnSeveralWorkersJoinIntoOneFileInPageOrder) {
+  constexpr int kRooms = 40;
+  Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  ManyCorridors(project, results, kRooms);
+  tbb::task_arena arena(4);
+  std::optional<Result<ReportPages>> pages;
+  arena.execute([&] { pages.emplace(ReportPages::Lay(project, results, kDate)); });
+  ASSERT_TRUE(*pages);
+  const ReportPages& laid = **pages;
+  const int count = laid.Count();
+  const int tables = count - kRooms;  // then one plan per room
+  ASSERT_GT(pdf::PageRuns(count, 4).size(), 3u);
+
+  std::vector<ReportProgress> seen;
+  std::optional<Result<std::string>> bytes;
+  arena.execute([&] {
+    bytes.emplace(PdfReportBytes(laid, [&seen](const ReportProgress& progress) {
+      seen.push_back(progress);
+      return true;
+    }));
+  });
+  ASSERT_TRUE(*bytes) << (*bytes).Err().Text();
+  TempFolder folder;
+  folder.Write("report.pdf", **bytes);
+  const std::string pdf = folder.File("report.pdf");
+
+  const std::string info = testing::CommandOutput("pdfinfo " + pdf);
+  EXPECT_NE(info.find("Pages:           " + std::to_string(count) + "\n"), std::string::npos)
+      << info;
+  EXPECT_NE(info.find("Title:           Школа № 5\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         pa-plan\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+  for (const int page : {1, tables + 1, count / 2, count / 2 + 1, count - 1, count}) {
+    const std::string text =
+        Collapsed(testing::CommandOutput("pdftotext -raw -f " + std::to_string(page) + " -l " +
+                                         std::to_string(page) + " " + pdf + " -"));
+    EXPECT_NE(text.find(" " + std::to_string(page) + " из " + std::to_string(count) + " "),
+              std::string::npos)
+        << "page " << page << ": " << text;
+    if (page > tables) {
+      const std::string room = std::to_string(page - tables);
+      EXPECT_NE(text.find(room + ". Помещение " + room + " "), std::string::npos)
+          << "page " << page << ": " << text;
+    }
+  }
+
+  ASSERT_FALSE(seen.empty());
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i].Pages, seen[i - 1].Pages);
+    EXPECT_GE(seen[i].Done, seen[i - 1].Done);
+  }
+  EXPECT_EQ(seen.back().Pages, count);
+  EXPECT_EQ(seen.back().Sheets, count);
+  EXPECT_EQ(seen.back().Done, seen.back().Total);
+}
+
+// A stop said while the runs are drawn ends the report without bytes: the workers leave their
+// runs at the next page, and the tick is not asked again.
+TEST(PdfReport, AStopWhileTheRunsAreDrawnEndsItWithoutAFile) {
+  Project project = testing::ExportProject();
+  ProjectResults results = testing::ExportResults();
+  ManyCorridors(project, results, 40);
+  tbb::task_arena arena(4);
+  int ticks = 0;
+  int ticksAtStop = 0;
+  int pagesAtStop = 0;
+  int sheets = 0;
+  std::optional<Result<std::string>> stopped;
+  arena.execute([&] {
+    stopped.emplace(PdfReport(project, results, kDate, [&](const ReportProgress& progress) {
+      ++ticks;
+      sheets = progress.Sheets;
+      if (progress.Pages > 0) {
+        ticksAtStop = ticks;
+        pagesAtStop = progress.Pages;
+        return false;
+      }
+      return true;
+    }));
+  });
+  ASSERT_FALSE(*stopped);
+  EXPECT_EQ((*stopped).Err().Text(), kReportStopped);
+  EXPECT_GT(pagesAtStop, 0);
+  EXPECT_LT(pagesAtStop, sheets);  // not after every page was drawn anyway
+  EXPECT_EQ(ticks, ticksAtStop);
 }
 
 // A printer's page: the same sheet at its resolution, white paper with the report drawn on it.
