@@ -12,25 +12,40 @@
 
 namespace planner::pdf {
 
-Result<std::string> MergePdfs(const std::vector<std::string>& parts) {
-  if (parts.empty()) {
-    return Error{"Отчёт PDF не удалось собрать: нет ни одной страницы.", ""};
+namespace {
+
+constexpr const char* kFailed = "Отчёт PDF не удалось собрать: ";
+
+// Reads the part where it lies; `name` is what qpdf's messages call it.
+void Read(QPDF& reader, PdfPart& part, const std::string& name) {
+  reader.setSuppressWarnings(true);  // a library prints nothing on the caller's terminal
+  if (part.File() != nullptr) {
+    reader.processFile(name.c_str(), part.File(), false);
+  } else {
+    reader.processMemoryFile(name.c_str(), part.Bytes().data(), part.Bytes().size());
   }
-  if (parts.size() == 1) {
-    return parts.front();
+}
+
+}  // namespace
+
+Result<std::string> MergePdfs(std::vector<PdfPart>& parts) {
+  if (parts.empty()) {
+    return Error{std::string(kFailed) + "нет ни одной страницы.", ""};
+  }
+  for (PdfPart& part : parts) {
+    if (!part.Rewind()) {
+      return Error{std::string(kFailed) + "временный файл не записан (нет места на диске?).", ""};
+    }
   }
   try {
     QPDF joined;
-    joined.setSuppressWarnings(true);  // a library prints nothing on the caller's terminal
-    joined.processMemoryFile("part 1", parts[0].data(), parts[0].size());
+    Read(joined, parts[0], "part 1");
     QPDFPageDocumentHelper pages(joined);
     for (std::size_t i = 1; i < parts.size(); ++i) {
       // A copied stream keeps its part's bytes to be read when the whole is written, not the
       // part's reader: each reader and the objects it parsed go as soon as its pages are in.
       QPDF part;
-      part.setSuppressWarnings(true);
-      const std::string name = "part " + std::to_string(i + 1);
-      part.processMemoryFile(name.c_str(), parts[i].data(), parts[i].size());
+      Read(part, parts[i], "part " + std::to_string(i + 1));
       for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(part).getAllPages()) {
         pages.addPage(page, false);
       }
@@ -38,8 +53,8 @@ Result<std::string> MergePdfs(const std::vector<std::string>& parts) {
     // The whole is about as long as its parts: one allocation, where growing by doubling would
     // hold the old and the new copy at once.
     std::size_t length = 0;
-    for (const std::string& part : parts) {
-      length += part.size();
+    for (const PdfPart& part : parts) {
+      length += part.Size();
     }
     std::string bytes;
     bytes.reserve(length + length / 16 + 4096);
@@ -53,7 +68,7 @@ Result<std::string> MergePdfs(const std::vector<std::string>& parts) {
     writer.write();
     return bytes;
   } catch (const std::exception& failure) {
-    return Error{std::string("Отчёт PDF не удалось собрать: ") + failure.what(), ""};
+    return Error{kFailed + std::string(failure.what()), ""};
   }
 }
 

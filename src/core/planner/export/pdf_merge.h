@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/planner/export/pdf_part.h"
 #include "core/planner/model/result.h"
 
 namespace planner::pdf {
 
 // The pages of every part in order, under the first part's document information (title,
-// creator, producer, date). The parts are read where they lie: they must stay as they are until
-// this returns.
-Result<std::string> MergePdfs(const std::vector<std::string>& parts);
+// creator, producer, date). The parts are read where they lie, files or memory.
+Result<std::string> MergePdfs(std::vector<PdfPart>& parts);
 
 }  // namespace planner::pdf

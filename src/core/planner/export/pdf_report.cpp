@@ -20,6 +20,7 @@
 #include "core/planner/export/in_order.h"
 #include "core/planner/export/pdf_layout.h"
 #include "core/planner/export/pdf_merge.h"
+#include "core/planner/export/pdf_part.h"
 #include "core/planner/export/pdf_plan.h"
 #include "core/planner/export/pdf_runs.h"
 #include "core/planner/export/pdf_sheet.h"
@@ -42,6 +43,10 @@ struct ReportPages::Content {
 namespace {
 
 Error CairoError(cairo_status_t status) {
+  if (status == CAIRO_STATUS_WRITE_ERROR) {  // only a run's temporary file refuses bytes
+    return Error{"Отчёт PDF не удалось составить: временный файл не записан (нет места на диске?).",
+                 ""};
+  }
   return Error{std::string("Отчёт PDF не удалось составить: ") + cairo_status_to_string(status),
                ""};
 }
@@ -102,10 +107,16 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// A PDF surface of the report's sheets writing into `bytes`, under the report's title.
-cairo_surface_t* ReportSurface(const ReportPages::Content& content, std::string& bytes) {
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      &AppendBytes, &bytes, pdf::kSheetWidthPt, pdf::kSheetHeightPt);
+cairo_status_t AppendToPart(void* closure, const unsigned char* data, unsigned int length) {
+  return static_cast<pdf::PdfPart*>(closure)->Append(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                   : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A PDF surface of the report's sheets handing its bytes to `write`, under the report's title.
+cairo_surface_t* ReportSurface(const ReportPages::Content& content, cairo_write_func_t write,
+                               void* closure) {
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(write, closure, pdf::kSheetWidthPt, pdf::kSheetHeightPt);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.Block.Project.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "pa-plan");
   return surface;
@@ -140,7 +151,7 @@ bool CountsARoom(const ReportPages::Content& content, std::size_t page) {
 // a report too small to share out.
 Result<std::string> DrawInOrder(const ReportPages::Content& content, const ReportTick& tick) {
   std::string bytes;
-  cairo_surface_t* surface = ReportSurface(content, bytes);
+  cairo_surface_t* surface = ReportSurface(content, &AppendBytes, &bytes);
   cairo_t* cr = cairo_create(surface);
   ReportProgress progress = StartingProgress(content);
   const std::size_t ahead =
@@ -188,9 +199,9 @@ struct RunsDrawn {
 // The pages of `run` onto a PDF of their own, each plan made here; stops between pages once
 // `shared.Stop` is set. `drawn()` after every page.
 template <class Drawn>
-cairo_status_t DrawRun(const ReportPages::Content& content, pdf::PageRun run, std::string& bytes,
+cairo_status_t DrawRun(const ReportPages::Content& content, pdf::PageRun run, pdf::PdfPart& part,
                        RunsDrawn& shared, const Drawn& drawn) {
-  cairo_surface_t* surface = ReportSurface(content, bytes);
+  cairo_surface_t* surface = ReportSurface(content, &AppendToPart, &part);
   cairo_t* cr = cairo_create(surface);
   for (int i = run.First; i < run.Last && !shared.Stop.load(std::memory_order_relaxed); ++i) {
     DrawPage(cr, content, i);
@@ -210,7 +221,7 @@ cairo_status_t DrawRun(const ReportPages::Content& content, pdf::PageRun run, st
 Result<std::string> DrawInRuns(const ReportPages::Content& content,
                                const std::vector<pdf::PageRun>& runs, int workers,
                                const ReportTick& tick) {
-  std::vector<std::string> parts(runs.size());
+  std::vector<pdf::PdfPart> parts(runs.size());
   std::vector<cairo_status_t> statuses(runs.size(), CAIRO_STATUS_SUCCESS);
   RunsDrawn shared;
   ReportProgress progress = StartingProgress(content);
