@@ -232,7 +232,9 @@ void DrawZones(cairo_t* cr, const RoomPlan& plan, const PlanFrame& frame) {
       continue;
     }
     cairo_new_sub_path(cr);
-    if (zone.Whole) {
+    // Under the floor's clip a circle is cut where its outline is: the arc alone is a few curves
+    // where the outline is dozens of chords.
+    if (zone.Round) {
       cairo_arc(cr, frame.X(zone.X), frame.Y(zone.Y), zone.RadiusM * frame.PtPerM, 0,
                 2 * std::numbers::pi);
       cairo_close_path(cr);

@@ -247,6 +247,7 @@ std::vector<CoveredZone> Zones(const ResolvedRoom& room, const RoomResult& resul
     const bool round = room.Mount == MountType::Ceiling ||
                        (result.Figures && zone.Circle && !result.Figures->Footprint);
     if (zone.RadiusM > 0 && std::isfinite(zone.RadiusM) && finite) {
+      zone.Round = round;
       zone.Whole = round && Inside(room, {zone.X, zone.Y}, zone.RadiusM);
       zone.Outline = room.Outline.empty()
                          ? ClippedToRoom(std::move(outline), room.LengthM, room.WidthM)

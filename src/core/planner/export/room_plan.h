@@ -26,6 +26,9 @@ struct CoveredZone {
   bool Circle = true;
   double FromRad = 0, ToRad = 0;  // a sector, counter-clockwise from the x axis
   std::vector<PlanPoint> Outline;
+  // A circle around its loudspeaker, before the walls cut it (a ceiling loudspeaker's, or a wall
+  // loudspeaker's of 360°): the report draws it as a circle under the floor's clip.
+  bool Round = false;
   // A circle no wall cuts: the drawings draw it as the circle it is, not as its outline's corners.
   bool Whole = false;
 };
