@@ -8,7 +8,8 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
-#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace planner::pdf {
 
@@ -16,14 +17,10 @@ namespace {
 
 constexpr const char* kFailed = "Отчёт PDF не удалось собрать: ";
 
-// Reads the part where it lies; `name` is what qpdf's messages call it.
-void Read(QPDF& reader, PdfPart& part, const std::string& name) {
+// Reads the part from its bytes; `name` is what qpdf's messages call it.
+void Read(QPDF& reader, std::string_view bytes, const std::string& name) {
   reader.setSuppressWarnings(true);  // a library prints nothing on the caller's terminal
-  if (part.File() != nullptr) {
-    reader.processFile(name.c_str(), part.File(), false);
-  } else {
-    reader.processMemoryFile(name.c_str(), part.Bytes().data(), part.Bytes().size());
-  }
+  reader.processMemoryFile(name.c_str(), bytes.data(), bytes.size());
 }
 
 }  // namespace
@@ -32,20 +29,24 @@ Result<std::string> MergePdfs(std::vector<PdfPart>& parts) {
   if (parts.empty()) {
     return Error{std::string(kFailed) + "нет ни одной страницы.", ""};
   }
+  std::vector<std::string_view> bytes;
+  bytes.reserve(parts.size());
   for (PdfPart& part : parts) {
-    if (!part.Rewind()) {
+    const std::optional<std::string_view> written = part.Bytes();
+    if (!written) {
       return Error{std::string(kFailed) + "временный файл не записан (нет места на диске?).", ""};
     }
+    bytes.push_back(*written);
   }
   try {
     QPDF joined;
-    Read(joined, parts[0], "part 1");
+    Read(joined, bytes[0], "part 1");
     QPDFPageDocumentHelper pages(joined);
     for (std::size_t i = 1; i < parts.size(); ++i) {
       // A copied stream keeps its part's bytes to be read when the whole is written, not the
       // part's reader: each reader and the objects it parsed go as soon as its pages are in.
       QPDF part;
-      Read(part, parts[i], "part " + std::to_string(i + 1));
+      Read(part, bytes[i], "part " + std::to_string(i + 1));
       for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(part).getAllPages()) {
         pages.addPage(page, false);
       }
@@ -53,12 +54,12 @@ Result<std::string> MergePdfs(std::vector<PdfPart>& parts) {
     // The whole is about as long as its parts: one allocation, where growing by doubling would
     // hold the old and the new copy at once.
     std::size_t length = 0;
-    for (const PdfPart& part : parts) {
-      length += part.Size();
+    for (const std::string_view part : bytes) {
+      length += part.size();
     }
-    std::string bytes;
-    bytes.reserve(length + length / 16 + 4096);
-    Pl_String sink("report", nullptr, bytes);
+    std::string joinedBytes;
+    joinedBytes.reserve(length + length / 16 + 4096);
+    Pl_String sink("report", nullptr, joinedBytes);
     QPDFWriter writer(joined);
     writer.setOutputPipeline(&sink);
     writer.setStreamDataMode(qpdf_s_preserve);
@@ -66,7 +67,7 @@ Result<std::string> MergePdfs(std::vector<PdfPart>& parts) {
     // one thread, for a few per cent of the file.
     writer.setObjectStreamMode(qpdf_o_disable);
     writer.write();
-    return bytes;
+    return joinedBytes;
   } catch (const std::exception& failure) {
     return Error{kFailed + std::string(failure.what()), ""};
   }

@@ -1,12 +1,15 @@
 // One run of the report's pages as cairo writes it, held until the runs are joined: in an unnamed
-// temporary file (the system's temporary folder, removed by the system when it is closed), so
-// that a big report's runs wait on the disk instead of in memory beside the joined file; in
-// memory where no such file can be made.
+// temporary file (in the system's temporary folder, removed by the system when it is closed),
+// so that a big report's runs wait in the system's file cache, which it may write out and drop,
+// rather than in the program's own memory beside the joined file; in memory where no such file
+// can be made. The join reads the file mapped into memory, as fast as bytes held in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace planner::pdf {
 
@@ -23,14 +26,13 @@ class PdfPart {
   bool Append(const unsigned char* data, std::size_t length);
   std::size_t Size() const { return size_; }
 
-  // Writes the file out and goes back to its start to read it; false when it could not be written.
-  bool Rewind();
-  // Null where the bytes are in memory.
-  std::FILE* File() const { return file_; }
-  const std::string& Bytes() const { return bytes_; }
+  // Every byte appended, to read while this part lives; nothing when its file could not be
+  // written out or mapped.
+  std::optional<std::string_view> Bytes();
 
  private:
   std::FILE* file_ = nullptr;
+  void* map_ = nullptr;
   std::string bytes_;
   std::size_t size_ = 0;
 };
