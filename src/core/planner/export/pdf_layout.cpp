@@ -1,5 +1,9 @@
 #include "core/planner/export/pdf_layout.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <numeric>
 #include <string_view>
@@ -37,9 +41,11 @@ class PageLayout {
     const std::vector<double> widths = ColumnWidths(table);
     const double headingH = measure_.Height(table.Title, {11, true}, kContentWidth) + 1 * kMm;
     const double headerH = RowHeight(table.Header, widths, kHeader);
+    const std::vector<double> heights = RowHeights(table, widths);
     bool headed = false;
-    for (const ReportRow& row : table.Rows) {
-      const double h = RowHeight(row.Cells, widths, kBody);
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+      const ReportRow& row = table.Rows[r];
+      const double h = heights[r];
       if (!headed) {
         Need(headingH + headerH + std::min(h, 40.0));
         Heading(table.Title, {11, true});
@@ -155,12 +161,34 @@ class PageLayout {
 
   double RowHeight(const std::vector<std::string>& cells, const std::vector<double>& widths,
                    Font font) const {
+    return RowHeight(measure_, cells, widths, font);
+  }
+
+  static double RowHeight(const TextMeasure& measure, const std::vector<std::string>& cells,
+                          const std::vector<double>& widths, Font font) {
     double h = 0;
     for (std::size_t c = 0; c < widths.size() && c < cells.size(); ++c) {
-      h = std::max(h, measure_.Height(cells[c], font, widths[c] - 2 * kPad));
+      h = std::max(h, measure.Height(cells[c], font, widths[c] - 2 * kPad));
     }
     // A cell taller than a page is cut at the page's foot rather than run over the title block.
     return std::min(h + 2 * kPad, kContentBottom - kContentTop - 30);
+  }
+
+  // Every body row's height, measured on every core (a measure for each thread: pango's layouts
+  // are not to be shared between threads): the rows of a big building's tables took most of the
+  // time before the first page was drawn.
+  static std::vector<double> RowHeights(const ReportTable& table,
+                                        const std::vector<double>& widths) {
+    std::vector<double> heights(table.Rows.size());
+    tbb::enumerable_thread_specific<TextMeasure> measures;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, table.Rows.size(), 32),
+                      [&](const tbb::blocked_range<std::size_t>& range) {
+                        const TextMeasure& measure = measures.local();
+                        for (std::size_t r = range.begin(); r != range.end(); ++r) {
+                          heights[r] = RowHeight(measure, table.Rows[r].Cells, widths, kBody);
+                        }
+                      });
+    return heights;
   }
 
   void Row(const std::vector<std::string>& cells, const std::vector<double>& widths, Font font,
