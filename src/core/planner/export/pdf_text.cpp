@@ -44,6 +44,28 @@ void SetUp(PangoLayout* layout, std::string_view text, Font font, double widthPt
   }
 }
 
+// The thread's pango context for drawing, matched to `cr`'s transformation and surface: a
+// context made for every text made a report's hundreds of thousands of texts slow. Pango's
+// objects are not to be shared between threads, so each thread has its own, on the thread's own
+// default font map, as pango_cairo_create_layout would use.
+PangoContext* ContextFor(cairo_t* cr) {
+  struct Owned {
+    PangoContext* Context = nullptr;
+    ~Owned() {
+      if (Context != nullptr) {
+        g_object_unref(Context);
+      }
+    }
+  };
+  thread_local Owned owned;
+  if (owned.Context == nullptr) {
+    owned.Context = pango_cairo_create_context(cr);
+    Unhinted(owned.Context);
+  }
+  pango_cairo_update_context(cr, owned.Context);
+  return owned.Context;
+}
+
 }  // namespace
 
 std::string PrintableText(std::string_view text) {
@@ -107,9 +129,7 @@ double TextMeasure::Width(std::string_view text, Font font) const {
 
 double DrawText(cairo_t* cr, std::string_view text, Font font, double x, double y, double widthPt,
                 Align align, int maxLines) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  Unhinted(pango_layout_get_context(layout));
-  pango_layout_context_changed(layout);
+  PangoLayout* layout = pango_layout_new(ContextFor(cr));
   SetUp(layout, text, font, widthPt);
   if (maxLines > 0 && widthPt > 0) {
     pango_layout_set_height(layout, -maxLines);
