@@ -235,6 +235,15 @@ Result<std::string> DrawInRuns(const ReportPages::Content& content,
       shared.Stop = true;
     }
   };
+  // A tick that throws stops the runs like a failed run; it is thrown again once every worker
+  // has left the runs this frame holds.
+  const auto keep = [&shared] {
+    shared.Stop = true;
+    const std::lock_guard<std::mutex> guard(shared.Lock);
+    if (!shared.Exception) {
+      shared.Exception = std::current_exception();
+    }
+  };
   const auto take = [&](bool asking) {
     for (;;) {
       const std::size_t r = shared.Next.fetch_add(1);
@@ -253,11 +262,7 @@ Result<std::string> DrawInRuns(const ReportPages::Content& content,
           }
         }
       } catch (...) {
-        shared.Stop = true;
-        const std::lock_guard<std::mutex> guard(shared.Lock);
-        if (!shared.Exception) {
-          shared.Exception = std::current_exception();
-        }
+        keep();
       }
       {
         const std::lock_guard<std::mutex> guard(shared.Lock);
@@ -282,7 +287,11 @@ Result<std::string> DrawInRuns(const ReportPages::Content& content,
         break;
       }
     }
-    report();
+    try {
+      report();
+    } catch (...) {
+      keep();
+    }
   }
   helpers.wait();
   if (shared.Exception) {
