@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace planner {
 namespace {
@@ -59,6 +60,17 @@ char* WriteUnits(char* at, std::uint64_t units, int decimals, int keptDecimals) 
   return at;
 }
 
+constexpr std::uint64_t PowerOfTen(std::size_t exponent) {
+  return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1);
+}
+
+// WriteUnits for each number of decimals, 0 to 9.
+template <std::size_t... Decimals>
+constexpr auto UnitWriters(std::index_sequence<Decimals...>) {
+  return std::array{&WriteUnits<PowerOfTen(Decimals)>...};
+}
+constexpr auto kUnitWriters = UnitWriters(std::make_index_sequence<kPowers.size()>{});
+
 }  // namespace
 
 char* WritePlainDecimal(char* at, double value, int decimals, int keptDecimals) {
@@ -89,28 +101,7 @@ char* WritePlainDecimal(char* at, double value, int decimals, int keptDecimals) 
   if (value < 0 && units != 0) {
     *at++ = '-';
   }
-  switch (decimals) {
-    case 0:
-      return WriteUnits<1>(at, units, decimals, keptDecimals);
-    case 1:
-      return WriteUnits<10>(at, units, decimals, keptDecimals);
-    case 2:
-      return WriteUnits<100>(at, units, decimals, keptDecimals);
-    case 3:
-      return WriteUnits<1000>(at, units, decimals, keptDecimals);
-    case 4:
-      return WriteUnits<10000>(at, units, decimals, keptDecimals);
-    case 5:
-      return WriteUnits<100000>(at, units, decimals, keptDecimals);
-    case 6:
-      return WriteUnits<1000000>(at, units, decimals, keptDecimals);
-    case 7:
-      return WriteUnits<10000000>(at, units, decimals, keptDecimals);
-    case 8:
-      return WriteUnits<100000000>(at, units, decimals, keptDecimals);
-    default:
-      return WriteUnits<1000000000>(at, units, decimals, keptDecimals);
-  }
+  return kUnitWriters[static_cast<std::size_t>(decimals)](at, units, decimals, keptDecimals);
 }
 
 bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDecimals) {
