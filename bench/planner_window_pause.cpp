@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,8 @@ int main(int argc, char** argv) {
   for (bool background : {true, false}) {
     window.Recalculation().SetForegroundRooms(background ? Recalculator::kDefaultForegroundRooms
                                                          : project.Rooms.size());
+    window.Recalculation().SetForegroundPoints(background ? Recalculator::kDefaultForegroundPoints
+                                                          : std::numeric_limits<long long>::max());
     std::vector<Pause> opens;
     std::vector<Pause> edits;
     for (int run = 0; run < 7; ++run) {
@@ -262,6 +265,7 @@ int main(int argc, char** argv) {
 
   // What the undo history grows by: a hundred edits of one room, the heap before and after.
   window.Recalculation().SetForegroundRooms(Recalculator::kDefaultForegroundRooms);
+  window.Recalculation().SetForegroundPoints(Recalculator::kDefaultForegroundPoints);
   {
     const double before = AllocatedMb();
     for (int edit = 0; edit < 100; ++edit) {

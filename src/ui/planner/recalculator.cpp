@@ -89,18 +89,16 @@ Recalculator::~Recalculator() {
 
 namespace {
 
-// A few milliseconds of mapping at the most, whatever the loudspeakers: a small project whose rooms
-// are halls of thousands of square metres goes to the worker as a big one does.
-constexpr long long kForegroundPoints = 50000;
-
 long long MapPoints(const planner::Room& room) {
   const planner::MapGrid grid = planner::MapGridOf(planner::Resolve(room));
   return static_cast<long long>(std::max(0, grid.PointsX)) * std::max(0, grid.PointsY);
 }
 
-// Whether the rooms to work out, with the room on show, are mapped quickly enough to be worked out
-// on the window's thread.
-bool Light(const planner::Project& project, const std::vector<std::size_t>& rooms, int shownRoom) {
+// The map points of the rooms to work out, with the room on show: a few milliseconds of mapping
+// for the default bound, whatever the loudspeakers, so that a small project whose rooms are halls
+// of thousands of square metres goes to the worker as a big one does.
+long long MapPoints(const planner::Project& project, const std::vector<std::size_t>& rooms,
+                    int shownRoom) {
   long long points = 0;
   for (std::size_t room : rooms) {
     points += MapPoints(project.Rooms[room]);
@@ -108,7 +106,7 @@ bool Light(const planner::Project& project, const std::vector<std::size_t>& room
   if (shownRoom >= 0 && static_cast<std::size_t>(shownRoom) < project.Rooms.size()) {
     points += MapPoints(project.Rooms[static_cast<std::size_t>(shownRoom)]);
   }
-  return points <= kForegroundPoints;
+  return points;
 }
 
 }  // namespace
@@ -142,7 +140,8 @@ void Recalculator::Request(const planner::Project& project, int shownRoom) {
   // A big project's rooms go to the worker even when an edit changed only one (one room of 60 m
   // and hundreds of loudspeakers would hold the window for tens of milliseconds) or none: the
   // rooms on its lines are mapped again at their taps' voltages.
-  if (project.Rooms.size() <= foregroundRooms_ && Light(project, missing, shownRoom)) {
+  if (project.Rooms.size() <= foregroundRooms_ &&
+      MapPoints(project, missing, shownRoom) <= foregroundPoints_) {
     auto fresh = planner::EvaluateRooms(project, missing);
     // A cancelled job that has not yet copied the kept results still reads them; once it has
     // let them go (its release of the count seen here), they are the window's alone.
@@ -246,7 +245,7 @@ void Recalculator::RequestPlan(const planner::Room& room, const planner::RoomRes
     return;  // on its way
   }
   DropPlanJob();
-  if (results_.Rooms.size() <= foregroundRooms_ && MapPoints(room) <= kForegroundPoints) {
+  if (results_.Rooms.size() <= foregroundRooms_ && MapPoints(room) <= foregroundPoints_) {
     plan_ = MakePlanPicture(room, result, numbers_);
     emit PlanReady();
     return;

@@ -35,7 +35,12 @@ class Recalculator : public QObject {
   explicit Recalculator(QObject* parent = nullptr);
   ~Recalculator() override;
 
+  // At most so many map points of the rooms to work out (and of the room on show) keep a small
+  // project on the window's thread.
+  static constexpr long long kDefaultForegroundPoints = 50000;
+
   void SetForegroundRooms(std::size_t rooms) { foregroundRooms_ = rooms; }
+  void SetForegroundPoints(long long points) { foregroundPoints_ = points; }
   // The separators of the plans' and the tables' figures.
   void SetPlanNumbers(const NumberLocale& numbers) { numbers_ = numbers; }
 
@@ -82,6 +87,7 @@ class Recalculator : public QObject {
   void PollProgress();
 
   std::size_t foregroundRooms_ = kDefaultForegroundRooms;
+  long long foregroundPoints_ = kDefaultForegroundPoints;
   unsigned long generation_ = 0;
   std::size_t workedOut_ = 0;
   std::shared_ptr<planner::RoomResultCache> kept_;
