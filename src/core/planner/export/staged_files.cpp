@@ -257,22 +257,43 @@ Status StagedFiles::Commit() {
       tempFolders.push_back(std::move(folder));
     }
   }
+  // A file system that cannot be synced as a whole has each of its files synced on its own.
   std::vector<dev_t> synced;
+  std::vector<dev_t> fileByFile;
   for (const std::string& folder : tempFolders) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
-    bool ok = fd >= 0 && ::fstat(fd, &st) == 0;
-    if (ok && std::find(synced.begin(), synced.end(), st.st_dev) == synced.end()) {
-      ok = ::syncfs(fd) == 0;
-      synced.push_back(st.st_dev);
-    }
-    const int error = errno;
-    if (fd >= 0) {
-      ::close(fd);
-    }
-    if (!ok) {
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      const int error = errno;
+      if (fd >= 0) {
+        ::close(fd);
+      }
       return Failure(folder, Reason(error));
     }
+    const bool seen =
+        std::find(synced.begin(), synced.end(), st.st_dev) != synced.end() ||
+        std::find(fileByFile.begin(), fileByFile.end(), st.st_dev) != fileByFile.end();
+    if (!seen) {
+      (::syncfs(fd) == 0 ? synced : fileByFile).push_back(st.st_dev);
+    }
+    ::close(fd);
+  }
+  for (const Staged& file : staged_) {
+    struct stat st {};
+    if (fileByFile.empty() ||
+        (::stat(file.Temp.c_str(), &st) == 0 &&
+         std::find(fileByFile.begin(), fileByFile.end(), st.st_dev) == fileByFile.end())) {
+      continue;
+    }
+    const int fd = ::open(file.Temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      const int error = errno;
+      if (fd >= 0) {
+        ::close(fd);
+      }
+      return Failure(file.Shown, Reason(error));
+    }
+    ::close(fd);
   }
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < staged_.size(); ++i) {
