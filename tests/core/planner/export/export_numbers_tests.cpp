@@ -58,7 +58,7 @@ TEST(PlainDecimal, RoundsAsTheGeneralConversion) {
       {-1e-10, 9, 1, "0.0"},
       {0.1 + 0.2, 9, 1, "0.3"},
       {12.3, 2, 2, "12.30"},
-      {1e8, 9, 1, "100000000.0"},                 // past the fast range: the general conversion
+      {1e8, 9, 1, "100000000.0"},  // past the fast range: the general conversion
   };
   for (const auto& c : cases) {
     std::string text = "x";
