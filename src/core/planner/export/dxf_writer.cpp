@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "core/planner/export/dxf_owners.h"
 #include "core/planner/export/plain_number.h"

@@ -146,12 +146,16 @@ class SvgPlan {
  private:
   // A coordinate: at most two decimals. A number that cannot be written marks the picture as
   // unwritable instead of putting anything but a number into it.
-  std::string N(double value) const {
-    if (const auto text = PlainDecimal(value, 2)) {
-      return *text;
+  void Append(std::string& to, double value) const {
+    if (!AppendPlainDecimal(to, value, 2)) {
+      unwritable_ = true;
+      to += '0';
     }
-    unwritable_ = true;
-    return "0";
+  }
+  std::string N(double value) const {
+    std::string text;
+    Append(text, value);
+    return text;
   }
 
   double X(double metres) const { return kMarginLeft + metres * scale_; }
@@ -182,14 +186,6 @@ class SvgPlan {
   void Text(double x, double y, const std::string& text, const std::string& attributes) {
     out_ += "<text x=\"" + N(x) + "\" y=\"" + N(y) + "\"" + attributes + ">" + Escaped(text) +
             "</text>\n";
-  }
-
-  // A number straight onto `to`, as N writes it.
-  void Append(std::string& to, double value) const {
-    if (!AppendPlainDecimal(to, value, 2)) {
-      unwritable_ = true;
-      to += '0';
-    }
   }
 
   // The rectangles (StackedRuns) as one path for each band, filled as `fills` gives it: a shape

@@ -10,7 +10,18 @@
 namespace planner {
 namespace {
 
-constexpr std::array<double, 10> kPowers{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t PowerOfTen(std::size_t exponent) {
+  return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1);
+}
+
+// 10^0 to 10^9, each exact as a double.
+constexpr auto kPowers = [] {
+  std::array<double, 10> powers{};
+  for (std::size_t d = 0; d < powers.size(); ++d) {
+    powers[d] = static_cast<double>(PowerOfTen(d));
+  }
+  return powers;
+}();
 
 // The general conversion: any finite figure with room for 40 digits before the point; a larger
 // one fails the check.
@@ -58,10 +69,6 @@ char* WriteUnits(char* at, std::uint64_t units, int decimals, int keptDecimals) 
     at += shown;
   }
   return at;
-}
-
-constexpr std::uint64_t PowerOfTen(std::size_t exponent) {
-  return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1);
 }
 
 // WriteUnits for each number of decimals, 0 to 9.
@@ -112,14 +119,6 @@ bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDe
   }
   out.append(buffer, static_cast<std::size_t>(end - buffer));
   return true;
-}
-
-std::optional<std::string> PlainDecimal(double value, int decimals) {
-  std::string text;
-  if (!AppendPlainDecimal(text, value, decimals)) {
-    return std::nullopt;
-  }
-  return text;
 }
 
 }  // namespace planner

@@ -4,18 +4,15 @@
 // is refused rather than written with a number its reader would reject.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace planner {
 
-std::optional<std::string> PlainDecimal(double value, int decimals);
-
-// The same appended to `out`, keeping at least `keptDecimals` of the decimals (a DXF real keeps
-// one: "2.0"); false, with nothing appended, where PlainDecimal gives no text. `decimals` is 0 to
-// 9. The drawings write millions of numbers, so a figure of a plan's size is worked out in whole
-// units of the last decimal instead of through the general conversion, rounded the same way: to
-// the nearest, a tie to the even.
+// `value` appended to `out` with at most `decimals` decimals (0 to 9), keeping at least
+// `keptDecimals` of them (a DXF real keeps one: "2.0"); false, with nothing appended, for a figure
+// that is not finite or too large to be written in full. The drawings write millions of numbers, so
+// a figure of a plan's size is worked out in whole units of the last decimal instead of through the
+// general conversion, rounded the same way: to the nearest, a tie to the even.
 bool AppendPlainDecimal(std::string& out, double value, int decimals, int keptDecimals = 0);
 
 // The same written from `at` on, where there is room for kPlainDecimalRoom characters: the end

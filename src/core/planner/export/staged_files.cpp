@@ -242,25 +242,12 @@ Status StagedFiles::Fill(Place place, std::string_view bytes) {
   return {};
 }
 
-Status StagedFiles::Commit() {
-  for (const Staged& file : staged_) {
-    if (file.Temp.empty()) {
-      return Failure(file.Shown, "Файл не был составлен до конца.");
-    }
-  }
-  // Every file's data durable before any rename, so that a crash leaves each file the old one or
-  // the new one in full: one wait for each file system the files are on.
-  std::vector<std::string> tempFolders;
-  for (const Staged& file : staged_) {
-    std::string folder = FolderPart(file.Temp);
-    if (std::find(tempFolders.begin(), tempFolders.end(), folder) == tempFolders.end()) {
-      tempFolders.push_back(std::move(folder));
-    }
-  }
-  // A file system that cannot be synced as a whole has each of its files synced on its own.
+Status StagedFiles::SyncData(const std::vector<std::string>& folders) const {
+  // One wait for each file system the files are on; one that cannot be synced as a whole has
+  // each of its files synced on its own.
   std::vector<dev_t> synced;
   std::vector<dev_t> fileByFile;
-  for (const std::string& folder : tempFolders) {
+  for (const std::string& folder : folders) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
@@ -278,11 +265,13 @@ Status StagedFiles::Commit() {
     }
     ::close(fd);
   }
+  if (fileByFile.empty()) {
+    return {};
+  }
   for (const Staged& file : staged_) {
     struct stat st {};
-    if (fileByFile.empty() ||
-        (::stat(file.Temp.c_str(), &st) == 0 &&
-         std::find(fileByFile.begin(), fileByFile.end(), st.st_dev) == fileByFile.end())) {
+    if (::stat(file.Temp.c_str(), &st) == 0 &&
+        std::find(fileByFile.begin(), fileByFile.end(), st.st_dev) == fileByFile.end()) {
       continue;
     }
     const int fd = ::open(file.Temp.c_str(), O_RDONLY | O_CLOEXEC);
@@ -295,7 +284,28 @@ Status StagedFiles::Commit() {
     }
     ::close(fd);
   }
+  return {};
+}
+
+Status StagedFiles::Commit() {
+  for (const Staged& file : staged_) {
+    if (file.Temp.empty()) {
+      return Failure(file.Shown, "Файл не был составлен до конца.");
+    }
+  }
+  // Each temporary file lies in the folder of the file it replaces.
   std::vector<std::string> folders;
+  for (const Staged& file : staged_) {
+    std::string folder = FolderPart(file.Target);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(std::move(folder));
+    }
+  }
+  // Every file's data durable before any rename, so that a crash leaves each file the old one or
+  // the new one in full.
+  if (Status synced = SyncData(folders); !synced) {
+    return synced;
+  }
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     const Staged& file = staged_[i];
     if (::rename(file.Temp.c_str(), file.Target.c_str()) != 0) {
@@ -306,12 +316,6 @@ Status StagedFiles::Commit() {
         failure.Message += "\nФайлы, записанные до него, уже заменены.";
       }
       return failure;  // the destructor removes the temporary files that are left
-    }
-    std::string folder = FolderPart(file.Target);
-    if (folders.empty() || folders.back() != folder) {
-      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-        folders.push_back(std::move(folder));
-      }
     }
   }
   staged_.clear();

@@ -55,6 +55,9 @@ class StagedFiles {
   Status Commit();
 
  private:
+  // Waits until every staged file's data is on the disk; `folders` are the folders they are in.
+  Status SyncData(const std::vector<std::string>& folders) const;
+
   struct Staged {
     std::string Shown;   // the path as the user gave it, for messages
     std::string Target;  // the file that is replaced

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "core/planner/export/exporters.h"
@@ -14,6 +15,16 @@
 
 namespace planner {
 namespace {
+
+// The figure as written, or none where nothing was.
+std::optional<std::string> Written(double value, int decimals) {
+  std::string text;
+  if (!AppendPlainDecimal(text, value, decimals)) {
+    EXPECT_TRUE(text.empty()) << value;
+    return std::nullopt;
+  }
+  return text;
+}
 
 TEST(PlainDecimal, AFiniteFigureOrNothing) {
   const double inf = std::numeric_limits<double>::infinity();
@@ -36,7 +47,7 @@ TEST(PlainDecimal, AFiniteFigureOrNothing) {
       {std::nan(""), 9, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PlainDecimal(c.Value, c.Decimals), c.Text) << c.Value;
+    EXPECT_EQ(Written(c.Value, c.Decimals), c.Text) << c.Value;
   }
 }
 
